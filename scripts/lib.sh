@@ -1,0 +1,49 @@
+# Shared by scripts/play, scripts/test and scripts/fuzz: installs what the build needs when missing.
+# shellcheck shell=bash
+
+VARLO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+VARLO_JOBS="${VARLO_JOBS:-$(nproc 2>/dev/null || echo 2)}"
+
+VARLO_PACKAGES=(
+  build-essential cmake
+  qt6-base-dev qt6-multimedia-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb xauth xdotool imagemagick x11-utils
+  fonts-liberation2 fonts-dejavu-core
+  wfrench mythes-fr
+  nodejs npm
+)
+
+varlo_sudo() {
+  if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# apt-get install of every package that is not installed yet (one update first, only when needed).
+varlo_install_packages() {
+  local missing=() p
+  for p in "$@"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  if [ "${#missing[@]}" -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    varlo_sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive varlo_sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# The list of offensive words that must never be a word to find, from the npm registry.
+varlo_install_badwords() {
+  local dir="$VARLO_ROOT/third_party/npm"
+  if [ ! -f "$dir/node_modules/french-badwords-list/package.json" ]; then
+    mkdir -p "$dir"
+    (cd "$dir" && npm install --silent --no-audit --no-fund --prefix "$dir" french-badwords-list >/dev/null 2>&1) ||
+      echo "warning: could not install french-badwords-list; the built-in list of excluded words is used alone" >&2
+  fi
+}
+
+# configure + build into the given folder, extra cmake arguments after it.
+varlo_build() {
+  local dir="$1"; shift
+  cmake -S "$VARLO_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="${VARLO_BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+  cmake --build "$dir" -j "$VARLO_JOBS"
+}

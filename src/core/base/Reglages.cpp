@@ -1,0 +1,37 @@
+#include "core/base/Reglages.h"
+
+namespace varlo {
+
+Reglages ReglagesFichierAbsent() {
+  Reglages r;
+  r.NomJ1 = "Aurel";
+  r.NomJ2 = "Ninette";
+  r.MaxPoint = 10;
+  r.NbLet = 8;
+  r.TpsPartie = 15;
+  r.Tps = 15;
+  r.Corriger = 1;
+  r.Verifier = 1;
+  r.JeuA2 = 1;
+  r.Son = 1;
+  r.Ardu = 2;
+  r.Couleur = 1;
+  r.QuiDem = 3;
+  return r;
+}
+
+void AppliquerOptionsParDefaut(Reglages& r) {
+  r.MaxPoint = 10;
+  r.NbLet = 8;
+  r.TpsPartie = 15;
+  r.Tps = 30;
+  r.Corriger = 1;
+  r.Verifier = 1;
+  r.JeuA2 = 1;
+  r.Son = 1;
+  r.Ardu = 2;
+  r.Couleur = 1;
+  r.QuiDem = 3;
+}
+
+} // namespace varlo

@@ -1,0 +1,77 @@
+#include "words/Cp1252.h"
+
+#include <array>
+#include <cstdint>
+
+namespace varlo {
+namespace {
+
+// Code points of the bytes 0x80..0x9F; the rest of the code page is Latin-1.
+constexpr std::array<char32_t, 32> kHaut = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AjouterUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+char OctetPour(char32_t cp) {
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
+  for (size_t i = 0; i < kHaut.size(); ++i)
+    if (kHaut[i] == cp) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
+} // namespace
+
+std::string Cp1252VersUtf8(std::string_view octets) {
+  std::string out;
+  out.reserve(octets.size() + octets.size() / 8);
+  for (unsigned char b : octets) {
+    if (b < 0x80) out.push_back(static_cast<char>(b));
+    else if (b < 0xA0) AjouterUtf8(out, kHaut[b - 0x80]);
+    else AjouterUtf8(out, b);
+  }
+  return out;
+}
+
+std::string Utf8VersCp1252(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  size_t i = 0;
+  while (i < utf8.size()) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    int suite = 0;
+    char32_t cp = 0;
+    if (b < 0x80) { out.push_back(static_cast<char>(b)); ++i; continue; }
+    if ((b & 0xE0) == 0xC0) { suite = 1; cp = b & 0x1F; }
+    else if ((b & 0xF0) == 0xE0) { suite = 2; cp = b & 0x0F; }
+    else if ((b & 0xF8) == 0xF0) { suite = 3; cp = b & 0x07; }
+    else { out.push_back('?'); ++i; continue; }
+    size_t j = i + 1;
+    bool ok = true;
+    for (int k = 0; k < suite; ++k, ++j) {
+      if (j >= utf8.size() || (static_cast<unsigned char>(utf8[j]) & 0xC0) != 0x80) { ok = false; break; }
+      cp = (cp << 6) | (static_cast<unsigned char>(utf8[j]) & 0x3F);
+    }
+    if (!ok) { out.push_back('?'); i = j > i + 1 ? j : i + 1; continue; }
+    // Overlong forms and surrogates are malformed.
+    const char32_t mini[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < mini[suite] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) out.push_back('?');
+    else out.push_back(OctetPour(cp));
+    i = j;
+  }
+  return out;
+}
+
+} // namespace varlo
