@@ -38,7 +38,7 @@ std::string LigneEntree(int32_t score, const DateHeure& quand, std::string_view 
 // The score of a line as read back, from its first four characters.
 // "Spelling a number" follows the numeric conversion of the game's original language: blanks
 // (spaces, tabs) are ignored wherever they stand; what remains must be a whole decimal number with an
-// optional leading sign, an optional decimal point with digits after it, and an optional exponent
+// optional leading sign, an optional decimal point ("1.", ".5"), and an optional exponent
 // (E or D, optional sign, digits), e.g. "864 ", " 12", "1 2 " (12), "-5" (5), "1.5" (2), "9E9" (too
 // large). Nothing else is a number: an empty or all-blank text, a lone sign or point, letters.
 // The value is the absolute value rounded to a whole number, a half going to the even neighbour.

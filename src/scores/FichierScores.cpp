@@ -1,0 +1,298 @@
+// The best-scores file: reading, the qualifying test, appending and atomic rewrites.
+#include "scores/FichierScores.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/base/Erreurs.h"
+#include "words/Cp1252.h"
+
+namespace varlo {
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+// The game's error number for a failed system call.
+int16_t NumeroErreur(int e) {
+  switch (e) {
+    case ENOENT: return ERR_INTROUVABLE;
+    case EACCES:
+    case EPERM:
+    case EROFS: return ERR_PERMISSION;
+    case ENOSPC:
+    case EDQUOT: return 61; // "Disque plein"
+    case EIO: return ERR_ENTREE_SORTIE;
+    default: return ERR_ACCES;
+  }
+}
+
+// Writes all of texte at offset; false with errno set on failure.
+bool EcrireTout(int fd, std::string_view texte, off_t offset) {
+  while (!texte.empty()) {
+    ssize_t n = ::pwrite(fd, texte.data(), texte.size(), offset);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {
+      errno = ENOSPC;
+      return false;
+    }
+    texte.remove_prefix(static_cast<std::size_t>(n));
+    offset += n;
+  }
+  return true;
+}
+
+std::string Dossier(const std::string& chemin) {
+  auto pos = chemin.find_last_of('/');
+  if (pos == std::string::npos) return ".";
+  if (pos == 0) return "/";
+  return chemin.substr(0, pos);
+}
+
+std::string Deux(int v) {
+  char tampon[8];
+  std::snprintf(tampon, sizeof tampon, "%02d", ((v % 100) + 100) % 100);
+  return tampon;
+}
+
+void Completer(std::string& s, std::size_t largeur) {
+  if (s.size() < largeur) s.append(largeur - s.size(), ' ');
+}
+
+// The remaining text spells a number: [sign] digits [. digits] [E|D [sign] digits], at least one
+// digit in the mantissa. Blanks are already removed.
+bool EstNombre(const std::string& t) {
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  std::size_t chiffres = 0;
+  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++chiffres;
+  if (i < t.size() && t[i] == '.') {
+    ++i;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++chiffres;
+  }
+  if (chiffres == 0) return false;
+  if (i < t.size() && (t[i] == 'E' || t[i] == 'e' || t[i] == 'D' || t[i] == 'd')) {
+    ++i;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    std::size_t exposant = 0;
+    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++exposant;
+    if (exposant == 0) return false;
+  }
+  return i == t.size();
+}
+
+} // namespace
+
+std::string CheminScores(std::string_view dossier) {
+  std::string chemin(dossier);
+  if (chemin.empty()) chemin = ".";
+  if (chemin.back() != '/') chemin += '/';
+  chemin += kNomFichierScores;
+  return chemin;
+}
+
+std::string LigneEntree(int32_t score, const DateHeure& quand, std::string_view nom, uint8_t ardu) {
+  int64_t absolu = score < 0 ? -static_cast<int64_t>(score) : score;
+  std::string chiffres = std::to_string(absolu);
+  Completer(chiffres, 7);
+  std::string ligne = chiffres;
+  ligne += Deux(quand.jour) + "/" + Deux(quand.mois) + "/" + Deux(quand.annee);
+  ligne += "  ";
+  ligne += Deux(quand.heure) + ":" + Deux(quand.minute);
+  ligne += "  ";
+  std::string n(nom);
+  Completer(n, 13);
+  ligne += n;
+  ligne += chiffres;
+  ligne += ' ';
+  ligne += std::to_string(ardu);
+  return ligne;
+}
+
+ScoreLu LireScore(std::string_view ligne) {
+  std::string t;
+  for (char c : ligne.substr(0, 4))
+    if (c != ' ' && c != '\t') t += c;
+  if (!EstNombre(t)) return {};
+  std::replace_if(t.begin(), t.end(), [](char c) { return c == 'D' || c == 'd'; }, 'E');
+  double v = std::fabs(std::strtod(t.c_str(), nullptr));
+  if (!std::isfinite(v) || v >= 32767.5) return {ScoreLu::Etat::Depassement, 0};
+  double entier = std::floor(v);
+  double reste = v - entier;
+  if (reste > 0.5 || (reste == 0.5 && std::fmod(entier, 2.0) != 0.0)) entier += 1.0;
+  if (entier > 32767.0) return {ScoreLu::Etat::Depassement, 0};
+  return {ScoreLu::Etat::Valeur, static_cast<int16_t>(entier)};
+}
+
+std::vector<std::size_t> OrdreDeRang(const std::vector<std::string>& lignes) {
+  std::vector<std::size_t> ordre;
+  std::vector<int16_t> scores(lignes.size(), 0);
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    ScoreLu s = LireScore(lignes[i]);
+    if (s.etat == ScoreLu::Etat::Valeur && s.valeur >= 1) {
+      scores[i] = s.valeur;
+      ordre.push_back(i);
+    }
+  }
+  std::stable_sort(ordre.begin(), ordre.end(),
+                   [&](std::size_t a, std::size_t b) { return scores[a] > scores[b]; });
+  return ordre;
+}
+
+LignesFichier LireLignes(const std::string& chemin) {
+  LignesFichier r;
+  int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    r.erreur = NumeroErreur(errno);
+    return r;
+  }
+  std::string contenu;
+  char tampon[65536];
+  for (;;) {
+    ssize_t n = ::read(fd, tampon, sizeof tampon);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      r.erreur = NumeroErreur(errno);
+      ::close(fd);
+      return r;
+    }
+    if (n == 0) break;
+    contenu.append(tampon, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  std::size_t debut = 0;
+  for (std::size_t i = 0; i < contenu.size(); ++i) {
+    char c = contenu[i];
+    if (c != '\r' && c != '\n') continue;
+    r.lignes.emplace_back(contenu, debut, i - debut);
+    if (c == '\r' && i + 1 < contenu.size() && contenu[i + 1] == '\n') ++i;
+    debut = i + 1;
+  }
+  if (debut < contenu.size()) r.lignes.emplace_back(contenu, debut, std::string::npos);
+  return r;
+}
+
+Qualification TesterQualification(const std::string& chemin, int32_t score) {
+  Qualification q;
+  LignesFichier f = LireLignes(chemin);
+  if (f.erreur != 0 && f.erreur != ERR_INTROUVABLE) {
+    q.erreur = f.erreur;
+    return q;
+  }
+  std::size_t n = std::min<std::size_t>(f.lignes.size(), kSlotsQualification);
+  for (std::size_t i = 0; i < n; ++i) {
+    ScoreLu s = LireScore(f.lignes[i]);
+    if (s.etat == ScoreLu::Etat::Depassement) {
+      q.erreur = ERR_DEPASSEMENT;
+      return q;
+    }
+    q.slots[i] = s.etat == ScoreLu::Etat::Valeur ? s.valeur : kScoreSansNombre;
+  }
+  int64_t absolu = score < 0 ? -static_cast<int64_t>(score) : score;
+  q.qualifie = std::any_of(q.slots.begin(), q.slots.end(), [&](int32_t s) { return s <= absolu; });
+  return q;
+}
+
+int16_t AjouterLigne(const std::string& chemin, std::string_view ligne) {
+  int fd = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0) return NumeroErreur(errno);
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    int e = errno;
+    ::close(fd);
+    return NumeroErreur(e);
+  }
+  off_t taille = st.st_size;
+  std::string texte;
+  if (taille == 0) {
+    texte = kCrLf; // a new (or empty) file starts with the empty leading line
+  } else {
+    char dernier = 0;
+    if (::pread(fd, &dernier, 1, taille - 1) != 1) {
+      int e = errno;
+      ::close(fd);
+      return NumeroErreur(e);
+    }
+    if (dernier == '\r') texte = "\n";
+    else if (dernier != '\n') texte = kCrLf;
+  }
+  texte += ligne;
+  texte += kCrLf;
+  if (!EcrireTout(fd, texte, taille) || ::fsync(fd) != 0) {
+    int e = errno;
+    if (::ftruncate(fd, taille) != 0) { /* nothing more can be done; the error is reported */ }
+    ::close(fd);
+    return NumeroErreur(e);
+  }
+  if (::close(fd) != 0) return NumeroErreur(errno);
+  return 0;
+}
+
+int16_t RemplacerFichier(const std::string& chemin, std::string_view contenu) {
+  std::string dossier = Dossier(chemin);
+  std::string modele = dossier + "/.bestscor.XXXXXX";
+  int fd = ::mkstemp(modele.data());
+  if (fd < 0) return NumeroErreur(errno);
+  struct stat ancien {};
+  mode_t mode = ::stat(chemin.c_str(), &ancien) == 0 ? (ancien.st_mode & 07777) : 0644;
+  bool ok = ::fchmod(fd, mode) == 0 && EcrireTout(fd, contenu, 0) && ::fsync(fd) == 0;
+  int e = errno;
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    e = errno;
+  }
+  if (ok && ::rename(modele.c_str(), chemin.c_str()) != 0) {
+    ok = false;
+    e = errno;
+  }
+  if (!ok) {
+    ::unlink(modele.c_str());
+    return NumeroErreur(e);
+  }
+  // Make the rename itself durable; a failure here leaves a valid file either way.
+  int d = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (d >= 0) {
+    ::fsync(d);
+    ::close(d);
+  }
+  return 0;
+}
+
+int16_t TaillerFichier(const std::string& chemin, const std::vector<std::string>& classees) {
+  std::string contenu(kCrLf);
+  std::size_t n = std::min<std::size_t>(classees.size(), kLignesGardees);
+  for (std::size_t i = 0; i < n; ++i) {
+    contenu += classees[i];
+    contenu += kCrLf;
+  }
+  return RemplacerFichier(chemin, contenu);
+}
+
+int16_t EffacerFichier(const std::string& chemin) { return RemplacerFichier(chemin, kCrLf); }
+
+Message MessageEnregistrement(std::string_view nomGagnant) {
+  const std::string saut(kCrLf);
+  Message m;
+  m.titre = "Enregistrement...";
+  m.texte = std::string(22, ' ') + "Bravo ! " + std::string(nomGagnant) + saut + saut +
+            "VOUS ENTREZ DANS LES 30 MEILLEURS SCORES" + std::string(14, ' ') + saut + saut +
+            Utf8VersCp1252("Voulez-vous inscrire ce résultat dans le tableau") + saut +
+            std::string(11, ' ') + Utf8VersCp1252("récapitulant les meilleurs scores ?") + saut + saut;
+  m.boutons = Boutons::OuiNon;
+  m.icone = Icone::Avertissement;
+  m.parDefaut = BOUTON_OUI;
+  return m;
+}
+
+} // namespace varlo

@@ -1,0 +1,165 @@
+// The best-scores window's model: loading, filters, clearing.
+#include "scores/ListeScores.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "core/base/Erreurs.h"
+#include "scores/FichierScores.h"
+#include "words/Cp1252.h"
+
+namespace varlo {
+
+std::string LigneListe(int rang, std::string_view entree) {
+  char tampon[16];
+  std::snprintf(tampon, sizeof tampon, "%03d", rang);
+  std::string ligne = tampon;
+  ligne += "  ";
+  ligne += entree.size() >= 5 ? entree.substr(5) : entree;
+  return ligne;
+}
+
+ListeScores::ListeScores(std::string chemin) : chemin_(std::move(chemin)) {}
+
+std::vector<std::string> ListeScores::Classer(const std::vector<std::string>& selection,
+                                               bool& ligneCourte) const {
+  std::vector<std::string> classees;
+  for (std::size_t i : OrdreDeRang(selection)) {
+    if (selection[i].size() < 5) ligneCourte = true;
+    classees.push_back(selection[i]);
+  }
+  return classees;
+}
+
+namespace {
+
+void Lister(VueScores& vue, const std::vector<std::string>& classees) {
+  vue.liste.clear();
+  for (std::size_t i = 0; i < classees.size() && i < static_cast<std::size_t>(kLignesListees); ++i)
+    vue.liste.push_back(LigneListe(static_cast<int>(i) + 1, classees[i]));
+}
+
+} // namespace
+
+VueScores ListeScores::Charger() {
+  vue_ = VueScores{};
+  lignes_.clear();
+  LignesFichier f = LireLignes(chemin_);
+  if (f.erreur == ERR_INTROUVABLE) {
+    vue_.messageFichierAbsent = true;
+    vue_.effacerActif = false;
+    return vue_;
+  }
+  if (f.erreur != 0) {
+    vue_.rapports.push_back({lieu::SCORES_CHARGEMENT, f.erreur});
+    return vue_;
+  }
+  if (f.lignes.empty()) // a file of zero bytes: reading line 1 goes past its end
+    vue_.rapports.push_back({lieu::SCORES_CHARGEMENT, ERR_FIN_FICHIER});
+  if (f.lignes.size() <= 1) {
+    vue_.liste = ListeTableauVide();
+    vue_.optionsActives = false;
+    vue_.effacerActif = false;
+    return vue_;
+  }
+  lignes_.assign(f.lignes.begin() + 1, f.lignes.end());
+  for (const std::string& l : lignes_)
+    if (LireScore(l).etat == ScoreLu::Etat::Depassement)
+      vue_.rapports.push_back({lieu::SCORES_CHARGEMENT, ERR_DEPASSEMENT});
+  bool ligneCourte = false;
+  std::vector<std::string> classees = Classer(lignes_, ligneCourte);
+  Lister(vue_, classees);
+  if (lignes_.size() > static_cast<std::size_t>(kLignesGardees)) {
+    if (int16_t e = TaillerFichier(chemin_, classees); e != 0)
+      vue_.rapports.push_back({lieu::SCORES_CHARGEMENT, e});
+  }
+  if (ligneCourte) vue_.effacerActif = false;
+  return vue_;
+}
+
+VueScores ListeScores::Filtrer(Filtre filtre) {
+  vue_.liste.clear();
+  vue_.rapports.clear();
+  vue_.messageFichierAbsent = false;
+  std::string_view code = filtre == Filtre::Facile  ? lieu::SCORES_FACILE
+                          : filtre == Filtre::Moyen ? lieu::SCORES_MOYEN
+                                                    : lieu::SCORES_TOUT;
+  char voulu = filtre == Filtre::Facile ? '1' : '2';
+  std::vector<std::string> selection;
+  for (const std::string& l : lignes_) {
+    if (filtre != Filtre::Tout) {
+      if (l.empty() || !std::isdigit(static_cast<unsigned char>(l.back()))) {
+        vue_.rapports.push_back({code, ERR_TYPE});
+        continue;
+      }
+      if (l.back() != voulu) continue;
+    }
+    ScoreLu s = LireScore(l);
+    if (s.etat == ScoreLu::Etat::Depassement) {
+      vue_.rapports.push_back({code, ERR_DEPASSEMENT});
+      continue;
+    }
+    if (s.etat == ScoreLu::Etat::Aucun) {
+      if (filtre != Filtre::Tout) vue_.rapports.push_back({code, ERR_TYPE});
+      continue;
+    }
+    selection.push_back(l);
+  }
+  bool ligneCourte = false;
+  Lister(vue_, Classer(selection, ligneCourte));
+  return vue_;
+}
+
+VueScores ListeScores::Effacer() {
+  vue_.liste.clear();
+  vue_.rapports.clear();
+  vue_.messageFichierAbsent = false;
+  vue_.optionsActives = false;
+  vue_.effacerActif = false;
+  if (int16_t e = EffacerFichier(chemin_); e != 0) {
+    vue_.rapports.push_back({lieu::SCORES_EFFACEMENT, e});
+    return vue_;
+  }
+  lignes_.clear();
+  return vue_;
+}
+
+std::vector<std::string> ListeTableauVide() {
+  return {" ", " ", " ", std::string(13, ' ') + "Aucun score n'est",
+          std::string(10, ' ') + Utf8VersCp1252("actuellement enregistré.")};
+}
+
+Message MessageFichierAbsent(std::string_view nomJeu) {
+  Message m;
+  m.titre = std::string(nomJeu);
+  m.texte = Utf8VersCp1252("Aucun score n'est actuellement enregistré.");
+  m.boutons = Boutons::OK;
+  m.icone = Icone::Information;
+  return m;
+}
+
+Message QuestionEffacer(std::string_view nomJeu) {
+  Message m;
+  m.titre = std::string(nomJeu);
+  m.texte = "Voulez-vous vraiment effacer le tableau des scores ?" + std::string(12, ' ');
+  m.boutons = Boutons::OuiNon;
+  m.icone = Icone::Question;
+  m.parDefaut = BOUTON_NON;
+  return m;
+}
+
+Message MessageAideScores(std::string_view nomJeu) {
+  const std::string saut = "\r\n";
+  Message m;
+  m.titre = "Aide de " + std::string(nomJeu);
+  m.texte = Utf8VersCp1252("Cette fenêtre regroupe les 30 meilleurs scores réalisés.") +
+            std::string(12, ' ') + saut + saut +
+            Utf8VersCp1252("Un tri peut-être effectué afin d'afficher les scores réalisés") + saut +
+            "avec les mots du vocabulaire facile ou ceux du vocabulaire" + saut +
+            Utf8VersCp1252("un peu plus ''ardu''  (voir ''Préférences'' en début de partie).");
+  m.boutons = Boutons::OK;
+  m.icone = Icone::Aucune;
+  return m;
+}
+
+} // namespace varlo
