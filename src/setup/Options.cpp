@@ -1,0 +1,282 @@
+#include "setup/Options.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "words/Cp1252.h"
+
+namespace varlo {
+
+namespace {
+
+bool EgalSansCasse(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
+    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+// The run-time error number of a failed system call on a file.
+int16_t NumeroErreurSysteme(int e) {
+  switch (e) {
+    case ENOENT: return ERR_INTROUVABLE;
+    case EACCES:
+    case EPERM:
+    case EROFS: return ERR_PERMISSION;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+      return 61; // disk full
+    case EIO: return ERR_ENTREE_SORTIE;
+    case EMFILE:
+    case ENFILE: return 67; // too many files
+    default: return ERR_ACCES;
+  }
+}
+
+// Closes a descriptor on every path.
+struct Descripteur {
+  int fd = -1;
+  ~Descripteur() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
+// Reads the whole file; returns 0 or a run-time error number (53 when it does not exist).
+int16_t LireFichier(const std::string& chemin, std::string& contenu) {
+  Descripteur d;
+  d.fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (d.fd < 0) return NumeroErreurSysteme(errno);
+  struct stat st{};
+  if (::fstat(d.fd, &st) != 0) return NumeroErreurSysteme(errno);
+  if (S_ISDIR(st.st_mode)) return ERR_ACCES;
+  char tampon[4096];
+  for (;;) {
+    ssize_t n = ::read(d.fd, tampon, sizeof tampon);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return NumeroErreurSysteme(errno);
+    }
+    if (n == 0) break;
+    contenu.append(tampon, static_cast<size_t>(n));
+    // The file holds 13 short lines; a huge file is no options file: stop reading after the part that counts.
+    if (contenu.size() > (1u << 20)) break;
+  }
+  return 0;
+}
+
+// Splits the text into lines. CR LF ends a line, and so does a CR or an LF alone (a file edited with another
+// convention still reads). A final line without its line break counts; nothing after the last break does.
+std::vector<std::string_view> Lignes(std::string_view t, size_t maximum) {
+  std::vector<std::string_view> lignes;
+  size_t debut = 0;
+  while (debut < t.size() && lignes.size() < maximum) {
+    size_t fin = t.find_first_of("\r\n", debut);
+    if (fin == std::string_view::npos) {
+      lignes.push_back(t.substr(debut));
+      break;
+    }
+    lignes.push_back(t.substr(debut, fin - debut));
+    debut = fin + 1;
+    if (t[fin] == '\r' && debut < t.size() && t[debut] == '\n') ++debut;
+  }
+  return lignes;
+}
+
+// The value of a line: everything after the first "=", or the whole line when it has none.
+std::string Valeur(std::string_view ligne) {
+  size_t egal = ligne.find('=');
+  return std::string(egal == std::string_view::npos ? ligne : ligne.substr(egal + 1));
+}
+
+// Stores the value of line n (1..13) in its field; returns 0 or the run-time error number.
+int16_t Remplir(Reglages& r, int n, const std::string& v) {
+  if (n == 1) {
+    r.NomJ1 = v;
+    return 0;
+  }
+  if (n == 2) {
+    r.NomJ2 = v;
+    return 0;
+  }
+  long x = 0;
+  if (n <= 9) {
+    int16_t* champs[] = {&r.MaxPoint, &r.NbLet, &r.TpsPartie, &r.Tps, &r.Corriger, &r.Verifier, &r.JeuA2};
+    if (int16_t e = ConvertirNombre(v, INT16_MIN, INT16_MAX, x)) return e;
+    *champs[n - 3] = static_cast<int16_t>(x);
+    return 0;
+  }
+  uint8_t* champs[] = {&r.Son, &r.Ardu, &r.Couleur, &r.QuiDem};
+  if (int16_t e = ConvertirNombre(v, 0, 255, x)) return e;
+  *champs[n - 10] = static_cast<uint8_t>(x);
+  return 0;
+}
+
+bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
+
+} // namespace
+
+int16_t ConvertirNombre(const std::string& texte, long min, long max, long& valeur) {
+  size_t i = 0, fin = texte.size();
+  while (i < fin && EstBlanc(texte[i])) ++i;
+  while (fin > i && EstBlanc(texte[fin - 1])) --fin;
+  bool negatif = false;
+  if (i < fin && (texte[i] == '-' || texte[i] == '+')) negatif = texte[i++] == '-';
+  if (i == fin) return ERR_TYPE;
+  long x = 0;
+  bool deborde = false;
+  for (; i < fin; ++i) {
+    char c = texte[i];
+    if (c < '0' || c > '9') return ERR_TYPE;
+    if (!deborde) {
+      x = x * 10 + (c - '0');
+      if (x > 100000) deborde = true; // far outside any field's width; keep checking the characters
+    }
+  }
+  if (deborde) return ERR_DEPASSEMENT;
+  if (negatif) x = -x;
+  if (x < min || x > max) return ERR_DEPASSEMENT;
+  valeur = x;
+  return 0;
+}
+
+std::string CheminFichierOptions(const std::string& dossier) {
+  std::string trouve;
+  DIR* d = ::opendir(dossier.empty() ? "." : dossier.c_str());
+  if (d) {
+    while (const dirent* e = ::readdir(d)) {
+      std::string_view nom = e->d_name;
+      if (!EgalSansCasse(nom, kNomFichierOptions)) continue;
+      if (nom == kNomFichierOptions) {
+        trouve = nom;
+        break;
+      }
+      if (trouve.empty() || nom < trouve) trouve = nom;
+    }
+    ::closedir(d);
+  }
+  return dossier + (trouve.empty() ? std::string(kNomFichierOptions) : trouve);
+}
+
+LectureOptions LireOptions(const std::string& dossier, Reglages& r, Erreurs& err) {
+  LectureOptions res;
+  std::string contenu;
+  int16_t e = LireFichier(CheminFichierOptions(dossier), contenu);
+  if (e == ERR_INTROUVABLE) {
+    r = ReglagesFichierAbsent();
+    res.etat = LectureOptions::Etat::Absent;
+    return res;
+  }
+  if (e == 0) {
+    std::vector<std::string_view> lignes = Lignes(contenu, kLignesOptions);
+    for (int n = 1; n <= kLignesOptions; ++n) {
+      if (n > static_cast<int>(lignes.size())) {
+        e = ERR_FIN_FICHIER;
+        break;
+      }
+      if ((e = Remplir(r, n, Valeur(lignes[n - 1]))) != 0) break;
+      res.lignesLues = n;
+    }
+  }
+  if (e != 0) {
+    res.etat = LectureOptions::Etat::Echec;
+    res.numero = e;
+    err.Signaler(lieu::OPTIONS_LECTURE, e);
+    return res;
+  }
+  res.etat = LectureOptions::Etat::Lu;
+  return res;
+}
+
+std::string TexteOptions(const Reglages& r) {
+  auto nom = [](std::string s) {
+    for (char& c : s)
+      if (c == '\r' || c == '\n') c = ' ';
+    return s;
+  };
+  const std::string fin = "\r\n";
+  std::string t;
+  t += "NomJ1=" + nom(r.NomJ1) + fin;
+  t += "NomJ2=" + nom(r.NomJ2) + fin;
+  t += "MaxPoint=" + std::to_string(r.MaxPoint) + fin;
+  t += "NbLet=" + std::to_string(r.NbLet) + fin;
+  t += "TpsPartie=" + std::to_string(r.TpsPartie) + fin;
+  t += "Tps=" + std::to_string(r.Tps) + fin;
+  t += "Corriger=" + std::to_string(r.Corriger) + fin;
+  t += "Verifier=" + std::to_string(r.Verifier) + fin;
+  t += "Jeu\xE0" "2=" + std::to_string(r.JeuA2) + fin;
+  t += "Son=" + std::to_string(r.Son) + fin;
+  t += "Ardu=" + std::to_string(r.Ardu) + fin;
+  t += "Couleur=" + std::to_string(r.Couleur) + fin;
+  t += "QuiDem=" + std::to_string(r.QuiDem) + fin;
+  return t;
+}
+
+EcritureOptions EcrireOptions(const std::string& dossier, const Reglages& r) {
+  EcritureOptions res;
+  res.chemin = CheminFichierOptions(dossier);
+  const std::string texte = TexteOptions(r);
+  std::string modele = dossier + ".options.ret.XXXXXX";
+  std::vector<char> nomTemp(modele.begin(), modele.end());
+  nomTemp.push_back('\0');
+  Descripteur d;
+  d.fd = ::mkostemp(nomTemp.data(), O_CLOEXEC);
+  if (d.fd < 0) {
+    res.numero = NumeroErreurSysteme(errno);
+    return res;
+  }
+  auto echec = [&](int e) {
+    res.numero = NumeroErreurSysteme(e);
+    ::unlink(nomTemp.data());
+    return res;
+  };
+  // mkstemp creates the file for its owner only; give it the rights of an ordinary new file.
+  mode_t masque = ::umask(0);
+  ::umask(masque);
+  ::fchmod(d.fd, 0666 & ~masque);
+  size_t ecrit = 0;
+  while (ecrit < texte.size()) {
+    ssize_t n = ::write(d.fd, texte.data() + ecrit, texte.size() - ecrit);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return echec(errno);
+    }
+    ecrit += static_cast<size_t>(n);
+  }
+  if (::fsync(d.fd) != 0) return echec(errno);
+  int fd = d.fd;
+  d.fd = -1;
+  if (::close(fd) != 0) return echec(errno);
+  if (::rename(nomTemp.data(), res.chemin.c_str()) != 0) return echec(errno);
+  // Make the rename itself durable.
+  Descripteur rep;
+  rep.fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (rep.fd >= 0) ::fsync(rep.fd);
+  res.ok = true;
+  return res;
+}
+
+Message MessageOptionsNonEnregistrees(const Programme& p, const EcritureOptions& e) {
+  Message m;
+  m.titre = p.NomJeu;
+  m.icone = Icone::Exclamation;
+  m.boutons = Boutons::OK;
+  m.texte = Utf8VersCp1252("Les options n'ont pas pu être enregistrées dans le fichier") + p.SautLigne +
+            e.chemin + p.SautLigne + "(" + TexteErreur(e.numero) + ")." + p.SautLigne + p.SautLigne +
+            Utf8VersCp1252("Le jeu continue, mais les choix faits ne seront pas conservés pour la prochaine fois.");
+  return m;
+}
+
+} // namespace varlo
