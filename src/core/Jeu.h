@@ -1,0 +1,207 @@
+// The engine of the game window: the state of a game, the key handler, the check and marking of a
+// proposal, wrong and found words, the three clocks, the start and end of a game, the commands of the
+// window and the pause. Plain C++: the host (Qt window, varlo-script, tests) forwards events to the
+// methods below and draws `plateau`; every game rule lives here.
+//
+// Re-entrancy: message boxes (Hote::Afficher) and the marking pause (Hote::Pause) let timer ticks and,
+// during the pause, clicks run before they return. While such a procedure of the engine is under way
+// (Occupe() true) the word clocks hold still, a row is not judged (TimCoup is re-armed instead), the
+// game clock does not reach its end and the best-scores question waits: each then runs afterwards.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/Plateau.h"
+#include "core/base/Erreurs.h"
+#include "core/base/Hote.h"
+#include "core/base/Reglages.h"
+#include "words/Chiffre.h"
+#include "words/MotsATrouver.h"
+
+namespace varlo {
+
+class Lexique;
+
+// Timer intervals (ms) and the marking pause.
+inline constexpr int kMsTimDeb = 500;         // opening → first game
+inline constexpr int kMsTimCoup = 350;        // last key → check of a full row
+inline constexpr int kMsTimCligno = 500;      // blink step of a newly lit light
+inline constexpr int kMsHorloge = 1000;       // tmrTemps, tmrTemps1, tmrTemps2
+inline constexpr int kMsTimPause = 1000;      // hourglass blink, one-player time kept still
+inline constexpr int kMsTimRetourAbout = 250; // second release after the about window
+inline constexpr int kMsTimRetourFen2 = 200;  // best-scores question after the end-of-game dialog
+inline constexpr int kMsPauseMarque = 250;    // pause after each marked letter
+
+// Colours (red in the low byte).
+inline constexpr uint32_t kCoulBienPlace = 236;     // mark 1
+inline constexpr uint32_t kCoulMalPlace = 49344;    // mark 2 (&HC0C0)
+inline constexpr uint32_t kCoulBlanc = 0xFFFFFFu;
+inline constexpr uint32_t kCoulRouge = 255;
+inline constexpr uint32_t kCoulSablier1 = 0xC0C0C0u;
+inline constexpr uint32_t kCoulSablier2 = 0xE0E0E0u;
+
+// One second as a fraction of a day; the step of a two-player playing time.
+inline constexpr float kUneSeconde = 1.15740740740741E-05f;
+inline constexpr float kPasTempsJeu = 0.00001f;
+
+// Window sizes and places (twips).
+inline constexpr int kLargeurDeuxJoueurs = 13500; // LblLimiteW2
+inline constexpr int kLargeurUnJoueur = 10440;    // LblLimiteW1
+inline constexpr int kHauteurFenetre = 7920;      // LblLimiteH
+inline constexpr int kLogoUnJoueurGauche = 2610, kLogoUnJoueurHaut = 180; // LblLimiteLogo
+inline constexpr int kLargeurSablier = 975;       // CmdFinPause
+
+// "mm:ss" of a number of seconds; minutes of 10 or more in full ("605" → "10:05"). Negative → "00:00".
+std::string FormatMinSec(int secondes);
+// The last five characters of a fraction of a day formatted "hh:mm:ss", to the nearest second.
+std::string FormatDuree(float jours);
+// Score shown for (points + 1) / e, rounded half to even in single precision; -1 when the label is
+// to be left unchanged (above 100000, or e not a positive duration).
+int32_t CalculScore(int16_t points, float e);
+// The marks of a proposal against the hidden word (positions 1..n of the result; [0] unused): 1 well
+// placed, 2 misplaced, 0 absent; each letter of the word used once, well-placed letters first.
+std::array<int16_t, kNbLetMax + 1> Marquer(const std::string& mot, const std::string& proposition);
+
+class Jeu {
+ public:
+  Jeu(Programme& prog, const Lexique& lexique, Hote& hote, Hasard& hasard, Erreurs& err,
+      std::string cheminVarlodef);
+
+  // ---- Events forwarded by the host ----
+  void Load();                     // the window opens; arms TimDeb
+  void Tick(Minuterie t);          // a timer's interval elapsed
+  void KeyPress(int16_t& KeyAscii); // a key (character code; Backspace 8); upper-cased in place
+  bool Actif(Minuterie t) const { return actif_[static_cast<int>(t)]; } // armed timers, mirrored
+
+  // Commands of the window. Each one checks that its button is enabled and the window is not leaving.
+  void CmdPause();
+  void CmdFinPause();
+  void CmdCouleur();
+  bool CmdNouveau();  // true: open the setup window (ModeRetour 1 set); false: the game goes on
+  bool CmdOptions();  // true: open the setup window (ModeRetour 2 set)
+  void CmdQuitter();  // ModeRetour 0; the host then closes the window (FermetureDemandee)
+  bool FermetureDemandee(); // the closing question; true = close (after Yes: end the program at once)
+  bool OuvertureScores();   // "Scores": true when the host must open the best-scores window
+  void FermetureScores();   // the best-scores window closed (by any means)
+  bool OuvertureAPropos();  // "À propos": true when the host must open the about window
+  void FermetureAPropos();  // the about window closed (by any means)
+  int ClicCouverture();     // click on the cover: 1 close the scores window, 2 the about window, 0 none
+  void FermetureFinDePartie(bool rejouer); // the end-of-game dialog closed with OUI (true) or Non
+
+  // True while a procedure of the engine waits in a message box or the marking pause; a host must
+  // not destroy the engine then (close the window once it returns false).
+  bool Occupe() const { return occupe_ > 0; }
+
+  // ---- Procedures of the game window ----
+  void SubCouleur();
+  void SubCouleurBis();
+  void AutrePartie();
+  void Fini(const std::string& NomJoueur);
+  void ChangeChrono(int16_t JouActif); // the two rows of the turn table (player 1 or 2)
+  void TempsNul();
+  void SiFaute();
+  void AffTrouve();
+  void Reinit();
+  void NouveauMot();
+  void CoulBruit(int16_t Rang);
+  void SubScore();
+  void Verification(); // tick of TimCoup: the check of a full answer row
+
+  // ---- State ----
+  Plateau plateau;
+  std::string MotATrouver, DefMot;
+  std::array<std::string, kNbLetMax + 1> LettresConnues{}; // [1..NbLet]
+  std::string MotConnu;
+  Flag ToutRevele = FAUX;
+  std::string Proposition;
+  std::array<int16_t, kNbLetMax + 1> Marques{}; // [1..NbLet]
+  int16_t PosRep = 1;
+  int16_t DebLigne = 1;
+  int16_t JoueurActif = 1;
+  Flag PretSaisie = FAUX;
+  Flag StopAnim = FAUX;
+  int16_t PartieGagnee = 0;
+  Flag PartieFinie = FAUX;
+  Flag ToucheFrappee = FAUX;
+  int16_t NbClignos = 0;
+  int16_t CompteMots = 0;
+  varlo::ListeMots ListeMots;
+  int16_t DureePartie = 0;
+  float HeureDebut = 0, TpsJeuJ1 = 0, TpsJeuJ2 = 0;
+  uint32_t CoulFond = 8421376, CoulTemps = 65280, CoulCadre = 12632064, CoulChiffres = 12648384,
+           CoulGrille = 12582912, CoulNom = 65535, CoulInactif = 12632256;
+  ImageVoyant ImageAllumee = ImageVoyant::ImgV1Jaune, ImageEteinte = ImageVoyant::ImgV1Ardoise;
+  uint8_t FenOuverte = 0;
+  Flag Clignote = FAUX;
+  std::string LigneScore;
+  Flag EntreScores = FAUX;
+
+  // Counters the window shows in its labels ([1] player 1, [2] player 2); the captions are written
+  // from them, and each tick decrements what the label shows.
+  std::array<int16_t, 3> Points{};   // lblPoint1/2
+  std::array<int16_t, 3> TempsMot{}; // lblTemps1/2
+  std::array<int32_t, 3> Scores{};   // LblScoJ1/2 (a score label may show up to 100000)
+
+  Programme& prog;
+  Reglages& R; // prog.reglages
+  Chiffre chiffre;
+
+  // Whether the host should treat the window as leaving (a confirmed "Nouveau"/"Options"/quit).
+  bool Quitte() const { return quitte_; }
+
+ private:
+  // Timers, mirrored.
+  void Armer(Minuterie t, int ms);
+  void Arreter(Minuterie t);
+  // A message box with the title NomJeu (unless given), kept in TexteMsg/Reponse; counts as busy.
+  int16_t Message(const std::string& texte, Boutons b = Boutons::OK, Icone i = Icone::Aucune,
+                  int16_t parDefaut = BOUTON_OK);
+  int16_t Afficher(const varlo::Message& m);
+  void PauseMarque();
+  void JouerSon(const char* fichier);
+
+  int L() const; // the word length in use: NbLet, kept within 6..8
+  GrilleLettres& G();
+  void EcrireCase(int n, const std::string& t);
+  void FondCase(int n, uint32_t c);
+  void EcrireReponse(int k, const std::string& t);
+  std::string Lettre(int i) const; // letter i (1-based) of MotATrouver, "" beyond its end
+  int DebutDerniereLigne() const { return (L() - 1) * L() + 1; }
+
+  void AfficherPoints(int j);
+  void AfficherTempsMot(int j);
+  void AfficherScore(int j, int32_t q);
+  void AfficherTempsRestant();
+  void Voyants(int j, int k, bool allume);
+  void PlacerCouverture(Rect& r) const;
+  void LibererCommandes(bool libre); // the six buttons of a suspension
+  void Alterner(Libelle& l);
+
+  void TickDeb();
+  void TickCligno();
+  void TickTemps();
+  void TickTempsMot(int j);
+  void TickPause();
+  void TickRetourAbout();
+  void TickRetourFen2();
+  void FinDeTemps();
+  int16_t JoueurGagnant() const;
+  std::string NomJoueur(int j) const;
+  float HeureDuJour();
+  void Graine();
+
+  const Lexique& lexique_;
+  Hote& hote_;
+  Hasard& hasard_;
+  Erreurs& err_;
+  std::string cheminVarlodef_;
+  std::array<bool, kNombreMinuteries> actif_{};
+  int occupe_ = 0;            // depth of message boxes and marking pauses under way
+  bool enVerification_ = false;
+  bool enTempsNul_ = false;
+  bool quitte_ = false;
+};
+
+} // namespace varlo

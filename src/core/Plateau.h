@@ -1,0 +1,133 @@
+// The board of the game window as a model: every element the player sees (grids, answer rows,
+// players' panels, light ramps, covers, command buttons) with its caption, colours and visibility.
+// The engine writes it; a view only draws it and repaints when `revision` moves. Colours are 24-bit
+// values with red in the low byte (236 is RGB(236, 0, 0)); positions and sizes are in twips.
+// Captions are Windows-1252 bytes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace varlo {
+
+inline constexpr int kNbLetMin = 6;
+inline constexpr int kNbLetMax = 8;
+inline constexpr int kVoyants = 10; // lights per ramp
+
+// A label: its caption, text colour, back colour and visibility.
+struct Libelle {
+  std::string texte;
+  uint32_t encre = 0;
+  uint32_t fond = 0;
+  bool visible = true;
+};
+
+// A rectangle in twips.
+struct Rect {
+  int gauche = 0, haut = 0, largeur = 0, hauteur = 0;
+  bool operator==(const Rect&) const = default;
+};
+
+// The six light pictures; a scheme gives the lit and the unlit picture of every light.
+enum class ImageVoyant : uint8_t { ImgV1Jaune, ImgV1Ardoise, ImgV2orange, ImgV2gris, ImgV3bleu, ImgV3jaune };
+
+// The grid and the answer row of one word length (Fra6Lettre/Lbl6Grille/Fra6Rep/Lbl6Rep and so on).
+// Cells are numbered from 1: grid cell n is row (n-1)/nbLet+1, column (n-1)%nbLet+1.
+struct GrilleLettres {
+  int nbLet = 0;
+  bool visible = false; // grid frame and answer frame together
+  std::array<std::string, kNbLetMax * kNbLetMax + 1> cases{};  // [1..nbLet²]: "", "A".."Z" or "."
+  std::array<uint32_t, kNbLetMax * kNbLetMax + 1> fonds{};     // [1..nbLet²]: back colour of a cell
+  std::array<std::string, kNbLetMax + 1> reponse{};            // [1..nbLet]: answer cells
+
+  int NbCases() const { return nbLet * nbLet; }
+  // 1-based accessors; they throw std::out_of_range outside 1..nbLet² (1..nbLet for the answer row).
+  const std::string& Case(int n) const;
+  uint32_t Fond(int n) const;
+  const std::string& Reponse(int k) const;
+};
+
+// One light of a ramp: the unlit image (ImgBack) with the lit image (ImJ) on top.
+struct Voyant {
+  bool backVisible = true;
+  bool allume = false; // the lit image ImJ1(k)/ImJ2(k) is visible
+  ImageVoyant imageBack = ImageVoyant::ImgV1Ardoise;
+  ImageVoyant imageAllume = ImageVoyant::ImgV1Jaune;
+};
+
+// Enabled state of the command column.
+struct Commandes {
+  bool CmdRetour1 = true; // "Nouveau"
+  bool CmdPause = true;
+  bool CmdCoul = true;    // "Couleur"
+  bool CmdScores = true;
+  bool CmdRetour2 = true; // "Options"
+  bool CmdAide = true;
+  bool CmdAp = true;      // "À propos"
+  bool CmdQuit = true;
+};
+
+struct Plateau {
+  // Grids by word length: grilles[0] 6 letters, [1] 7, [2] 8.
+  std::array<GrilleLettres, 3> grilles{};
+  // The set of nbLet (6, 7, 8); nullptr for any other length.
+  GrilleLettres* Grille(int nbLet);
+  const GrilleLettres* Grille(int nbLet) const;
+
+  // Players' panels and the game panel.
+  Libelle lblNom1, lblNom2;         // names
+  Libelle lblTemps1, lblTemps2;     // word clocks (seconds left)
+  Libelle lblPoint1, lblPoint2;     // points
+  Libelle LblScoJ1, LblScoJ2;       // scores
+  Libelle LblTJ1, LblTJ2;           // two-player playing times "mm:ss"
+  Libelle LblTJ1seul;               // one-player playing time, in LblTJ1's place
+  Libelle lblTempsRestJ1;           // game time left "mm:ss"
+  Libelle LblNdeMots;               // words drawn
+  Libelle LblSolution;              // never shown: the hidden word
+  Libelle LblT, LblT1, LblT2;       // never shown: clock blinkers (fond white/red)
+  std::array<Libelle, 3> LblJ1, LblJ2; // panel captions "Points  ", "Score  ", "Temps de jeu  " (fond CoulCadre)
+  std::array<Libelle, 2> LblJs;        // "Temps restant  ", "Mots  "
+  Libelle LblSab;                   // pause instruction in Pic1
+  Libelle LblInf;                   // cover caption in Pic2
+  std::array<uint32_t, 5> ShaJ1{}, ShaJ2{}; // box border colours
+  std::array<uint32_t, 2> ShaJs{};
+  std::array<uint32_t, 3> LinJ1{}, LinJ2{}; // underline colours
+  std::array<uint32_t, 2> LinJs{};
+
+  // CoulFond of the window and of Pic1, Fra1, Pic2, Rampe1, Rampe2.
+  uint32_t fondFenetre = 0, fondPic1 = 0, fondFra1 = 0, fondPic2 = 0, fondRampe1 = 0, fondRampe2 = 0;
+
+  // Light ramps, [1..10], light 1 at the bottom.
+  std::array<Voyant, kVoyants + 1> rampe1{}, rampe2{};
+
+  // Turn markers (pictureless images showing whose turn it is).
+  bool imgOk1 = false, imgNok1 = false, imgOk2 = false, imgNok2 = false;
+
+  Commandes commandes;
+
+  // Covers over the grid: Pic1 the pause panel (with LblSab and the hourglass CmdFinPause), Pic2 the
+  // "return to the game" cover (with LblInf).
+  bool Pic1Visible = false, Pic2Visible = false;
+  Rect Pic1, Pic2;
+  int CmdFinPauseGauche = 0;               // left of the hourglass inside Pic1
+  uint32_t CmdFinPauseFond = 0x00C0C0C0u;  // hourglass back colour (blinks during a suspension)
+
+  // The window: size in twips, logo place, layout, visibility and enabled state.
+  int largeur = 13500, hauteur = 7920;
+  int Img1Gauche = 4230, Img1Haut = 300;
+  bool unJoueur = false;       // one-player layout (right panel outside the narrower window)
+  bool fenetreVisible = false; // shown at the end of the opening
+  bool fenetreActive = true;   // false while the end-of-game dialog is open
+
+  // Moves on every change the engine makes; the hook (may be empty) runs right after each move.
+  uint64_t revision = 0;
+  std::function<void()> changement;
+  void Modifie() {
+    ++revision;
+    if (changement) changement();
+  }
+};
+
+} // namespace varlo
