@@ -1,0 +1,48 @@
+// The cipher of the word file: a byte-wise tabula recta over the 256 byte values with a fixed key.
+// Enciphered byte = (plain byte + key byte) mod 256, the key used cyclically from its first byte.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "words/Cle.h"
+
+namespace varlo {
+
+// TabCode(c, r) = (r + c) mod 256 for the rows r = 0..254; row 255 is never needed (key bytes are
+// ASCII) and stays 0. Indexed [c][r] like the game's own table.
+using TabCode = std::array<std::array<uint8_t, 256>, 256>;
+
+class Chiffre {
+ public:
+  // Ready to use with the installation key: a cipher is never left without a table or key.
+  Chiffre() { Preparer(); }
+
+  // Fills the table, then sets the key. An empty key is kept empty and deciphers nothing (each byte
+  // is returned unchanged) instead of looping forever while lengthening it.
+  void Preparer(std::string cle = kCleChiffre);
+
+  // The plain word of an enciphered one: byte p = (d - k) mod 256, k the key byte at p (the key
+  // repeated as often as the input needs). Empty input gives an empty result.
+  std::string SubDeCrypte(std::string_view MotCrypte) const;
+
+  const std::string& Cle() const { return cle_; }
+  uint8_t Code(int c, int r) const { return table_[c][r]; }
+
+ private:
+  TabCode table_{};
+  std::string cle_;
+};
+
+// The enciphering side, for the data tool and the test fixtures: (plain + key) mod 256 per byte, key
+// cyclic. An empty key returns the text unchanged.
+std::string Chiffrer(std::string_view clair, std::string_view cle);
+
+// laChaine with every occurrence of old_car replaced by new_car, scanning left to right without
+// overlap and never rescanning replaced text. Unchanged when old_car is empty or laChaine is empty or
+// only blanks.
+std::string sChangeCaractere(std::string laChaine, std::string_view old_car, std::string_view new_car);
+
+} // namespace varlo

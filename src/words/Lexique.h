@@ -1,0 +1,59 @@
+// The lexicon of varlodic.ret: 90497 words in three blocks by length, and the existence check of a
+// proposal. The answers are exactly those of a linear scan of the list of the proposal's length; an
+// index (open-addressing hash of the entries packed in 64 bits) gives them in constant time.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/base/Erreurs.h"
+#include "core/base/Hote.h"
+#include "core/base/Reglages.h"
+
+namespace varlo {
+
+inline constexpr int kMots6 = 16494;
+inline constexpr int kMots7 = 29725;
+inline constexpr int kMots8 = 44278;
+inline constexpr int kMotsLexique = kMots6 + kMots7 + kMots8; // 90497
+
+enum class ResultatLexique { Ok, Absent, Partiel };
+
+class Lexique {
+ public:
+  Lexique();
+  ~Lexique();
+  Lexique(const Lexique&) = delete;
+  Lexique& operator=(const Lexique&) = delete;
+
+  // Reads the lexicon file at chemin (the full path) field by field (same field rules as the word
+  // file): fields 1..16494 into Dico6, then Dico7, then Dico8; anything after field 90497 is ignored.
+  // Entries are overwritten, never cleared: those a short file does not reach keep their old text.
+  //   missing file: message "Le fichier varlodic.ret est introuvable." (title NomJeu, OK), then
+  //   Signaler("109", 53), result Absent, lists untouched;
+  //   other failure: Signaler("108", n) (62 too few words, 70/75/57 open or read failure), the words
+  //   read so far kept, result Partiel.
+  ResultatLexique Charger(const std::string& chemin, Hote& hote, const Programme& prog, Erreurs& err);
+
+  // True when Rep is an entry of the list of its length (6, 7, 8), byte for byte.
+  bool MotExist(std::string_view Rep) const;
+
+  // The same answer by the plain linear scan of the list, for the benchmarks and equivalence tests.
+  bool MotExistLineaire(std::string_view Rep) const;
+
+  // Entry i (1-based) of the list of words of `longueur` letters (6, 7, 8); "" for an unfilled slot.
+  std::string_view Entree(int longueur, int i) const;
+  static int Taille(int longueur); // 16494, 29725, 44278; 0 for any other length
+
+  // Bytes the loaded lexicon holds in all: texts of the entries, entry table and index.
+  size_t MemoireIndex() const;
+
+ private:
+  struct Donnees;
+  std::unique_ptr<Donnees> d_;
+};
+
+} // namespace varlo

@@ -1,0 +1,68 @@
+#include "words/MotsATrouver.h"
+
+#include "words/Cp1252.h"
+#include "words/LecteurChamps.h"
+
+namespace varlo {
+
+int RecordsASauter(int16_t NbLet, uint8_t Ardu) {
+  const int moyen = Ardu == 1 ? 0 : kMotsParSection;
+  switch (NbLet) {
+    case 6: return moyen;
+    case 7: return 2 * kMotsParSection + moyen;
+    case 8: return 4 * kMotsParSection + moyen;
+    default: return -1;
+  }
+}
+
+bool ChoixDico(ListeMots& liste, const Chiffre& chiffre, int16_t NbLet, uint8_t Ardu,
+               const std::string& cheminFichier, Hote& hote, const Programme& prog, Erreurs& err) {
+  liste.NbMots = kMotsParSection;
+  liste.TabMot.resize(kMotsParSection);
+  liste.TabDef.resize(kMotsParSection);
+
+  LecteurChamps lecteur; // closes the file on every way out
+  if (const int e = lecteur.Ouvrir(cheminFichier); e != 0) {
+    if (e == ERR_INTROUVABLE) {
+      Message m;
+      m.titre = prog.NomJeu;
+      m.texte = Utf8VersCp1252("Impossible de charger la liste des mots." + prog.SautLigne +
+                               "Vérifiez que le programme ''varlodef.ret'' est bien" + prog.SautLigne +
+                               "présent et valide puis relancer le programme.");
+      hote.Afficher(m);
+      err.Signaler(lieu::MOTS_ABSENT, ERR_INTROUVABLE);
+    } else {
+      err.Signaler(lieu::MOTS_LECTURE, static_cast<int16_t>(e));
+    }
+    return false;
+  }
+
+  const int aSauter = RecordsASauter(NbLet, Ardu);
+  if (aSauter < 0) return false;
+  const size_t n = static_cast<size_t>(NbLet);
+
+  std::string_view champ;
+  for (int i = 0; i < aSauter; ++i) {
+    if (const int e = lecteur.Lire(champ); e != 0) {
+      err.Signaler(lieu::MOTS_LECTURE, static_cast<int16_t>(e));
+      return false;
+    }
+  }
+  for (int i = 1; i <= kMotsParSection; ++i) {
+    if (const int e = lecteur.Lire(champ); e != 0) {
+      err.Signaler(lieu::MOTS_LECTURE, static_cast<int16_t>(e));
+      return false;
+    }
+    // Commas of a definition are stored as "@"; the record can hold no comma of its own.
+    const std::string record = sChangeCaractere(std::string(champ), "@", ",");
+    if (record.size() < n + 1) { // no room for the word and its separator: nothing stored
+      err.Signaler(lieu::MOTS_LECTURE, ERR_APPEL);
+      return false;
+    }
+    liste.Mot(i) = chiffre.SubDeCrypte(std::string_view(record).substr(0, n));
+    liste.Def(i) = record.substr(n + 1);
+  }
+  return true;
+}
+
+} // namespace varlo
