@@ -1,0 +1,272 @@
+// Opening documents and addresses, the mailto addresses and the size text (see Liens.h).
+#include "platform/Liens.h"
+
+#include "platform/VersionFichier.h"
+
+#include <cerrno>
+#include <condition_variable>
+#include <chrono>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace varlo {
+namespace {
+
+// The replacement opener set by DefinirOuvreur, and the count of opener processes not yet reaped.
+// Both live until the very end of the program (never destroyed): a reaper thread may still run
+// while static objects are torn down at exit.
+struct EtatOuvertures {
+  std::mutex verrou;
+  std::condition_variable fini;
+  int enCours = 0;
+  Ouvreur remplacant;
+};
+
+EtatOuvertures& Etat() {
+  static EtatOuvertures* etat = new EtatOuvertures;
+  return *etat;
+}
+
+// Starts a program found on PATH with exactly these arguments, without a shell and without waiting.
+// Its standard input is /dev/null, its signals are the defaults and it gets a session of its own, so
+// that it outlives the game and never reads the game's terminal. Returns its process id, or -1.
+pid_t Lancer(const std::vector<std::string>& arguments) {
+  std::vector<char*> argv;
+  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributs;
+  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
+  if (posix_spawnattr_init(&attributs) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return -1;
+  }
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  sigset_t vide, defauts;
+  sigemptyset(&vide);
+  sigemptyset(&defauts);
+  sigaddset(&defauts, SIGPIPE);
+  sigaddset(&defauts, SIGCHLD);
+  short drapeaux = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+#ifdef POSIX_SPAWN_SETSID
+  drapeaux |= POSIX_SPAWN_SETSID;
+#endif
+  posix_spawnattr_setflags(&attributs, drapeaux);
+  posix_spawnattr_setsigmask(&attributs, &vide);
+  posix_spawnattr_setsigdefault(&attributs, &defauts);
+
+  pid_t pid = -1;
+  const int rc = posix_spawnp(&pid, argv[0], &actions, &attributs, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributs);
+  return rc == 0 ? pid : -1;
+}
+
+// Waits for a process; true when it ended with the exit code 0.
+bool Attendre(pid_t pid) {
+  int statut = 0;
+  pid_t r;
+  do {
+    r = waitpid(pid, &statut, 0);
+  } while (r < 0 && errno == EINTR);
+  return r == pid && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+}
+
+std::vector<std::string> CommandeSecours(const std::string& cible) {
+  return {"gio", "open", cible};
+}
+
+// Reaps an opener in the background; when it was xdg-open and it failed, tries the other opener
+// (and reaps that one too). The count lets AttendreOuvertures know when everything has ended.
+void Surveiller(pid_t pid, std::optional<std::string> secours) {
+  auto& etat = Etat();
+  {
+    std::lock_guard<std::mutex> l(etat.verrou);
+    ++etat.enCours;
+  }
+  auto tache = [pid, secours]() {
+    if (!Attendre(pid) && secours) {
+      const pid_t autre = Lancer(CommandeSecours(*secours));
+      if (autre > 0) Attendre(autre);
+    }
+    auto& e = Etat();
+    std::lock_guard<std::mutex> l(e.verrou);
+    --e.enCours;
+    e.fini.notify_all();
+  };
+  try {
+    std::thread(tache).detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: reap it here, which waits for the opener (rare, and better than a zombie).
+    tache();
+  }
+}
+
+// A path starting with "-" would be read as an option by the opener: "./" keeps it a path.
+std::string CibleSure(const std::string& fichier) {
+  if (!fichier.empty() && fichier[0] == '-') return "./" + fichier;
+  return fichier;
+}
+
+bool OuvrirParLeSysteme(const std::string& fichier) {
+  const std::string cible = CibleSure(fichier);
+  pid_t pid = Lancer({"xdg-open", cible});
+  if (pid > 0) {
+    Surveiller(pid, cible);
+    return true;
+  }
+  pid = Lancer(CommandeSecours(cible));
+  if (pid > 0) {
+    Surveiller(pid, std::nullopt);
+    return true;
+  }
+  return false;
+}
+
+const char kHex[] = "0123456789ABCDEF";
+
+void AjouterPourcent(std::string& s, unsigned char c) {
+  s += '%';
+  s += kHex[c >> 4];
+  s += kHex[c & 0x0F];
+}
+
+bool AlphaNumerique(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The subject as written in the address: blanks and printable characters unchanged, only what
+// would end a field ("&"), start a fragment ("#"), read as an escape ("%") or is no URL character
+// at all (controls, bytes above 127) written as %XX.
+std::string SujetPourAdresse(std::string_view sujet) {
+  std::string s;
+  for (unsigned char c : sujet) {
+    if (c == '%' || c == '&' || c == '#' || c < 0x20 || c >= 0x7F)
+      AjouterPourcent(s, c);
+    else
+      s += static_cast<char>(c);
+  }
+  return s;
+}
+
+void AjouterListe(std::string& destination, std::string_view liste, std::string_view champ) {
+  size_t debut = 0;
+  while (debut <= liste.size()) {
+    size_t fin = liste.find(';', debut);
+    if (fin == std::string_view::npos) fin = liste.size();
+    const std::string_view partie = liste.substr(debut, fin - debut);
+    if (!partie.empty()) {
+      destination += champ;
+      destination += partie;
+      destination += '&';
+    }
+    debut = fin + 1;
+  }
+}
+
+// A quotient written in the French way (decimal comma, up to 15 significant digits) and cut.
+std::string QuotientCoupe(double valeur, size_t longueur) {
+  char tampon[64];
+  std::snprintf(tampon, sizeof tampon, "%.15g", valeur);
+  std::string s = tampon;
+  for (char& c : s)
+    if (c == '.') c = ',';
+  return s.substr(0, longueur);
+}
+
+} // namespace
+
+void DefinirOuvreur(Ouvreur ouvreur) {
+  auto& etat = Etat();
+  std::lock_guard<std::mutex> l(etat.verrou);
+  etat.remplacant = std::move(ouvreur);
+}
+
+bool OuvrirDocument(const std::string& Fichier) {
+  Ouvreur remplacant;
+  {
+    auto& etat = Etat();
+    std::lock_guard<std::mutex> l(etat.verrou);
+    remplacant = etat.remplacant;
+  }
+  if (remplacant) return remplacant(Fichier);
+  return OuvrirParLeSysteme(Fichier);
+}
+
+bool AttendreOuvertures(int delaiMs) {
+  auto& etat = Etat();
+  std::unique_lock<std::mutex> l(etat.verrou);
+  return etat.fini.wait_for(l, std::chrono::milliseconds(delaiMs), [&] { return etat.enCours == 0; });
+}
+
+std::string EncodeUrl(std::string_view Texte) {
+  std::string s;
+  s.reserve(Texte.size() * 3);
+  for (unsigned char c : Texte) {
+    if (AlphaNumerique(c))
+      s += static_cast<char>(c);
+    else
+      AjouterPourcent(s, c);
+  }
+  return s;
+}
+
+std::string EnvoiMail(std::string_view Destinataires, std::string_view Copies,
+                      std::string_view CopiesCachees, std::string_view Sujet, std::string_view Corps) {
+  if (Destinataires.empty()) return {};
+  std::string adresses;
+  AjouterListe(adresses, Destinataires, "to=");
+  // A list made only of separators names nobody: there is no mail to write either.
+  if (adresses.empty()) return {};
+  AjouterListe(adresses, Copies, "cc=");
+  AjouterListe(adresses, CopiesCachees, "bcc=");
+  adresses.pop_back(); // the final "&"
+
+  const std::string corps = EncodeUrl(Corps);
+  std::string suite;
+  if (!Sujet.empty()) suite += "&Subject=" + SujetPourAdresse(Sujet);
+  if (!corps.empty()) suite += "&Body=" + corps;
+
+  const std::string adresse = "mailto:?" + adresses + suite;
+  OuvrirDocument(adresse);
+  return adresse;
+}
+
+std::string TexteTaille(uint64_t octets) {
+  const double taille = static_cast<double>(octets);
+  const double ko = 1024.0, mo = ko * 1024.0, go = mo * 1024.0;
+  if (octets < 1000) return std::to_string(octets) + " octets";
+  if (taille / ko < 1000) return QuotientCoupe(taille / ko, 4) + " Ko";
+  if (taille / mo < 1000) return QuotientCoupe(taille / mo, 5) + " Mo";
+  if (taille / go < 1000) return QuotientCoupe(taille / go, 4) + " Go";
+  return std::to_string(octets) + " ";
+}
+
+std::string MailContact(const std::string& cheminAppli, const std::string& nomJeu,
+                        const std::string& adresseContact) {
+  const std::string chemin = cheminAppli + kFichierProgramme;
+  std::string version;
+  std::string taille;
+  std::error_code ec;
+  const auto octets = std::filesystem::file_size(chemin, ec);
+  if (!ec) {
+    version = VersionFichier(chemin);
+    taille = TexteTaille(octets);
+  }
+  const std::string sujet = nomJeu + " - " + version + " - " + taille;
+  return EnvoiMail(adresseContact, "", "", sujet, " ");
+}
+
+} // namespace varlo
