@@ -29,7 +29,8 @@ int16_t NumeroErreur(int e) {
     case EPERM:
     case EROFS: return ERR_PERMISSION;
     case ENOSPC:
-    case EDQUOT: return 61; // "Disque plein"
+    case EDQUOT:
+    case EFBIG: return 61; // "Disque plein"
     case EIO: return ERR_ENTREE_SORTIE;
     default: return ERR_ACCES;
   }

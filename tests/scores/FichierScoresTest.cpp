@@ -1,0 +1,302 @@
+// The best-scores file: entry lines, scores read back, the qualifying test, appending and rewrites.
+#include "scores/FichierScores.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DossierTemp.h"
+#include "core/base/Erreurs.h"
+#include "words/Cp1252.h"
+
+namespace varlo {
+namespace {
+
+using test::DossierTemp;
+using test::Ecrire;
+using test::Lire;
+
+const DateHeure k13Dec2026{2026, 12, 13, 21, 3, 41, 0};
+
+// Protects the exact byte layout of an entry line, which the window's columns and filters rely on.
+TEST(LigneEntree, ChampsAuxBonnesPositions) {
+  struct Cas {
+    int32_t score;
+    std::string nom;
+    uint8_t ardu;
+    std::string attendu;
+  };
+  const std::string aurel = "864    13/12/26  21:03  Aurel        864     2";
+  const std::vector<Cas> cas = {
+      {864, "Aurel", 2, aurel},
+      {-864, "Aurel", 2, aurel}, // digits only, no sign
+      {12345, "Aurel", 1, "12345  13/12/26  21:03  Aurel        12345   1"},
+      {7, "Douze_lettre", 1, "7      13/12/26  21:03  Douze_lettre 7       1"},
+      {7, "Treize_lettre", 1, "7      13/12/26  21:03  Treize_lettre7       1"},
+      {7, "Quatorze_lettr", 1, "7      13/12/26  21:03  Quatorze_lettr7       1"},
+      {0, "", 1, "0      13/12/26  21:03               0       1"},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(LigneEntree(c.score, k13Dec2026, c.nom, c.ardu), c.attendu) << c.nom << " " << c.score;
+  }
+  EXPECT_EQ(LigneEntree(864, k13Dec2026, "Aurel", 2).size(), 46u);
+  // One byte per accented letter in Windows-1252: the line keeps its 46 characters.
+  std::string ligne = LigneEntree(30, {2001, 2, 3, 4, 5, 0, 0}, Utf8VersCp1252("Hélène"), 1);
+  EXPECT_EQ(ligne.size(), 46u);
+  EXPECT_EQ(Cp1252VersUtf8(ligne), "30     03/02/01  04:05  Hélène       30      1");
+}
+
+// Protects "the number the first four characters spell, blanks ignored, absolute, half to even".
+TEST(LireScore, NombreDesQuatrePremiersCaracteres) {
+  using E = ScoreLu::Etat;
+  struct Cas {
+    std::string ligne;
+    ScoreLu attendu;
+  };
+  const std::vector<Cas> cas = {
+      {"864    13/12/26  21:03  Aurel        864     2", {E::Valeur, 864}},
+      {"12345  13/12/26", {E::Valeur, 1234}}, // five digits read back as the first four
+      {"", {}},
+      {"    864", {}}, // the score is outside the first four characters
+      {"   7", {E::Valeur, 7}},
+      {"\t7", {E::Valeur, 7}},
+      {"1 2 ", {E::Valeur, 12}},
+      {"-5  ", {E::Valeur, 5}},
+      {"+5", {E::Valeur, 5}},
+      {"0   ", {E::Valeur, 0}},
+      {"0.5 ", {E::Valeur, 0}},
+      {"1.5 ", {E::Valeur, 2}},
+      {"2.5 ", {E::Valeur, 2}},
+      {"2.51", {E::Valeur, 3}},
+      {".5", {E::Valeur, 0}},
+      {"1.", {E::Valeur, 1}},
+      {"1E2 ", {E::Valeur, 100}},
+      {"1d3", {E::Valeur, 1000}},
+      {"9E9 ", {E::Depassement, 0}},
+      {"4E4", {E::Depassement, 0}},
+      {"3E4", {E::Valeur, 30000}},
+      {"1E", {}},
+      {"-", {}},
+      {".", {}},
+      {"12a4", {}},
+      {"Aure", {}},
+      {"--5", {}},
+      {"\xE9t\xE9 ", {}},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(LireScore(c.ligne), c.attendu) << "[" << c.ligne << "]";
+}
+
+// Protects the rank order: descending score, equal scores in file order, 0 and no score unranked.
+TEST(OrdreDeRang, DecroissantStableSansLesNuls) {
+  const std::vector<std::string> lignes = {"50  a", "abc", "700 b", "50  c", "0   d", "", "700 e", "1   f"};
+  EXPECT_EQ(OrdreDeRang(lignes), (std::vector<std::size_t>{2, 6, 0, 3, 7}));
+}
+
+// Protects how line ends are read: CR LF, lone CR and lone LF all end a line, no phantom last line.
+TEST(LireLignes, FinsDeLigne) {
+  DossierTemp d;
+  struct Cas {
+    std::string contenu;
+    std::vector<std::string> lignes;
+  };
+  const std::vector<Cas> cas = {
+      {"", {}},
+      {"\r\n", {""}},
+      {"\r\na\r\nb\r\n", {"", "a", "b"}},
+      {"\r\na\r\nb", {"", "a", "b"}},
+      {"\na\nb\n", {"", "a", "b"}},
+      {"a\rb\r\n\r\n", {"a", "b", ""}},
+      {"\"x\",y\r\n", {"\"x\",y"}},
+  };
+  for (const Cas& c : cas) {
+    Ecrire(d.Fichier(), c.contenu);
+    LignesFichier f = LireLignes(d.Fichier());
+    EXPECT_EQ(f.erreur, 0);
+    EXPECT_EQ(f.lignes, c.lignes);
+  }
+  EXPECT_EQ(LireLignes(d.Fichier("absent.ret")).erreur, ERR_INTROUVABLE);
+}
+
+// Protects the qualifying test: slots from the first 30 lines, a line without a score counts 100,
+// the first slot not above |score| lets the result in.
+TEST(TesterQualification, Seuils) {
+  DossierTemp d;
+  const std::string f = d.Fichier();
+  std::string trenteLignes = "\r\n";
+  for (int i = 0; i < 29; ++i) trenteLignes += "500    01/01/26  10:00  X            500     1\r\n";
+  struct Cas {
+    const char* quoi;
+    std::string contenu; // "-" for no file
+    int32_t score;
+    bool qualifie;
+  };
+  const std::vector<Cas> cas = {
+      {"no file, first win", "-", 1, true},
+      {"no file, score 0", "-", 0, true},
+      {"zero-byte file", "", 3, true},
+      {"leading line alone", "\r\n", 1, true},
+      {"30 full lines, 100 via the leading line", trenteLignes, 100, true},
+      {"30 full lines, negative 150", trenteLignes, -150, true},
+      {"30 full lines, 99", trenteLignes, 99, false},
+      {"a low line 31 is not read", trenteLignes + "10     x\r\n", 99, false},
+      {"a low line among the 30", "\r\n" + std::string("50     x\r\n") + trenteLignes.substr(2), 99, true},
+      {"damaged line counts 100", "\r\nabcd\r\n", 99, true}, // line 3 not there: slot 3 is 0
+      {"damaged leading line counts 100", "xyz\r\n" + trenteLignes.substr(2), 100, true},
+  };
+  for (const Cas& c : cas) {
+    std::filesystem::remove(f);
+    if (std::string(c.contenu) != "-") Ecrire(f, c.contenu);
+    Qualification q = TesterQualification(f, c.score);
+    EXPECT_EQ(q.erreur, 0) << c.quoi;
+    EXPECT_EQ(q.qualifie, c.qualifie) << c.quoi;
+  }
+  Ecrire(f, "\r\nabcd\r\n7   \r\n");
+  Qualification q = TesterQualification(f, 1);
+  EXPECT_EQ(q.slots[0], 100);
+  EXPECT_EQ(q.slots[1], 100);
+  EXPECT_EQ(q.slots[2], 7);
+  EXPECT_EQ(q.slots[3], 0);
+}
+
+// Protects the failures of the qualifying test: a score too large for 16 bits within the first 30
+// lines, or an unreadable file, give an error number and no offer.
+TEST(TesterQualification, Echecs) {
+  DossierTemp d;
+  const std::string f = d.Fichier();
+  Ecrire(f, "\r\n9E9    x\r\n");
+  Qualification q = TesterQualification(f, 5000);
+  EXPECT_EQ(q.erreur, ERR_DEPASSEMENT);
+  EXPECT_FALSE(q.qualifie);
+
+  std::string loin = "\r\n";
+  for (int i = 0; i < 29; ++i) loin += "500    x\r\n";
+  Ecrire(f, loin + "9E9    x\r\n"); // line 31: never read
+  EXPECT_EQ(TesterQualification(f, 5000).erreur, 0);
+
+  std::filesystem::remove(f);
+  std::filesystem::create_directory(f); // a folder in place of the file cannot be read
+  q = TesterQualification(f, 5000);
+  EXPECT_NE(q.erreur, 0);
+  EXPECT_FALSE(q.qualifie);
+}
+
+// Protects appending: the leading line on creation, earlier lines never damaged, names kept whole.
+TEST(AjouterLigne, CreationEtSuite) {
+  DossierTemp d;
+  const std::string f = d.Fichier();
+  const std::string a = LigneEntree(864, k13Dec2026, "Aurel", 2);
+  ASSERT_EQ(AjouterLigne(f, a), 0);
+  EXPECT_EQ(Lire(f), "\r\n" + a + "\r\n");
+  const std::string b = LigneEntree(12, k13Dec2026, Utf8VersCp1252("\"Zoé\", l'as"), 1);
+  ASSERT_EQ(AjouterLigne(f, b), 0);
+  EXPECT_EQ(Lire(f), "\r\n" + a + "\r\n" + b + "\r\n");
+
+  struct Cas {
+    std::string avant, apres;
+  };
+  const std::vector<Cas> cas = {
+      {"", "\r\nL\r\n"},                         // an empty file gets its leading line
+      {"\r\n5   x", "\r\n5   x\r\nL\r\n"},      // last line without CR LF stays whole
+      {"\r\n5   x\r", "\r\n5   x\r\nL\r\n"},    // a lone CR is completed
+      {"\r\n5   x\n", "\r\n5   x\nL\r\n"},      // a lone LF already ends the line
+  };
+  for (const Cas& c : cas) {
+    Ecrire(f, c.avant);
+    ASSERT_EQ(AjouterLigne(f, "L"), 0);
+    EXPECT_EQ(Lire(f), c.apres);
+  }
+}
+
+// Protects the earlier lines when an append fails half-way (full disk): the file is cut back.
+TEST(AjouterLigne, EchecSansDommage) {
+  DossierTemp d;
+  const std::string f = d.Fichier();
+  const std::string avant = "\r\n" + LigneEntree(864, k13Dec2026, "Aurel", 2) + "\r\n";
+  Ecrire(f, avant);
+  int16_t e;
+  {
+    test::LimiteTaille limite(avant.size() + 10);
+    e = AjouterLigne(f, LigneEntree(5, k13Dec2026, "Bob", 1));
+  }
+  EXPECT_EQ(e, 61);
+  EXPECT_EQ(Lire(f), avant);
+
+  if (!test::EstRoot()) {
+    std::filesystem::remove(f);
+    std::filesystem::permissions(d.Chemin(), std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+    EXPECT_EQ(AjouterLigne(f, "L"), ERR_PERMISSION);
+    EXPECT_FALSE(std::filesystem::exists(f));
+  }
+}
+
+// Protects the trimming: leading line, then the 60 best in rank order; the latest of the lowest
+// equal scores is the one dropped; unranked lines go.
+TEST(TaillerFichier, SoixanteMeilleuresEnOrdre) {
+  DossierTemp d;
+  const std::string f = d.Fichier();
+  std::vector<std::string> lignes;
+  for (int i = 0; i < 59; ++i) lignes.push_back(LigneEntree(100 + i, k13Dec2026, "J" + std::to_string(i), 1));
+  lignes.insert(lignes.begin() + 10, "10     premier dix");
+  lignes.push_back("abcd damaged");
+  lignes.push_back("0      zero");
+  lignes.push_back("10     dernier dix");
+  ASSERT_EQ(lignes.size(), 63u);
+  std::vector<std::string> classees;
+  for (std::size_t i : OrdreDeRang(lignes)) classees.push_back(lignes[i]);
+  ASSERT_EQ(classees.size(), 61u);
+  ASSERT_EQ(TaillerFichier(f, classees), 0);
+  LignesFichier lu = LireLignes(f);
+  ASSERT_EQ(lu.lignes.size(), 61u);
+  EXPECT_EQ(lu.lignes[0], "");
+  EXPECT_EQ(lu.lignes[1], lignes[59]); // 158, the best
+  EXPECT_EQ(lu.lignes[60], "10     premier dix");
+  EXPECT_EQ(Lire(f).substr(Lire(f).size() - 2), "\r\n");
+}
+
+// Protects the clearing (exactly CR LF) and the atomic rewrite: a failed write keeps the old table
+// and leaves no stray file in the folder.
+TEST(RemplacerFichier, EffacementEtEchecAtomique) {
+  DossierTemp d;
+  const std::string f = d.Fichier();
+  const std::string ancien = "\r\n864    13/12/26  21:03  Aurel        864     2\r\n";
+  Ecrire(f, ancien);
+  ASSERT_EQ(EffacerFichier(f), 0);
+  EXPECT_EQ(Lire(f), "\r\n");
+
+  Ecrire(f, ancien);
+  std::vector<std::string> beaucoup(60, std::string(200, '9'));
+  int16_t e;
+  {
+    test::LimiteTaille limite(1000);
+    e = TaillerFichier(f, beaucoup);
+  }
+  EXPECT_EQ(e, 61);
+  EXPECT_EQ(Lire(f), ancien);
+  int fichiers = 0;
+  for (auto& entree : std::filesystem::directory_iterator(d.Chemin())) (void)entree, ++fichiers;
+  EXPECT_EQ(fichiers, 1);
+
+  if (!test::EstRoot()) {
+    std::filesystem::permissions(d.Chemin(), std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::owner_exec);
+    EXPECT_EQ(EffacerFichier(f), ERR_PERMISSION);
+    EXPECT_EQ(Lire(f), ancien);
+  }
+}
+
+// Protects the question's exact text (leading/trailing blanks belong to it) and its buttons.
+TEST(MessageEnregistrement, TexteEtBoutons) {
+  Message m = MessageEnregistrement("Aurel");
+  EXPECT_EQ(m.titre, "Enregistrement...");
+  EXPECT_EQ(Cp1252VersUtf8(m.texte),
+            "                      Bravo ! Aurel\r\n\r\nVOUS ENTREZ DANS LES 30 MEILLEURS SCORES"
+            "              \r\n\r\nVoulez-vous inscrire ce résultat dans le tableau\r\n"
+            "           récapitulant les meilleurs scores ?\r\n\r\n");
+  EXPECT_EQ(m.boutons, Boutons::OuiNon);
+  EXPECT_EQ(m.icone, Icone::Avertissement);
+}
+
+} // namespace
+} // namespace varlo
