@@ -30,6 +30,8 @@ std::string TexteErreur(int numero) {
     case 71: texte = "Disque non prêt"; break;
     case 75: texte = "Erreur d'accès au chemin ou au fichier"; break;
     case 76: texte = "Chemin d'accès introuvable"; break;
+    case 340: texte = "L'élément de groupe de contrôles n'existe pas"; break;
+    case 380: texte = "Valeur de propriété non valide"; break;
     default: break;
   }
   if (!texte) return Utf8VersCp1252("Erreur définie par l'application ou par l'objet");
