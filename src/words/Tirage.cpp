@@ -29,10 +29,9 @@ uint32_t GraineDepuisHorloge(const DateHeure& h) {
 int IndexTire(int16_t NbMots, float r) {
   if (NbMots < 1) return 0;
   const float produit = static_cast<float>(NbMots) * r;
-  int n = (produit >= 0.0f ? static_cast<int>(produit) : 0) + 1;
-  if (n > NbMots) n = NbMots; // r so close to 1 that the product rounds up to NbMots
-  if (n < 1) n = 1;
-  return n;
+  if (!(produit >= 0.0f)) return 1;           // negative or not a number: out of contract
+  if (produit >= NbMots) return NbMots;       // r rounded up to 1 (or beyond): never NbMots + 1
+  return static_cast<int>(produit) + 1;
 }
 
 bool Choisirmot(ListeMots& liste, Hasard& hasard, std::string& MotATrouver, std::string& DefMot) {
@@ -46,11 +45,11 @@ bool Choisirmot(ListeMots& liste, Hasard& hasard, std::string& MotATrouver, std:
     MotATrouver = liste.Mot(n);
     DefMot = liste.Def(n);
   }
-  const size_t garde = std::min(taille, static_cast<size_t>(nb - 1));
   if (tire) {
     liste.TabMot.erase(liste.TabMot.begin() + (n - 1));
     liste.TabDef.erase(liste.TabDef.begin() + (n - 1));
   }
+  const size_t garde = std::min({liste.TabMot.size(), liste.TabDef.size(), static_cast<size_t>(nb - 1)});
   liste.NbMots = static_cast<int16_t>(nb - 1);
   liste.TabMot.resize(garde);
   liste.TabDef.resize(garde);

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/base/Erreurs.h"
+#include "support/FichiersMots.h"
+#include "words/LecteurChamps.h"
+
+namespace varlo {
+namespace {
+
+using test::DossierTemp;
+using test::EcrireOctets;
+
+// Every field of the file, then the code that ended the reading.
+std::pair<std::vector<std::string>, int> ToutLire(const std::string& chemin, size_t bloc) {
+  LecteurChamps l(bloc);
+  std::vector<std::string> champs;
+  if (const int e = l.Ouvrir(chemin); e != 0) return {champs, e};
+  std::string_view c;
+  int e = 0;
+  while ((e = l.Lire(c)) == 0 && champs.size() < 1000) champs.emplace_back(c);
+  return {champs, e};
+}
+
+// The field rules the word files rely on, checked with blocks small enough that fields and line
+// ends straddle two reads, and with one large block.
+TEST(LecteurChamps, ReglesDesChamps) {
+  struct Cas {
+    std::string octets;
+    std::vector<std::string> champs;
+  };
+  const std::string longue(100, 'Z');
+  const Cas cas[] = {
+      {"ABCDEF\r\nGHIJKL\r\n", {"ABCDEF", "GHIJKL"}},
+      {"ABCDEF\r\nGHIJKL", {"ABCDEF", "GHIJKL"}},            // no final line end
+      {"AB,CD\r\n", {"AB", "CD"}},                             // a comma ends a field
+      {"AB,\r\n", {"AB", ""}},
+      {"  \tAB CD  \r\n", {"AB CD  "}},                        // leading blanks only are skipped
+      {"A\rB\nC\r\n\r\nD", {"A", "B", "C", "", "D"}},          // CR, LF, CR LF; an empty line is an empty field
+      {"A\r\r\nB", {"A", "", "B"}},                            // CR then CR LF: two line ends
+      {"\"A,B\"\r\n", {"\"A", "B\""}},                         // quotes are ordinary bytes
+      {std::string("\x80\xE9\x00\xFF", 4) + "\r\n", {std::string("\x80\xE9\x00\xFF", 4)}},
+      {longue + "\r\n" + longue, {longue, longue}},
+      {"", {}},
+      {"\r\n", {""}},
+  };
+  for (size_t bloc : {size_t{16}, size_t{17}, size_t{1} << 16}) {
+    for (const Cas& k : cas) {
+      DossierTemp d;
+      const auto [champs, fin] = ToutLire(EcrireOctets(d.Chemin(), "f", k.octets), bloc);
+      EXPECT_EQ(champs, k.champs) << "bloc " << bloc << " : " << k.octets;
+      EXPECT_EQ(fin, ERR_FIN_FICHIER);
+    }
+  }
+}
+
+// Opening reports the game's error numbers: missing file, a folder, an unreadable file.
+TEST(LecteurChamps, ErreursOuverture) {
+  DossierTemp d;
+  LecteurChamps l;
+  EXPECT_EQ(l.Ouvrir(d.Fichier("absent.ret")), ERR_INTROUVABLE);
+  EXPECT_EQ(l.Ouvrir(d.Fichier("absent/x.ret")), ERR_INTROUVABLE);
+  EXPECT_EQ(l.Ouvrir(""), ERR_INTROUVABLE);
+  EXPECT_EQ(l.Ouvrir(d.Chemin().string()), ERR_ACCES);
+  const std::string f = EcrireOctets(d.Chemin(), "secret.ret", "ABCDEF\r\n");
+  ::chmod(f.c_str(), 0);
+  if (::geteuid() != 0) { // root reads anything
+    EXPECT_EQ(l.Ouvrir(f), ERR_PERMISSION);
+  }
+  std::string_view c;
+  LecteurChamps jamaisOuvert;
+  EXPECT_EQ(jamaisOuvert.Lire(c), ERR_FIN_FICHIER);
+}
+
+} // namespace
+} // namespace varlo

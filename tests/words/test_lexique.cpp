@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "HoteTest.h"
+#include "support/FichiersMots.h"
+#include "words/Lexique.h"
+
+namespace varlo {
+namespace {
+
+using test::DossierTemp;
+using test::EcrireOctets;
+using test::EcrireVarlodic;
+using test::HoteTest;
+
+struct Banc {
+  DossierTemp dossier;
+  HoteTest hote;
+  test::ErreursTest erreurs{hote};
+  Programme prog;
+  Lexique lex;
+
+  ResultatLexique Charger(const std::string& chemin) { return lex.Charger(chemin, hote, prog, erreurs.err); }
+
+  // MotExist and the plain scan agree on `mot`, and the answer is `attendu`.
+  void Verifier(std::string_view mot, bool attendu) {
+    EXPECT_EQ(lex.MotExist(mot), attendu) << mot;
+    EXPECT_EQ(lex.MotExistLineaire(mot), attendu) << mot;
+  }
+};
+
+// Field 16495 is Dico7(1) and field 46220 is Dico8(1); each list is filled to its exact size.
+TEST(Lexique, LimitesDesBlocs) {
+  Banc b;
+  std::string f;
+  for (int i = 1; i <= kMotsLexique; ++i) f += test::MotNumero(static_cast<uint64_t>(i), 8) + "\r\n";
+  ASSERT_EQ(b.Charger(EcrireOctets(b.dossier.Chemin(), "varlodic.ret", f)), ResultatLexique::Ok);
+  EXPECT_EQ(b.lex.Entree(6, 1), test::MotNumero(1, 8));
+  EXPECT_EQ(b.lex.Entree(6, 16494), test::MotNumero(16494, 8));
+  EXPECT_EQ(b.lex.Entree(7, 1), test::MotNumero(16495, 8));
+  EXPECT_EQ(b.lex.Entree(7, 29725), test::MotNumero(46219, 8));
+  EXPECT_EQ(b.lex.Entree(8, 1), test::MotNumero(46220, 8));
+  EXPECT_EQ(b.lex.Entree(8, 44278), test::MotNumero(90497, 8));
+  EXPECT_EQ(b.lex.Entree(8, 44279), "");
+  EXPECT_EQ(b.lex.Entree(5, 1), "");
+  // 8-letter text in the 6- and 7-letter lists is never found; only the 8-letter block counts.
+  b.Verifier(test::MotNumero(1, 8), false);
+  b.Verifier(test::MotNumero(46219, 8), false);
+  b.Verifier(test::MotNumero(46220, 8), true);
+  b.Verifier(test::MotNumero(90497, 8), true);
+  EXPECT_EQ(b.erreurs.fenetres, 0);
+}
+
+// What counts as a word: the list of the proposal's length only, byte for byte, case-sensitive; odd
+// lines (too long, lower case, blanks, empty) give exactly the answers of the plain scan.
+TEST(Lexique, ReponsesDeLaRecherche) {
+  Banc b;
+  const std::vector<std::string> six = {"MAISON", "maison", "ABCDEFGH", "ABCDE", "  PORTES", "", "ZZZZZZ,YYYYYY"};
+  const std::vector<std::string> sept = {"FENETRE", "MAISONS", std::string("AB\0CDEF", 7), "A\xC9TAIT\xC9"};
+  const std::vector<std::string> huit = {"PLANCHER", "ABCDEFGHIJ", "CHAISE"};
+  ASSERT_EQ(b.Charger(EcrireVarlodic(b.dossier.Chemin(), six, sept, huit)), ResultatLexique::Ok);
+  struct Cas {
+    std::string mot;
+    bool attendu;
+  };
+  const Cas cas[] = {
+      {"MAISON", true},    {"maison", true},   {"Maison", false},  {"MAISONS", true},  {"FENETRE", true},
+      {"PLANCHER", true},  {"CHAISE", false},  // 6-letter text in the 8-letter block
+      {"ABCDEFGH", false}, // 8-letter text in the 6-letter block
+      {"ABCDE", false},    {"PORTES", true},   // leading blanks of a line are skipped
+      {"", false},         {"ZZZZZZ", true},   {"YYYYYY", true},   // a comma splits a line in two fields
+      {"ABCDEFGHIJ", false}, {std::string("AB\0CDEF", 7), true}, {std::string("AB\0CDEG", 7), false},
+      {"A\xC9TAIT\xC9", true}, {"PLANCHE", false}, {"MAISO", false}, {"MAISONNE", false},
+      {std::string(6, '\0'), false},
+  };
+  for (const Cas& k : cas) b.Verifier(k.mot, k.attendu);
+}
+
+// A word of six NUL bytes is a legal entry (the index keeps it apart from its free-slot marker).
+TEST(Lexique, MotDeZeros) {
+  Banc b;
+  ASSERT_EQ(b.Charger(EcrireVarlodic(b.dossier.Chemin(), {std::string(6, '\0')}, {"FENETRE"}, {"PLANCHER"})),
+            ResultatLexique::Ok);
+  b.Verifier(std::string(6, '\0'), true);
+  b.Verifier(std::string(7, '\0'), false);
+}
+
+// MotExist answers as the plain scan for every word of a full-size lexicon and for 100000 non-words
+// (random letters, near misses, lower case).
+TEST(Lexique, EquivalenceAvecLeBalayage) {
+  Banc b;
+  const test::LexiqueSynthetique s = test::GenererLexique(7);
+  ASSERT_EQ(b.Charger(EcrireVarlodic(b.dossier.Chemin(), s.mots6, s.mots7, s.mots8)), ResultatLexique::Ok);
+  for (const auto* liste : {&s.mots6, &s.mots7, &s.mots8})
+    for (const std::string& m : *liste) ASSERT_TRUE(b.lex.MotExist(m)) << m;
+  // The scan is slow: check it on a sample of the words, all the non-words.
+  for (size_t i = 0; i < s.mots8.size(); i += 997) ASSERT_TRUE(b.lex.MotExistLineaire(s.mots8[i]));
+  std::mt19937 gen(99);
+  int trouves = 0;
+  for (int i = 0; i < 100000; ++i) {
+    std::string m;
+    switch (i % 4) {
+      case 0: m.assign(6 + gen() % 3, 'A'); for (char& c : m) c = static_cast<char>('A' + gen() % 26); break;
+      case 1: m = s.mots7[gen() % s.mots7.size()]; m[gen() % 7] = static_cast<char>('A' + gen() % 26); break;
+      case 2: m = s.mots6[gen() % s.mots6.size()]; m[0] = static_cast<char>(m[0] + 32); break;
+      default: m = s.mots8[gen() % s.mots8.size()].substr(0, 7); break;
+    }
+    const bool rapide = b.lex.MotExist(m);
+    trouves += rapide;
+    // The scan costs ~50 µs: compare it on one non-word in ten, and on every word the index finds.
+    if (rapide || i % 10 == 0) {
+      ASSERT_EQ(rapide, b.lex.MotExistLineaire(m)) << m;
+    }
+  }
+  EXPECT_GT(trouves, 0); // random mutations land on real words now and then: both sides were exercised
+}
+
+// A missing lexicon: the message, then "109"/53, result Absent, lists untouched.
+TEST(Lexique, FichierAbsent) {
+  Banc b;
+  ASSERT_EQ(b.Charger(EcrireVarlodic(b.dossier.Chemin(), {"MAISON"}, {}, {})), ResultatLexique::Ok);
+  EXPECT_EQ(b.Charger(b.dossier.Fichier("autre.ret")), ResultatLexique::Absent);
+  ASSERT_EQ(b.hote.messages.size(), 1u);
+  EXPECT_EQ(b.hote.messages[0].texte, "Le fichier varlodic.ret est introuvable.");
+  EXPECT_EQ(b.hote.messages[0].titre, "Micro Varlo");
+  EXPECT_EQ(b.erreurs.messagesAvantFenetre, 1u);
+  EXPECT_EQ(b.erreurs.err.ErrLieu, "109");
+  EXPECT_EQ(b.erreurs.err.ErrNumero, 53);
+  b.Verifier("MAISON", true);
+}
+
+// A lexicon ending inside the 8-letter block: "108"/62, the 6- and 7-letter lists complete, Dico8
+// holds the words read, and the slots not reached keep what an earlier load put there (or stay empty).
+TEST(Lexique, FichierTronque) {
+  Banc b;
+  const std::string complet = test::ContenuVarlodic({"MAISON"}, {"FENETRE"}, {"PLANCHER"});
+  // First load: a file that stops after 100 words of the 8-letter block.
+  std::string debut;
+  for (int i = 0; i < 16494; ++i) debut += "TABLES\r\n";
+  for (int i = 0; i < 29725; ++i) debut += "CHAISES\r\n";
+  for (int i = 0; i < 100; ++i) debut += test::MotNumero(static_cast<uint64_t>(i), 8) + "\r\n";
+  EXPECT_EQ(b.Charger(EcrireOctets(b.dossier.Chemin(), "t1.ret", debut)), ResultatLexique::Partiel);
+  EXPECT_EQ(b.erreurs.err.ErrLieu, "108");
+  EXPECT_EQ(b.erreurs.err.ErrNumero, 62);
+  EXPECT_TRUE(b.hote.messages.empty());
+  EXPECT_EQ(b.lex.Entree(8, 100), test::MotNumero(99, 8));
+  EXPECT_EQ(b.lex.Entree(8, 101), "");
+  b.Verifier(test::MotNumero(99, 8), true);
+  b.Verifier(test::MotNumero(100, 8), false);
+  b.Verifier("CHAISES", true);
+
+  // A full load, then a short one: the slots it does not reach keep the full load's words.
+  ASSERT_EQ(b.Charger(EcrireOctets(b.dossier.Chemin(), "plein.ret", complet)), ResultatLexique::Ok);
+  std::string court;
+  for (int i = 0; i < 20000; ++i) court += "BUREAU\r\n"; // all of Dico6, a few of Dico7
+  EXPECT_EQ(b.Charger(EcrireOctets(b.dossier.Chemin(), "t2.ret", court)), ResultatLexique::Partiel);
+  b.Verifier("MAISON", false);
+  b.Verifier("BUREAU", true);
+  EXPECT_EQ(b.lex.Entree(7, 3506), "BUREAU");
+  EXPECT_EQ(b.lex.Entree(7, 3507), "FENETRE");
+  b.Verifier("FENETRE", true);
+  b.Verifier("PLANCHER", true);
+  EXPECT_EQ(b.erreurs.fenetres, 2);
+}
+
+// An unreadable lexicon (a folder) reports "108" with the access error and keeps the lists.
+TEST(Lexique, FichierIllisible) {
+  Banc b;
+  ASSERT_EQ(b.Charger(EcrireVarlodic(b.dossier.Chemin(), {"MAISON"}, {}, {})), ResultatLexique::Ok);
+  EXPECT_EQ(b.Charger(b.dossier.Chemin().string()), ResultatLexique::Partiel);
+  EXPECT_EQ(b.erreurs.err.ErrLieu, "108");
+  EXPECT_EQ(b.erreurs.err.ErrNumero, 75);
+  b.Verifier("MAISON", true);
+}
+
+} // namespace
+} // namespace varlo
