@@ -186,7 +186,7 @@ class Jeu {
   void TickPause();
   void TickRetourAbout();
   void TickRetourFen2();
-  void FinDeTemps();
+  bool FinDeTemps(); // the end-of-time question; false when the game is over
   int16_t JoueurGagnant() const;
   std::string NomJoueur(int j) const;
   float HeureDuJour();
@@ -202,6 +202,8 @@ class Jeu {
   bool enVerification_ = false;
   bool enTempsNul_ = false;
   bool quitte_ = false;
+  bool attenteRetour_ = false; // from a win to the end of the best-scores offer
+  uint8_t fenetreAnnexe_ = 0;  // window covered by Pic2 and still open: 1 scores, 2 about
 };
 
 } // namespace varlo
