@@ -1,0 +1,157 @@
+#include "ui/FrmDial1.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include "ui/Disposition.h"
+#include "ui/HoteQt.h"
+#include "ui/Images.h"
+
+namespace varlo {
+namespace {
+
+using dispo::Px;
+using dispo::Zone;
+
+constexpr int kLargeur = 4950, kHauteur = 2505;
+constexpr int kLigneY = 1800;
+constexpr QRgb kFond = qRgb(255, 255, 255);
+constexpr QRgb kNom = qRgb(192, 0, 0);        // &H000000C0&
+constexpr QRgb kLigne = qRgb(128, 128, 128);  // &H00808080&
+constexpr QRgb kBande = qRgb(224, 224, 224);  // &H00E0E0E0&
+constexpr Zone kImage{180, 420, 780, 780};
+constexpr Zone kBravo{1200, 420, 3600, 255};
+constexpr Zone kNomJ{1920, 420, 2880, 255};
+constexpr Zone kGagne{1200, 660, 3600, 255};
+constexpr Zone kQuestion{1200, 1140, 3600, 255};
+constexpr Zone kOui{900, 1920, 1215, 435};
+constexpr Zone kNon{3000, 1980, 1095, 345};
+
+QLabel* Etiquette(QWidget* parent, const QString& texte, const Zone& z, const QFont& f) {
+  auto* l = new QLabel(texte, parent);
+  l->setFont(f);
+  l->setGeometry(z.Pixels());
+  l->setAccessibleName(texte.trimmed());
+  return l;
+}
+
+} // namespace
+
+FrmDial1::FrmDial1(const std::string& nomJoueur, QWidget* jeu)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), jeu_(jeu) {
+  setAttribute(Qt::WA_DeleteOnClose);
+  setObjectName(QStringLiteral("FrmDial1"));
+  setWindowTitle(QStringLiteral("      Micro Varlo"));
+  setFixedSize(Px(kLargeur), Px(kHauteur));
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(kFond));
+  pal.setColor(QPalette::WindowText, Qt::black);
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  QFont f(QStringLiteral("MS Sans Serif"));
+  f.setPointSizeF(9.75);
+  f.setBold(true);
+  auto* image = new QLabel(this);
+  image->setGeometry(kImage.Pixels());
+  image->setPixmap(images::Coupe(Px(kImage.l)));
+
+  QLabel* bravo = Etiquette(this, QStringLiteral("Bravo ! "), kBravo, f);
+  // The name follows "Bravo ! " on its line; with a wider font than the board was drawn with, it
+  // moves right rather than overlap the word.
+  Zone zn = kNomJ;
+  const int finBravo = bravo->x() + bravo->fontMetrics().horizontalAdvance(bravo->text());
+  QRect rn = zn.Pixels();
+  if (finBravo > rn.x()) rn.moveLeft(finBravo);
+  rn.setRight(width() - 4);
+  nom_ = Etiquette(this, HoteQt::Texte(nomJoueur), kNomJ, f);
+  nom_->setGeometry(rn);
+  nom_->setObjectName(QStringLiteral("LblNomJ"));
+  QPalette pn = nom_->palette();
+  pn.setColor(QPalette::WindowText, QColor(kNom));
+  nom_->setPalette(pn);
+  nom_->setAccessibleName(QStringLiteral("Gagnant : ") + nom_->text());
+  Etiquette(this, QStringLiteral("Vous avez gagné la partie."), kGagne, f);
+  Etiquette(this, QStringLiteral("Voulez-vous en rejouer une autre ?"), kQuestion, f);
+
+  QFont fb(QStringLiteral("MS Sans Serif"));
+  fb.setPointSizeF(8.25);
+  fb.setBold(true);
+  oui_ = new QPushButton(QStringLiteral("OUI"), this);
+  oui_->setObjectName(QStringLiteral("CmdValide"));
+  oui_->setGeometry(kOui.Pixels());
+  oui_->setFont(fb);
+  oui_->setDefault(true);
+  oui_->setAutoDefault(true);
+  non_ = new QPushButton(QStringLiteral("Non"), this);
+  non_->setObjectName(QStringLiteral("CmdAnnuler"));
+  non_->setGeometry(kNon.Pixels());
+  non_->setFont(fb);
+  non_->setAutoDefault(false);
+  oui_->setAccessibleName(QStringLiteral("Oui, rejouer"));
+  non_->setAccessibleName(QStringLiteral("Non, ne pas rejouer"));
+  connect(oui_, &QPushButton::clicked, this, [this] {
+    rejouer_ = true;
+    close();
+  });
+  connect(non_, &QPushButton::clicked, this, [this] {
+    rejouer_ = false;
+    close();
+  });
+  connect(this, &QDialog::finished, this, [this] { Terminer(); });
+  oui_->setFocus();
+}
+
+void FrmDial1::Ouvrir() {
+  rejouer_ = true;
+  QScreen* ecran = jeu_ != nullptr && jeu_->screen() != nullptr ? jeu_->screen() : QGuiApplication::primaryScreen();
+  if (ecran != nullptr) {
+    const QRect e = ecran->availableGeometry();
+    move(e.x() + (e.width() - width()) / 2, e.y() + (e.height() - height()) / 2);
+  }
+  // Kept above the game window by the window manager, as a dialog of it.
+  winId();
+  if (jeu_ != nullptr && jeu_->windowHandle() != nullptr && windowHandle() != nullptr)
+    windowHandle()->setTransientParent(jeu_->windowHandle());
+  show();
+  raise();
+  activateWindow();
+  oui_->setFocus();
+}
+
+void FrmDial1::keyPressEvent(QKeyEvent* e) {
+  // No cancel button: Escape does nothing. Enter presses "OUI" (the default button).
+  if (e->key() == Qt::Key_Escape) {
+    e->accept();
+    return;
+  }
+  if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+    QPushButton* b = non_->hasFocus() ? non_ : oui_;
+    b->click();
+    return;
+  }
+  QDialog::keyPressEvent(e);
+}
+
+void FrmDial1::paintEvent(QPaintEvent* e) {
+  QDialog::paintEvent(e);
+  QPainter g(this);
+  const int y = Px(kLigneY);
+  g.fillRect(QRect(0, y, width(), height() - y), QColor(kBande));
+  g.setPen(QPen(QColor(kLigne), 2));
+  g.drawLine(0, y, width(), y);
+}
+
+void FrmDial1::Terminer() {
+  if (termine_) return;
+  termine_ = true;
+  if (jeu_ != nullptr) jeu_->setEnabled(true);
+  if (surFermeture) surFermeture(rejouer_);
+}
+
+} // namespace varlo

@@ -1,0 +1,87 @@
+// The game window: it owns the engine of one game window (Jeu) with its Qt host, draws the engine's
+// board model through VuePlateau and forwards every event to the engine: keys (previewed at window
+// level so typing always reaches the board), clicks of the command column, timer ticks and closing.
+// No game rule lives here.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "core/Jeu.h"
+#include "ui/VuePlateau.h"
+#include "words/Tirage.h"
+
+class QPushButton;
+class QKeyEvent;
+
+namespace varlo {
+
+class HoteQt;
+class Lexique;
+class Son;
+class FrmDial1;
+
+class FrmJouer : public QWidget {
+  Q_OBJECT
+ public:
+  // prog, lexique, err and son are program-wide and outlive the window.
+  FrmJouer(Programme& prog, const Lexique& lexique, Erreurs& err, Son& son, QWidget* parent = nullptr);
+  ~FrmJouer() override;
+
+  // Runs the window's opening (the engine's Load). The window shows itself half a second later,
+  // when the engine's model says so, centred across and at a quarter of the free height.
+  void Ouvrir();
+
+  Jeu& jeu() { return *jeu_; }
+  HoteQt& hote() { return *hote_; }
+  VuePlateau& vue() { return *vue_; }
+  FrmDial1* dialogueFin() const { return dial_; }
+
+  // Windows opened from the command column by other parts of the program. A factory returns the
+  // window it showed (or nullptr); the game window notices when it closes and tells the engine.
+  using Fabrique = std::function<QWidget*(FrmJouer&)>;
+  static void DefinirFabriqueScores(Fabrique f);
+  static void DefinirFabriqueAPropos(Fabrique f);
+  // Opens the setup window after a confirmed "Nouveau" or "Options" (ModeRetour already set).
+  static void DefinirOuvertureReglages(std::function<void(FrmJouer&)> f);
+  // How the program ends after "Oui" to the quit question (default: leave the application's loop).
+  static void DefinirFinProgramme(std::function<void()> f);
+
+  // The commands, as the buttons run them (public for the keyboard shortcuts and the tests).
+  void Executer(Commande c);
+  void ouvrirScores();
+  void ouvrirAPropos();
+  QWidget* fenetreScores() const { return scores_; }
+  QWidget* fenetreAPropos() const { return apropos_; }
+
+  // Draws the model now if it changed since the last drawing.
+  void Redessiner();
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  void Changement();
+  void OuvrirFinDePartie(const std::string& nom);
+  void Surveiller(QWidget* w, std::function<void()> fermeture);
+  static int16_t CodeTouche(const QKeyEvent& k);
+
+  Programme& prog_;
+  Erreurs& err_;
+  std::unique_ptr<HoteQt> hote_;
+  Tirage hasard_;
+  std::unique_ptr<Jeu> jeu_;
+  VuePlateau* vue_ = nullptr;
+  QPushButton* cmdFoc_ = nullptr;
+  QPointer<FrmDial1> dial_;
+  QPointer<QWidget> scores_, apropos_;
+  uint64_t revisionDessinee_ = ~0ull;
+  bool dessinPrevu_ = false;
+  bool place_ = false;
+  bool fermetureAutorisee_ = false;
+};
+
+} // namespace varlo

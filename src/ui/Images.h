@@ -1,0 +1,34 @@
+// The game's pictures, drawn by our own code: the title logo (the windows' "resource 101"), the point
+// lights of the three schemes, the backgrounds of the grid and answer frames, the hourglass of the
+// pause, the window icon and the end-of-game picture. Drawn once at the size asked and cached.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+namespace varlo::images {
+
+// Title art "MICRO VARLO".
+QPixmap Logo(QSize taille);
+
+// The six light pictures of the board, named after their source controls.
+enum class Lampe { V1Jaune, V1Ardoise, V2Orange, V2Gris, V3Bleu, V3Jaune };
+QPixmap Lumiere(Lampe l, int cote);
+
+// Background of a grid or answer frame: a bevelled dark panel.
+QPixmap FondCadre(QSize taille);
+
+// The hourglass of the pause button.
+QPixmap Sablier(QSize taille);
+
+// The window icon: a small letter grid.
+QIcon IconeFenetre();
+
+// The picture of the quit button: an open door.
+QIcon IconeQuitter(int cote);
+
+// The end-of-game picture: a cup.
+QPixmap Coupe(int cote);
+
+} // namespace varlo::images
