@@ -1,0 +1,98 @@
+#include "platform/Processus.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+extern char** environ;
+
+namespace varlo {
+
+namespace {
+
+struct Suivi {
+  std::mutex verrou;
+  std::condition_variable fini;
+  int enCours = 0;
+};
+
+Suivi& LeSuivi() {
+  static Suivi* s = new Suivi; // never destroyed: reaper threads may still use it while the program ends
+  return *s;
+}
+
+void Recolter(pid_t pid) {
+  int statut = 0;
+  while (::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
+  }
+  Suivi& s = LeSuivi();
+  std::lock_guard<std::mutex> l(s.verrou);
+  --s.enCours;
+  s.fini.notify_all();
+}
+
+} // namespace
+
+bool LancerProgramme(const std::vector<std::string>& arguments) {
+  if (arguments.empty() || arguments[0].empty()) return false;
+  std::vector<char*> argv;
+  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attributs;
+  if (posix_spawn_file_actions_init(&actions) != 0) return false;
+  if (posix_spawnattr_init(&attributs) != 0) {
+    posix_spawn_file_actions_destroy(&actions);
+    return false;
+  }
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  sigset_t vide, defauts;
+  sigemptyset(&vide);
+  sigemptyset(&defauts);
+  sigaddset(&defauts, SIGPIPE);
+  sigaddset(&defauts, SIGCHLD);
+  sigaddset(&defauts, SIGINT);
+  short drapeaux = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+#ifdef POSIX_SPAWN_SETSID
+  drapeaux |= POSIX_SPAWN_SETSID;
+#endif
+  posix_spawnattr_setflags(&attributs, drapeaux);
+  posix_spawnattr_setsigmask(&attributs, &vide);
+  posix_spawnattr_setsigdefault(&attributs, &defauts);
+
+  pid_t pid = -1;
+  // glibc reports a program that cannot be executed as a failure of the call itself.
+  const int rc = ::posix_spawnp(&pid, argv[0], &actions, &attributs, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attributs);
+  if (rc != 0 || pid <= 0) return false;
+
+  Suivi& s = LeSuivi();
+  {
+    std::lock_guard<std::mutex> l(s.verrou);
+    ++s.enCours;
+  }
+  try {
+    std::thread(Recolter, pid).detach();
+  } catch (...) {
+    Recolter(pid); // no thread to spare: wait here rather than leave a zombie
+  }
+  return true;
+}
+
+bool AttendreProgrammes(int delaiMs) {
+  Suivi& s = LeSuivi();
+  std::unique_lock<std::mutex> l(s.verrou);
+  return s.fini.wait_for(l, std::chrono::milliseconds(delaiMs), [&] { return s.enCours == 0; });
+}
+
+} // namespace varlo

@@ -1,0 +1,165 @@
+// The error report by mail, starting programs with an argument list, and the single-copy lock.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Instance.h"
+#include "platform/Processus.h"
+#include "setup/Installation.h"
+#include "setup/RapportErreur.h"
+#include "support/FichiersMots.h"
+#include "words/Cp1252.h"
+
+namespace varlo {
+namespace {
+
+using test::DossierTemp;
+
+// A script that writes each of its arguments followed by a NUL byte into `sortie`.
+std::string ScriptEnregistreur(const DossierTemp& d, const std::string& sortie) {
+  std::string chemin = d.Fichier("messagerie.sh");
+  std::ofstream f(chemin);
+  f << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << sortie << ".part'\nmv '" << sortie
+    << ".part' '" << sortie << "'\n";
+  f.close();
+  ::chmod(chemin.c_str(), 0755);
+  return chemin;
+}
+
+std::vector<std::string> ArgumentsEnregistres(const std::string& sortie) {
+  std::ifstream f(sortie, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  std::vector<std::string> args;
+  std::string t = s.str(), a;
+  for (char c : t) {
+    if (c == '\0') {
+      args.push_back(a);
+      a.clear();
+    } else {
+      a += c;
+    }
+  }
+  return args;
+}
+
+Erreurs ErreurPiegee(const std::string& texteUtf8) {
+  Erreurs e;
+  e.ErrLieu = "106";
+  e.ErrNumero = 13;
+  e.ErrTexte = Utf8VersCp1252(texteUtf8);
+  return e;
+}
+
+// The error window's text and the mail body are built exactly; the body starts with a blank.
+TEST(RapportErreur, Textes) {
+  Erreurs e;
+  e.Signaler(lieu::OPTIONS_LECTURE, ERR_FIN_FICHIER);
+  EXPECT_EQ(Cp1252VersUtf8(TexteFenetreErreur(e)), "Erreur n° 106 - 62\r\n\r\nL'entrée dépasse la fin de fichier");
+  EXPECT_EQ(Cp1252VersUtf8(CorpsRapport(e)), " Erreur n° 106 - 62\r\n\r\nL'entrée dépasse la fin de fichier");
+  Programme p;
+  Message m = MessageSansMessagerie(p, "a@b.example");
+  EXPECT_EQ(Cp1252VersUtf8(m.texte),
+            "Impossible de trouver votre programme de messagerie.            \r\n\r\n"
+            "Si vous voulez envoyer un message, vous pouvez\r\nutiliser l'adresse ''a@b.example'' ou l'envoyer\r\n"
+            "à partir du formulaire disponible sur le site Internet.\r\n\r\nVoulez-vous vous connecter à Internet ?");
+  EXPECT_EQ(m.boutons, Boutons::OuiNon);
+  EXPECT_EQ(m.icone, Icone::Information);
+  EXPECT_EQ(m.titre, "Micro Varlo");
+}
+
+// No text of an error can change the command: shell syntax in the body arrives as one literal argument.
+TEST(RapportErreur, CorpsEnUnSeulArgumentLitteral) {
+  DossierTemp d;
+  const std::string sortie = d.Fichier("argv");
+  const std::string piege = "x'; rm -rf " + d.Fichier("temoin") + "; $(touch " + d.Fichier("pirate") +
+                            ") `touch " + d.Fichier("pirate2") + "` \"q\" & | > < \\ é\nsuite";
+  std::ofstream(d.Fichier("temoin")) << "intact";
+  Erreurs e = ErreurPiegee(piege);
+  Messagerie m{ScriptEnregistreur(d, sortie), ""};
+  ASSERT_TRUE(EnvoyerRapport(e, kAdresseContact, m));
+  ASSERT_TRUE(AttendreProgrammes(5000));
+  std::vector<std::string> attendus = {"--subject", "Micro_Varlo", "--body",
+                                       " Erreur n° 106 - 13\r\n\r\n" + piege, kAdresseContact};
+  EXPECT_EQ(ArgumentsEnregistres(sortie), attendus);
+  EXPECT_FALSE(std::filesystem::exists(d.Fichier("pirate")));
+  EXPECT_FALSE(std::filesystem::exists(d.Fichier("pirate2")));
+  EXPECT_TRUE(std::filesystem::exists(d.Fichier("temoin")));
+}
+
+// When the mail program is missing the mailto opener is started; when neither can be, the report fails.
+TEST(RapportErreur, RepliSurLOuvreurPuisEchec) {
+  DossierTemp d;
+  const std::string sortie = d.Fichier("argv");
+  Erreurs e = ErreurPiegee("a&b=c?d");
+  Messagerie m{d.Fichier("absent"), ScriptEnregistreur(d, sortie)};
+  ASSERT_TRUE(EnvoyerRapport(e, "x@y.example", m));
+  ASSERT_TRUE(AttendreProgrammes(5000));
+  EXPECT_EQ(ArgumentsEnregistres(sortie),
+            std::vector<std::string>{"mailto:x@y.example?subject=Micro_Varlo&body=%20Erreur%20n%C2%B0%20106%20-%2013"
+                                     "%0D%0A%0D%0Aa%26b%3Dc%3Fd"});
+  EXPECT_FALSE(EnvoyerRapport(e, "x@y.example", Messagerie{d.Fichier("absent"), d.Fichier("absent2")}));
+  // A file that is not executable cannot be started either.
+  std::ofstream(d.Fichier("texte")) << "pas un programme";
+  EXPECT_FALSE(LancerProgramme({d.Fichier("texte")}));
+  EXPECT_FALSE(LancerProgramme({}));
+}
+
+// One copy holds the lock; a second is refused; the lock is free again once the first ends, even by a crash.
+TEST(VerrouInstance, UneSeuleCopie) {
+  using R = VerrouInstance::Resultat;
+  DossierTemp d;
+  const std::string chemin = d.Fichier("verrou");
+  {
+    VerrouInstance premier, second;
+    EXPECT_EQ(premier.Prendre(chemin), R::Pris);
+    EXPECT_EQ(second.Prendre(chemin), R::DejaLance);
+  }
+  VerrouInstance apres;
+  EXPECT_EQ(apres.Prendre(chemin), R::Pris);
+  // Held by another process that is then killed: free at once.
+  DossierTemp d2;
+  const std::string chemin2 = d2.Fichier("verrou");
+  int tube[2];
+  ASSERT_EQ(pipe(tube), 0);
+  pid_t pid = fork();
+  if (pid == 0) {
+    VerrouInstance v;
+    char c = v.Prendre(chemin2) == R::Pris ? 'o' : 'n';
+    if (write(tube[1], &c, 1) != 1) _exit(1);
+    pause();
+    _exit(0);
+  }
+  char c = 0;
+  ASSERT_EQ(read(tube[0], &c, 1), 1);
+  EXPECT_EQ(c, 'o');
+  VerrouInstance pendant;
+  EXPECT_EQ(pendant.Prendre(chemin2), R::DejaLance);
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  close(tube[0]);
+  close(tube[1]);
+  EXPECT_EQ(pendant.Prendre(chemin2), R::Pris);
+  // No place for the lock file: the game cannot tell, and says so.
+  VerrouInstance nulle;
+  EXPECT_EQ(nulle.Prendre(d.Fichier("pas/de/dossier")), R::Impossible);
+}
+
+// The lock lives in the user's runtime folder when there is one.
+TEST(VerrouInstance, CheminParDefaut) {
+  const char* ancien = getenv("XDG_RUNTIME_DIR");
+  std::string sauve = ancien ? ancien : "";
+  setenv("XDG_RUNTIME_DIR", "/run/user/4242", 1);
+  EXPECT_EQ(CheminVerrouParDefaut(), "/run/user/4242/micro-varlo.lock");
+  if (ancien) setenv("XDG_RUNTIME_DIR", sauve.c_str(), 1); else unsetenv("XDG_RUNTIME_DIR");
+}
+
+} // namespace
+} // namespace varlo
