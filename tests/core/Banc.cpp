@@ -1,0 +1,185 @@
+#include "Banc.h"
+
+#include <algorithm>
+
+#include "words/Cp1252.h"
+
+namespace varlo::test {
+
+int16_t HoteFactice::Afficher(const Message& m) {
+  messages.push_back(m);
+  if (msDansMessage > 0) Avancer(msDansMessage);
+  if (pendantMessage) pendantMessage();
+  if (!reponses.empty()) {
+    int16_t r = reponses.front();
+    reponses.pop_front();
+    return r;
+  }
+  return m.boutons == Boutons::OK ? BOUTON_OK : BOUTON_NON;
+}
+
+void HoteFactice::JouerSon(const std::string& chemin) { sons.push_back(chemin); }
+
+void HoteFactice::Pause(int ms) {
+  ++pauses;
+  Avancer(ms);
+  if (pendantPause) pendantPause();
+}
+
+void HoteFactice::ArmerMinuterie(Minuterie t, int ms) {
+  Etat& e = m_[static_cast<int>(t)];
+  e.arme = true;
+  e.intervalle = std::max(ms, 1);
+  e.echeance = ms_ + e.intervalle;
+  e.ordre = ++ordre_;
+}
+
+void HoteFactice::ArreterMinuterie(Minuterie t) { m_[static_cast<int>(t)].arme = false; }
+
+DateHeure HoteFactice::Maintenant() {
+  int64_t total = origine_ + ms_;
+  DateHeure d;
+  d.annee = 2026;
+  d.mois = 12;
+  d.jour = 13 + static_cast<int>(total / 86400000);
+  int64_t jour = total % 86400000;
+  d.heure = static_cast<int>(jour / 3600000);
+  d.minute = static_cast<int>(jour / 60000 % 60);
+  d.seconde = static_cast<int>(jour / 1000 % 60);
+  d.milli = static_cast<int>(jour % 1000);
+  return d;
+}
+
+void HoteFactice::Regler(int heure, int minute, int seconde) {
+  origine_ = ((heure * 60LL + minute) * 60 + seconde) * 1000 - ms_;
+}
+
+void HoteFactice::Avancer(int64_t ms) {
+  const int64_t cible = ms_ + ms;
+  for (;;) {
+    int suivant = -1;
+    for (int i = 0; i < kNombreMinuteries; ++i) {
+      const Etat& e = m_[i];
+      if (!e.arme || e.echeance > cible) continue;
+      if (suivant < 0 || e.echeance < m_[suivant].echeance ||
+          (e.echeance == m_[suivant].echeance && e.ordre < m_[suivant].ordre))
+        suivant = i;
+    }
+    if (suivant < 0) break;
+    Etat& e = m_[suivant];
+    ms_ = std::max(ms_, e.echeance);
+    e.echeance += e.intervalle; // periodic until its handler stops it
+    if (tick) tick(static_cast<Minuterie>(suivant));
+  }
+  ms_ = std::max(ms_, cible);
+}
+
+std::vector<std::string> HoteFactice::Textes() const {
+  std::vector<std::string> t;
+  for (const Message& m : messages) t.push_back(Cp1252VersUtf8(m.texte));
+  return t;
+}
+
+std::string HoteFactice::DernierTexte() const {
+  return messages.empty() ? std::string() : Cp1252VersUtf8(messages.back().texte);
+}
+
+int HoteFactice::NombreSons(const std::string& fichier) const {
+  return static_cast<int>(std::count_if(sons.begin(), sons.end(), [&](const std::string& s) {
+    return s.size() >= fichier.size() && s.compare(s.size() - fichier.size(), fichier.size(), fichier) == 0;
+  }));
+}
+
+Reglages ReglagesTest() {
+  Reglages r = ReglagesFichierAbsent();
+  r.NomJ1 = "Aurel";
+  r.NomJ2 = "Ninette";
+  r.MaxPoint = 4;
+  r.NbLet = 6;
+  r.TpsPartie = 10;
+  r.Tps = 15;
+  r.Corriger = 1;
+  r.Verifier = 1;
+  r.JeuA2 = 0;
+  r.Son = 1;
+  r.Ardu = 1;
+  r.Couleur = 1;
+  r.QuiDem = 1;
+  return r;
+}
+
+const Lexique& LexiqueTest() {
+  static DossierTemp dossier;
+  static Lexique* lexique = [] {
+    auto* l = new Lexique;
+    const std::string chemin = EcrireVarlodic(
+        dossier.Chemin(),
+        {"MAISON", "MARRON", "MOUTON", "BALLON", "BOLLAL", "PARTIR", "MOISIS", "SAISON", "RAISON", "MANGER", "ABCDEF"},
+        {"BATEAUX", "CHEMINS"}, {"CARTABLE", "CARACARA", "MAISONS"});
+    Programme prog;
+    Erreurs err;
+    HoteFactice hote;
+    l->Charger(chemin, hote, prog, err);
+    return l;
+  }();
+  return *lexique;
+}
+
+Banc::Banc(Reglages r, std::string mot, std::string def) {
+  prog.reglages = r;
+  Construire({{mot, def}});
+}
+
+Banc::Banc(Reglages r, const SectionMots& mots) {
+  prog.reglages = r;
+  Construire(mots);
+}
+
+void Banc::Construire(const SectionMots& mots) {
+  const Reglages& r = prog.reglages;
+  std::vector<SectionMots> sections(6);
+  const int s = SectionDe(std::clamp<int>(r.NbLet, 6, 8), r.Ardu);
+  sections[static_cast<size_t>(s - 1)] = mots;
+  const std::string cheminDef = EcrireVarlodef(dossier.Chemin(), sections);
+  prog.CheminAppli = dossier.AvecSeparateur();
+  prog.TpsRestant = static_cast<int16_t>(r.TpsPartie * 60);
+  prog.ModeRetour = RETOUR_NOUVEAU;
+  jeu = std::make_unique<Jeu>(prog, LexiqueTest(), hote, hasard, err, cheminDef);
+  hote.tick = [this](Minuterie t) { jeu->Tick(t); };
+}
+
+void Banc::Ouvrir() {
+  jeu->Load();
+  hote.Avancer(kMsTimDeb);
+}
+
+void Banc::TaperSansJuger(const std::string& touches) {
+  for (unsigned char c : Utf8VersCp1252(touches)) {
+    int16_t k = c;
+    jeu->KeyPress(k);
+  }
+}
+
+void Banc::Taper(const std::string& touches) {
+  TaperSansJuger(touches);
+  hote.Avancer(kMsTimCoup);
+}
+
+std::string Banc::Ligne(int rangee) const {
+  const GrilleLettres& g = Grille();
+  std::string s;
+  for (int c = 1; c <= g.nbLet; ++c) {
+    const std::string& t = g.Case((rangee - 1) * g.nbLet + c);
+    s += t.empty() ? " " : t;
+  }
+  return s;
+}
+
+std::string Banc::Reponse() const {
+  const GrilleLettres& g = Grille();
+  std::string s;
+  for (int k = 1; k <= g.nbLet; ++k) s += g.Reponse(k).empty() ? " " : g.Reponse(k);
+  return s;
+}
+
+} // namespace varlo::test
