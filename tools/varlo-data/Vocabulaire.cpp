@@ -1,0 +1,261 @@
+// Ranking the words to find.
+//
+// Candidates are the thesaurus headwords written in lower-case letters only whose folded form has 6 to
+// 8 letters and is in the lexicon. Left out: inflected forms (a conjugated verb that is not an
+// infinitive, a past participle next to its infinitive, a plural next to its singular, a feminine
+// adjective next to its masculine), excluded words (offensive lists, thesaurus usage tags), and words
+// with no usable definition. Several spellings folding to one word (PECHE) are merged.
+//
+// Commonness score, higher is more common:
+//     ln(1 + occurrences in the corpus)          a large body of French prose (dictionary text and its
+//                                                literary quotations)
+//   + 2.5 when the word is a headword of a basic bilingual dictionary (about 8500 everyday words)
+//   + 0.6 ln(1 + number of thesaurus senses citing it as a synonym)
+//   - 3   when it is neither noun, adjective nor verb (adverbs, conjunctions...)
+// The corpus count carries everyday concrete nouns (MONTAGNE, ORANGE) that the thesaurus rarely cites;
+// the dictionary headword lifts the basic vocabulary; the citations separate words of equal counts.
+// Ties break alphabetically, so the order is fully determined by the inputs.
+#include "Vocabulaire.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Definitions.h"
+#include "Texte.h"
+
+namespace varlo::data {
+
+std::string EntreeDuLexique(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size();)
+    if (EstMajuscule(LireCodePoint(utf8, i))) return "";
+  return Plier(utf8); // "" for hyphens, apostrophes, blanks, digits and the like
+}
+
+ParLongueur LexiqueDepuisListe(const std::vector<std::string>& entrees) {
+  std::array<std::set<std::string>, 3> ensembles;
+  for (const auto& e : entrees) {
+    std::string p = EntreeDuLexique(e);
+    if (p.size() >= kLongueurMin && p.size() <= kLongueurMax)
+      ensembles[p.size() - kLongueurMin].insert(std::move(p));
+  }
+  ParLongueur lex;
+  for (size_t k = 0; k < 3; ++k) lex[k].assign(ensembles[k].begin(), ensembles[k].end());
+  return lex;
+}
+
+std::set<std::string> FormesConnues(const std::vector<std::string>& entrees) {
+  std::set<std::string> formes;
+  for (const auto& e : entrees) {
+    std::string p = EntreeDuLexique(e);
+    if (!p.empty()) formes.insert(std::move(p));
+  }
+  return formes;
+}
+
+std::vector<std::string> RemplirBloc(const std::vector<std::string>& mots, size_t taille,
+                                     const std::set<std::string>& prioritaires,
+                                     const std::map<std::string, size_t>& rang, size_t& completes,
+                                     size_t& ecartes) {
+  completes = ecartes = 0;
+  std::vector<std::string> bloc;
+  if (mots.size() <= taille) {
+    bloc = mots;
+    for (size_t i = 0; bloc.size() < taille && !mots.empty(); ++i, ++completes)
+      bloc.push_back(mots[i % mots.size()]);
+    return bloc;
+  }
+  std::vector<std::string> ordre = mots;
+  auto cle = [&](const std::string& m) {
+    const bool p = prioritaires.count(m) != 0;
+    const auto it = rang.find(m);
+    return std::make_tuple(p ? 0 : 1, it == rang.end() ? SIZE_MAX : it->second, m);
+  };
+  std::stable_sort(ordre.begin(), ordre.end(),
+                   [&](const std::string& a, const std::string& b) { return cle(a) < cle(b); });
+  ordre.resize(taille);
+  std::sort(ordre.begin(), ordre.end());
+  ecartes = mots.size() - taille;
+  return ordre;
+}
+
+std::unordered_map<std::string, long> ClesCorpus(const Thesaurus& th) {
+  std::unordered_map<std::string, long> cles;
+  for (const auto& [tete, sens] : th.entrees) {
+    // 5 to 10 letters: the words to find and the base forms their inflections are compared with.
+    const size_t n = Plier(tete).size();
+    if (n >= kLongueurMin - 1 && n <= kLongueurMax + 2) cles.emplace(tete, 0);
+  }
+  return cles;
+}
+
+namespace {
+
+bool Contient(const ParLongueur& lex, const std::string& m) {
+  if (m.size() < kLongueurMin || m.size() > kLongueurMax) return false;
+  const auto& v = lex[m.size() - kLongueurMin];
+  return std::binary_search(v.begin(), v.end(), m);
+}
+
+// Any word of the French word list, of any length (the inflection checks look at 5 to 9 letters).
+struct Connus {
+  const ParLongueur& lex;
+  const std::set<std::string>& autres;
+  const std::set<std::string>* formes;
+  bool operator()(const std::string& m) const {
+    return Contient(lex, m) || autres.count(m) != 0 || (formes && formes->count(m) != 0);
+  }
+};
+
+bool FinitPar(const std::string& m, std::string_view fin) { return m.ends_with(fin); }
+std::string Sans(const std::string& m, size_t n) { return m.substr(0, m.size() - n); }
+
+// The masculine forms a feminine adjective may come from.
+std::vector<std::string> Masculins(const std::string& f) {
+  std::vector<std::string> m;
+  if (!FinitPar(f, "E")) return m;
+  m.push_back(Sans(f, 1));
+  static const std::pair<const char*, const char*> kFins[] = {
+      {"EUSE", "EUX"}, {"ELLE", "EL"}, {"ENNE", "EN"}, {"IVE", "IF"},  {"ERE", "ER"},
+      {"ETTE", "ET"},  {"ONNE", "ON"}, {"CHE", "C"},   {"AICHE", "AIS"}, {"OUCE", "OUX"},
+      {"RICE", "EUR"}, {"EUSE", "EUR"}, {"SSE", "S"},  {"LLE", "L"}};
+  for (const auto& [fem, masc] : kFins)
+    if (FinitPar(f, fem)) m.push_back(Sans(f, std::char_traits<char>::length(fem)) + masc);
+  return m;
+}
+
+std::set<std::string> MotsDeNature(const std::vector<const std::vector<Sens>*>& sens) {
+  std::set<std::string> natures;
+  for (const auto* v : sens)
+    for (const auto& s : *v) {
+      size_t debut = 0;
+      while (debut < s.nature.size()) {
+        size_t fin = s.nature.find(' ', debut);
+        if (fin == std::string::npos) fin = s.nature.size();
+        if (fin > debut) natures.insert(s.nature.substr(debut, fin - debut));
+        debut = fin + 1;
+      }
+    }
+  return natures;
+}
+
+long Occurrences(const Signaux& s, const std::string& graphie) {
+  if (s.corpus == nullptr) return 0;
+  const auto it = s.corpus->find(graphie);
+  return it == s.corpus->end() ? 0 : it->second;
+}
+
+// The infinitive a past participle spelling comes from ("passée" -> "passer", "fini" -> "finir",
+// "vendu" -> "vendre"), or "" when the spelling has no participle ending.
+std::string Infinitif(const std::string& g) {
+  static const std::pair<const char*, const char*> kFins[] = {
+      {"ées", "er"}, {"ée", "er"}, {"és", "er"}, {"é", "er"}, {"ies", "ir"}, {"ie", "ir"},
+      {"is", "ir"},  {"i", "ir"},  {"ues", "re"}, {"ue", "re"}, {"us", "re"}, {"u", "re"}};
+  for (const auto& [fin, inf] : kFins)
+    if (g.ends_with(fin)) return g.substr(0, g.size() - std::char_traits<char>::length(fin)) + inf;
+  return "";
+}
+
+bool EstEnMinuscules(std::string_view utf8) {
+  for (size_t i = 0; i < utf8.size();) {
+    const char32_t c = LireCodePoint(utf8, i);
+    if (!EstLettre(c) || EstMajuscule(c)) return false;
+  }
+  return !utf8.empty();
+}
+
+} // namespace
+
+std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique, const Signaux& s) {
+  const Thesaurus& th = *s.thesaurus;
+  // Folded word -> its lower-case spellings among the headwords.
+  std::map<std::string, std::vector<std::string>> graphies;
+  std::set<std::string> autres; // folded headwords of other lengths, for the inflection checks
+  for (const auto& [tete, sens] : th.entrees) {
+    if (!EstEnMinuscules(tete)) continue;
+    const std::string p = Plier(tete);
+    if (p.empty()) continue;
+    graphies[p].push_back(tete);
+    if (!Contient(lexique, p)) autres.insert(p);
+  }
+  std::set<std::string> marques;
+  for (const auto& m : th.marques) marques.insert(Plier(m));
+  const Connus connu{lexique, autres, s.formes};
+
+  std::array<std::vector<Candidat>, 3> resultat;
+  for (const auto& [mot, ecritures] : graphies) {
+    if (!Contient(lexique, mot)) continue;
+    if (s.exclus && s.exclus->count(mot)) continue;
+    if (marques.count(mot)) continue;
+    std::vector<const std::vector<Sens>*> sens;
+    long occurrences = 0;
+    int citations = 0;
+    bool dico = false, infinitif = false;
+    // The most frequent spelling first: its senses lead the definition.
+    std::vector<std::pair<long, std::string>> tri;
+    for (const auto& e : ecritures) {
+      long n = 0;
+      if (s.corpus) {
+        const auto it = s.corpus->find(e);
+        if (it != s.corpus->end()) n = it->second;
+      }
+      tri.emplace_back(-n, e);
+      occurrences += n;
+      const auto c = th.citations.find(e);
+      if (c != th.citations.end()) citations += c->second;
+      if (s.dictionnaire && s.dictionnaire->count(e)) dico = true;
+      if (e.ends_with("er") || e.ends_with("ir") || e.ends_with("re")) infinitif = true;
+    }
+    std::sort(tri.begin(), tri.end());
+    for (const auto& [n, e] : tri) sens.push_back(&th.entrees.at(e));
+    const auto natures = MotsDeNature(sens);
+    const bool nom = natures.count("Nom") != 0, verbe = natures.count("Verbe") != 0;
+    const bool adjectif = natures.count("Adjectif") != 0;
+    // Function words (pronouns, determiners) are no words to find.
+    if (natures.count("Pronom") || natures.count("Determinant")) continue;
+    // Conjugated forms: tagged verb only and not an infinitive; past participles beside their verb.
+    if (verbe && !nom && !adjectif && !infinitif) continue;
+    if (verbe && !nom && !infinitif &&
+        (connu(mot + "R") || (FinitPar(mot, "E") && connu(Sans(mot, 1) + "R")) ||
+         (FinitPar(mot, "ES") && connu(Sans(mot, 2) + "R")) ||
+         (FinitPar(mot, "S") && connu(Sans(mot, 1) + "R"))))
+      continue;
+    // A participle used as a noun (ARMEE, SORTIE) stays when it is a word of its own: a basic
+    // dictionary headword, or at least half as frequent as its verb (not ENGAGE beside ENGAGER).
+    bool participe = false;
+    for (const auto& [n, e] : tri) {
+      const std::string v = Infinitif(e);
+      if (!v.empty() && connu(Plier(v)) && (!nom || (!dico && 2 * occurrences < Occurrences(s, v))))
+        participe = true;
+    }
+    if (participe) continue;
+    // Plurals beside their singular.
+    if ((FinitPar(mot, "S") || FinitPar(mot, "X")) && connu(Sans(mot, 1))) continue;
+    if (FinitPar(mot, "AUX") && connu(Sans(mot, 3) + "AL")) continue;
+    // Feminine adjectives beside their masculine; as nouns only when a basic dictionary has them (ARMEE).
+    {
+      bool feminin = false;
+      for (const auto& m : Masculins(mot))
+        if (connu(m) && (!nom || !dico))
+          feminin = true;
+      if (feminin) continue;
+    }
+    std::string def = Definir(mot, sens, s.exclus);
+    if (def.empty()) continue;
+    Candidat c;
+    c.mot = mot;
+    c.definition = std::move(def);
+    c.corpus = occurrences;
+    c.citations = citations;
+    c.dictionnaire = dico;
+    c.score = std::log1p(static_cast<double>(occurrences)) + (dico ? 2.5 : 0.0) +
+              0.6 * std::log1p(static_cast<double>(citations)) - ((nom || verbe || adjectif) ? 0.0 : 3.0);
+    resultat[mot.size() - kLongueurMin].push_back(std::move(c));
+  }
+  for (auto& v : resultat)
+    std::sort(v.begin(), v.end(), [](const Candidat& a, const Candidat& b) {
+      return a.score != b.score ? a.score > b.score : a.mot < b.mot;
+    });
+  return resultat;
+}
+
+} // namespace varlo::data
