@@ -15,9 +15,9 @@ namespace varlo {
 
 // Places and sizes that the rules move, in twips (15 to a pixel).
 namespace intro {
-inline constexpr int kFra1Largeur = 6120;   // players' frame
+inline constexpr int kFra1Largeur = 6720;   // players' frame
 inline constexpr int kFra1Hauteur = 3120;
-inline constexpr int kFra2Hauteur = 4530;   // options frame (same width)
+inline constexpr int kFra2Hauteur = 4980;   // options frame (same width)
 inline constexpr int kFra1Haut = 30;        // top of the players' frame in the window
 inline constexpr int kFra2HautSous = 3180;  // top of the options frame below the players' frame
 inline constexpr int kFra2HautSeul = 30;    // top of the options frame alone ("Options" of the game window)
@@ -26,7 +26,7 @@ inline constexpr int kTxtNomJ1Depart = 540, kLblN1Depart = 600;  // starting pla
 inline constexpr int kTxtNomJ1Deux = 480, kLblN1Deux = 540;      // two-player layout
 inline constexpr int kTxtNomJ1Un = 1860, kLblN1Un = 1920;        // one-player layout: the name centred
 inline constexpr int kFraIHauteurDepart = 1035, kFraIHauteurHaute = 1515;
-inline constexpr int kCmdDefHautDepart = 3990, kCmdDefHautRemonte = 3900;
+inline constexpr int kCmdDefHautDepart = 4440, kCmdDefHautRemonte = 3900;
 inline constexpr std::size_t kLongueurNom = 12; // characters a player may type in a name box
 inline constexpr int kDelaiControles = 50;      // ms after the opening: the controls are set
 inline constexpr int kDelaiDisposition = 250;   // ms after that: layout, lexicon, shown
