@@ -2,6 +2,9 @@
 // hidden word is then known), a small lexicon, and a runner that returns the transcript lines.
 #pragma once
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +15,11 @@
 #include "support/FichiersMots.h"
 
 namespace varlo::test {
+
+inline std::string Lire(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
 
 struct Transcript {
   int code = 0;

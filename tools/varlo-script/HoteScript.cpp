@@ -110,7 +110,6 @@ void HoteScript::Pause(int ms) { Avancer(std::max(ms, 0)); }
 void HoteScript::OuvrirFinDePartie(const std::string& nomJoueur) {
   dialogueOuvert_ = true;
   Ecrire("dialog FrmDial1 Bravo ! " + UneLigne(nomJoueur));
-  if (sonActif && sonActif()) Ecrire("sound WSon04.wav");
 }
 
 void HoteScript::ArmerMinuterie(Minuterie t, int ms) {

@@ -30,8 +30,6 @@ class HoteScript : public Hote {
 
   // The engine's tick handler, called for each timer that falls due.
   std::function<void(Minuterie)> tick;
-  // Whether sounds are on (Son = 1): the dialog's own sound depends on it.
-  std::function<bool()> sonActif;
 
   // ---- Hote ----
   int16_t Afficher(const Message& m) override;

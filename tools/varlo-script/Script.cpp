@@ -173,7 +173,6 @@ class Interprete {
     hasard_ = std::make_unique<HasardScript>(graine_);
     jeu_ = std::make_unique<Jeu>(prog_, *lexique_, hote_, *hasard_, err_, dossier_ + "varlodef.ret");
     hote_.tick = [this](Minuterie t) { jeu_->Tick(t); };
-    hote_.sonActif = [this] { return prog_.reglages.Son == 1; };
     jeu_->Load();
   }
 
@@ -190,7 +189,7 @@ class Interprete {
       else if (c >= 0xE0) n = 3;
       else if (c >= 0xC0) n = 2;
       std::string octet = Utf8VersCp1252(texte.substr(i, n));
-      if (octet.size() != 1) throw ErreurScript("type: a character without a Windows-1252 code");
+      if (octet.size() != 1 || (octet == "?" && texte[i] != '?')) throw ErreurScript("type: a character without a Windows-1252 code");
       touches.push_back(static_cast<int16_t>(static_cast<unsigned char>(octet[0])));
       i += n;
     }
