@@ -206,7 +206,12 @@ Qualification TesterQualification(const std::string& chemin, int32_t score) {
 }
 
 int16_t AjouterLigne(const std::string& chemin, std::string_view ligne) {
-  int fd = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  bool cree = false; // a file this call created is removed again if the write fails
+  int fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0 && errno == ENOENT) {
+    fd = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    cree = fd >= 0;
+  }
   if (fd < 0) return NumeroErreur(errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
@@ -234,6 +239,7 @@ int16_t AjouterLigne(const std::string& chemin, std::string_view ligne) {
     int e = errno;
     if (::ftruncate(fd, taille) != 0) { /* nothing more can be done; the error is reported */ }
     ::close(fd);
+    if (cree) ::unlink(chemin.c_str());
     return NumeroErreur(e);
   }
   if (::close(fd) != 0) return NumeroErreur(errno);

@@ -78,7 +78,7 @@ LignesFichier LireLignes(const std::string& chemin);
 // Appends a recorded entry line and CR LF. A missing or empty file is created with the empty leading
 // line first. When the file's last line lacks its line end, a CR LF is added first so that the new
 // entry starts on a line of its own and the earlier line stays whole. A failed write is undone (the
-// file is cut back to its former length). Returns 0 or the error number (70 permission, 61 disk
+// file is cut back to its former length, or removed when this call created it). Returns 0 or the error number (70 permission, 61 disk
 // full, 75 other access failure); the caller decides what to show.
 int16_t AjouterLigne(const std::string& chemin, std::string_view ligne);
 

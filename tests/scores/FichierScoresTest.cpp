@@ -222,6 +222,15 @@ TEST(AjouterLigne, EchecSansDommage) {
   EXPECT_EQ(e, 61);
   EXPECT_EQ(Lire(f), avant);
 
+  // A file the append would have created is not left behind half-written (nor empty).
+  std::filesystem::remove(f);
+  {
+    test::LimiteTaille limite(0);
+    e = AjouterLigne(f, "L");
+  }
+  EXPECT_EQ(e, 61);
+  EXPECT_FALSE(std::filesystem::exists(f));
+
   if (!test::EstRoot()) {
     std::filesystem::remove(f);
     std::filesystem::permissions(d.Chemin(), std::filesystem::perms::owner_read |

@@ -2,7 +2,10 @@
 // hidden word is then known), a small lexicon, and a runner that returns the transcript lines.
 #pragma once
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -20,6 +23,26 @@ inline std::string Lire(const std::string& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
+
+// While alive, any file write beyond `octets` bytes fails (EFBIG), as on a full disk; works for root too.
+class LimiteTaille {
+ public:
+  explicit LimiteTaille(rlim_t octets) {
+    ancienSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &ancienne_);
+    rlimit r = ancienne_;
+    r.rlim_cur = octets;
+    ::setrlimit(RLIMIT_FSIZE, &r);
+  }
+  ~LimiteTaille() {
+    ::setrlimit(RLIMIT_FSIZE, &ancienne_);
+    std::signal(SIGXFSZ, ancienSignal_);
+  }
+
+ private:
+  rlimit ancienne_{};
+  void (*ancienSignal_)(int) = nullptr;
+};
 
 struct Transcript {
   int code = 0;
@@ -49,12 +72,12 @@ class DossierPartie {
     six.push_back(mot);
     EcrireVarlodic(dossier_.Chemin(), six, {}, {});
   }
-  std::string Chemin() const { return dossier_.Chemin().string(); }
+  std::filesystem::path Chemin() const { return dossier_.Chemin(); }
   std::string Fichier(const std::string& nom) const { return dossier_.Fichier(nom); }
 
   // Runs `script` with "dir" to this folder first.
   Transcript Jouer(const std::string& script) const {
-    std::istringstream in("dir " + Chemin() + "\n" + script);
+    std::istringstream in("dir " + Chemin().string() + "\n" + script);
     std::ostringstream out, err;
     Transcript t;
     t.code = script::ExecuterScript(in, out, err);

@@ -10,6 +10,7 @@
 #include "core/base/Hote.h"
 #include "scores/FichierScores.h"
 #include "scores/ListeScores.h"
+#include "setup/Options.h"
 #include "words/Cp1252.h"
 
 namespace varlo {
@@ -29,7 +30,7 @@ std::string Champ(const std::string& ligne, const std::string& nom) {
 // The "[ms] " prefix removed.
 std::string Evenement(const std::string& ligne) { return ligne.substr(ligne.find("] ") + 2); }
 
-std::string Reglages(int joueurs, int maxPoint, int tps, int tpsPartie = 10) {
+std::string Parametres(int joueurs, int maxPoint, int tps, int tpsPartie = 10) {
   return "set NomJ1=Aurel\nset NomJ2=Zoé\nset QuiDem=1\nset NbLet=6\nset Ardu=1\nset Verifier=1\nset Son=1\n"
          "set JeuA2=" + std::to_string(joueurs - 1) + "\nset MaxPoint=" + std::to_string(maxPoint) +
          "\nset Tps=" + std::to_string(tps) + "\nset TpsPartie=" + std::to_string(tpsPartie) + "\n";
@@ -41,7 +42,7 @@ std::string Reglages(int joueurs, int maxPoint, int tps, int tpsPartie = 10) {
 // file alone.
 TEST(Parties, UnJoueurGagneEtEnregistre) {
   DossierPartie d;
-  Transcript t = d.Jouer(Reglages(1, 2, 30) +
+  Transcript t = d.Jouer(Parametres(1, 2, 30) +
                          "now 13/12/26 21:03:00\nstart\nwait 1000\n"
                          "type MAISON\nwait 3000\nwait 6000\ntype MAISON\nwait 3000\nshow\nclick OUI\nwait 199\n"
                          "answer Oui\nwait 1\nwait 100\nshow\n"
@@ -99,7 +100,7 @@ TEST(Parties, UnJoueurGagneEtEnregistre) {
 // Windows-1252.
 TEST(Parties, DeuxJoueursChacunSonTour) {
   DossierPartie d;
-  Transcript t = d.Jouer(Reglages(2, 1, 20) +
+  Transcript t = d.Jouer(Parametres(2, 1, 20) +
                          "start\nwait 1000\ntype POISON\nwait 3000\nshow\ntype RAISON\nwait 3000\nshow\n"
                          "type <BS>MAISON\nwait 3000\nanswer Oui\nclick Non\nwait 300\nshow\ntype MAISON\nwait 3000\n");
   ASSERT_EQ(t.code, 0) << t.erreurs;
@@ -131,7 +132,7 @@ TEST(Parties, DeuxJoueursChacunSonTour) {
   EXPECT_EQ(t.Compter("sound WSon02.wav"), 4 + 5 + 6); // nothing after the game is over
 
   DossierPartie d2;
-  Transcript t2 = d2.Jouer(Reglages(2, 1, 20) +
+  Transcript t2 = d2.Jouer(Parametres(2, 1, 20) +
                            "start\nwait 1000\ntype POISON\nwait 3000\nwait 8000\ntype MAISON\nwait 3000\n"
                            "click OUI\nanswer Oui\nwait 300\n");
   ASSERT_EQ(t2.code, 0) << t2.erreurs;
@@ -148,7 +149,7 @@ TEST(Parties, DeuxJoueursChacunSonTour) {
 // and the switch to unchecked proposals when the lexicon file is missing.
 TEST(Parties, MotRefuse) {
   DossierPartie d;
-  const std::string script = Reglages(1, 4, 30) + "start\nwait 1000\ntype ABCDEF\nwait 3000\nshow\n";
+  const std::string script = Parametres(1, 4, 30) + "start\nwait 1000\ntype ABCDEF\nwait 3000\nshow\n";
   Transcript t = d.Jouer(script);
   ASSERT_EQ(t.code, 0) << t.erreurs;
   int refus = t.Trouver("message \"Micro Varlo\" OK: Le mot ABCDEF n'existe pas dans le dictionnaire.      ");
@@ -172,7 +173,7 @@ TEST(Parties, MotRefuse) {
 // letters given add up across the runs.
 TEST(Parties, TempsDuMotEcoule) {
   DossierPartie d;
-  Transcript t = d.Jouer(Reglages(1, 4, 10) + "start\nwait 1000\nshow\nwait 10000\nshow\nwait 10500\nshow\n");
+  Transcript t = d.Jouer(Parametres(1, 4, 10) + "start\nwait 1000\nshow\nwait 10000\nshow\nwait 10500\nshow\n");
   ASSERT_EQ(t.code, 0) << t.erreurs;
   std::vector<std::string> sons;
   for (const auto& l : t.lignes)
@@ -194,7 +195,7 @@ TEST(Parties, FinDuTempsDeJeu) {
   };
   for (const Cas& c : {Cas{"Non", "1", "00:00"}, Cas{"Oui", "0", "09:55"}}) {
     DossierPartie d;
-    Transcript t = d.Jouer(Reglages(1, 4, 110) + "start\nwait 599000\nanswer " + c.reponse +
+    Transcript t = d.Jouer(Parametres(1, 4, 110) + "start\nwait 599000\nanswer " + c.reponse +
                            "\nwait 6500\nshow\ntype MAISON\nwait 3000\n");
     ASSERT_EQ(t.code, 0) << t.erreurs;
     int q = t.Trouver("message \"Micro Varlo\" Oui/Non: Vous avez malheureusement dépassé le temps qui "
@@ -218,16 +219,54 @@ TEST(Parties, FinDuTempsDeJeu) {
 // clock keeps counting during the box (09:53 when it closes) while the word clock holds still.
 TEST(Parties, ReponseApresDelai) {
   DossierPartie d;
-  Transcript t = d.Jouer(Reglages(1, 4, 30) + "start\nwait 1000\nanswer OK after 5000\ntype MAISON\nwait 400\nshow\n");
+  Transcript t = d.Jouer(Parametres(1, 4, 30) + "start\nwait 1000\nanswer OK after 5000\ntype MAISON\nwait 400\nshow\n");
   ASSERT_EQ(t.code, 0) << t.erreurs;
   int m = t.Trouver("Attention, nouveau mot.");
   ASSERT_GE(m, 0) << t.texte;
-  EXPECT_EQ(t.lignes[m].substr(0, 7), "[2850] ");
+  EXPECT_EQ(t.lignes[m].substr(0, 7), "[2850] ") << t.texte;
   EXPECT_EQ(t.lignes[m + 1], "[7850] reply OK");
   int l = t.Trouver("labels:", m);
   EXPECT_EQ(t.lignes[l].substr(0, 7), "[7850] "); // the outer wait ended inside the box
   EXPECT_EQ(Champ(t.lignes[l], "lblTempsRestJ1"), "09:53");
   EXPECT_EQ(Champ(t.lignes[l], "lblTemps1"), "30");
+}
+
+// Protects a recording that cannot be written (full disk): the failure is reported with "119" and
+// the game goes on as the dialog said; the settings come from options.ret in the game folder, and
+// "set" lines override them.
+TEST(Parties, EnregistrementImpossibleEtOptions) {
+  DossierPartie d;
+  Reglages r = ReglagesFichierAbsent();
+  r.NomJ1 = "Bob";
+  r.NomJ2 = "Eve";
+  r.JeuA2 = 0;
+  r.NbLet = 6;
+  r.Ardu = 2; // "Moyen": section of the generated words
+  r.MaxPoint = 1;
+  r.Tps = 30;
+  r.TpsPartie = 12;
+  r.Son = 0;
+  test::EcrireOctets(d.Chemin(), "options.ret", TexteOptions(r));
+  const std::string script = "set Ardu=1\nstart\nwait 1000\nshow\nwait 8000\ntype MAISON\nwait 3000\n"
+                             "click OUI\nanswer Oui\nwait 300\nshow\n";
+  Transcript t;
+  {
+    test::LimiteTaille plein(0);
+    t = d.Jouer(script);
+  }
+  ASSERT_EQ(t.code, 0) << t.erreurs;
+  EXPECT_EQ(Champ(t.lignes[t.Trouver("labels:")], "lblTempsRestJ1"), "12:00");
+  EXPECT_EQ(Champ(t.lignes[t.Trouver("state:")], "MotATrouver"), "MAISON");
+  int dialogue = t.Trouver("dialog FrmDial1 Bravo ! Bob");
+  ASSERT_GE(dialogue, 0) << t.texte;
+  EXPECT_EQ(t.Compter("sound "), 0);
+  int question = t.Trouver("message \"Enregistrement...\"", dialogue);
+  ASSERT_GT(question, dialogue);
+  EXPECT_EQ(Evenement(t.lignes[question + 2]), "error 119 61 Disque plein");
+  EXPECT_FALSE(std::filesystem::exists(d.Fichier("bestscor.ret")));
+  int apres = t.Trouver("labels:", question);
+  EXPECT_EQ(Champ(t.lignes[apres], "LblNdeMots"), "1"); // the next game started
+  EXPECT_EQ(Champ(t.lignes[t.Trouver("state:", question)], "PartieFinie"), "0");
 }
 
 // Protects the script reader: every bad line stops the run with an error naming its line.
