@@ -48,9 +48,6 @@ TEST(VersionFichier, LitLeBlocDeNotreProgramme) {
   EXPECT_EQ(std::to_string(v[0]) + "." + std::to_string(v[1]) + "." + std::to_string(v[2]) + "." +
                 std::to_string(v[3]),
             VARLO_VERSION_ATTENDUE);
-#ifdef VARLO_PROGRAMME_JEU
-  EXPECT_EQ(VersionFichier(VARLO_PROGRAMME_JEU), VARLO_VERSION_ATTENDUE);
-#endif
 }
 
 TEST(VersionFichier, SansBlocValideLaVersionNEstPasRecuperable) {

@@ -1,0 +1,271 @@
+// The best-scores window (see FrmScore.h).
+// FichierScores.h comes before any Qt header: it has a member named "slots", a word Qt defines.
+#include "scores/FichierScores.h"
+
+#include "ui/FrmScore.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+#include "core/Jeu.h"
+#include "words/Cp1252.h"
+
+namespace varlo {
+namespace {
+
+// Colours and sizes of the window.
+const QColor kFondFenetre(0xE0, 0xE0, 0xE0);
+const QColor kRougeListe(128, 0, 0);
+constexpr double kPointsListe = 15.75;  // Courier New 15.75 points: the columns line up
+constexpr int kLignesVisibles = 19;     // the list scrolls for the rest
+constexpr int kLargeurVoulue = 600;     // about 600 by 595 pixels
+constexpr int kMarge = 8;
+
+QString U(const std::string& cp1252) { return QString::fromStdString(Cp1252VersUtf8(cp1252)); }
+QString U8(const char* utf8) { return QString::fromUtf8(utf8); }
+
+QFont PoliceFixe() {
+  QFont f(QStringLiteral("Courier New"));
+  f.setStyleHint(QFont::TypeWriter);
+  f.setFixedPitch(true);
+  f.setPointSizeF(kPointsListe);
+  return f;
+}
+
+void Fond(QWidget* w) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, kFondFenetre);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+// A column heading over characters [premier, dernier] of the list lines, centred or left-aligned.
+QLabel* Entete(QWidget* parent, const QString& texte, int x0, int largeurCar, int premier, int dernier,
+               bool centre, int y, int h) {
+  auto* l = new QLabel(texte, parent);
+  l->setFont(PoliceFixe());
+  const QFontMetrics fm(l->font());
+  const int largeurTexte = fm.horizontalAdvance(texte);
+  int x = x0 + (premier - 1) * largeurCar;
+  if (centre) x += ((dernier - premier + 1) * largeurCar - largeurTexte) / 2;
+  l->setGeometry(x, y, largeurTexte + 2, h);
+  return l;
+}
+
+} // namespace
+
+FrmScore::FrmScore(Programme& prog, Hote& hote, Erreurs& err, Jeu* jeu, QWidget* parent)
+    : QDialog(parent), prog_(prog), hote_(hote), err_(err), jeu_(jeu),
+      modele_(std::make_unique<ListeScores>(CheminScores(prog.CheminAppli))) {
+  setObjectName(QStringLiteral("FrmScore"));
+  setWindowTitle(QStringLiteral("LES 30 MEILLEURS SCORES"));
+  // A fixed dialog frame: no minimize or maximize box, no resizing.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setModal(true);
+  Fond(this);
+  Construire();
+
+  // Load: NbLignes 0 (a new model), centred on the screen, TimDeb armed.
+  if (const QScreen* ecran = (parent && parent->screen()) ? parent->screen() : QGuiApplication::primaryScreen()) {
+    const QRect zone = ecran->availableGeometry();
+    move(zone.center() - QPoint(width() / 2, height() / 2));
+  }
+  timDeb_ = new QTimer(this);
+  timDeb_->setObjectName(QStringLiteral("TimDeb"));
+  timDeb_->setSingleShot(true);
+  timDeb_->setInterval(kMsTimDeb);
+  connect(timDeb_, &QTimer::timeout, this, &FrmScore::Chargement);
+  timDeb_->start();
+
+  // Unload, whichever way the window closes (Fermer, Foc, the close box, Escape).
+  connect(this, &QDialog::finished, this, &FrmScore::Fermeture);
+}
+
+FrmScore::~FrmScore() = default;
+
+void FrmScore::Construire() {
+  const QFont fixe = PoliceFixe();
+  const QFontMetrics fm(fixe);
+  const int largeurCar = fm.horizontalAdvance(QLatin1Char('M'));
+  const int hauteurLigne = fm.lineSpacing();
+  const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const int cadreListe = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  const int margeTexte = style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+
+  // The list is wide enough for the 46 characters of a line and its scroll bar; the window is about
+  // 600 pixels wide, wider when the fixed-pitch font needs it.
+  const int largeurListe = 46 * largeurCar + 2 * margeTexte + barre + cadreListe + 6;
+  const int largeurFenetre = std::max(kLargeurVoulue, largeurListe + 4 * kMarge);
+  const int hauteurListe = kLignesVisibles * hauteurLigne + cadreListe + 4;
+
+  auto* fraSco = new QFrame(this);
+  fraSco->setObjectName(QStringLiteral("FraSco"));
+  fraSco->setFrameShape(QFrame::StyledPanel);
+  fraSco->setFrameShadow(QFrame::Sunken);
+  const int hauteurEntetes = hauteurLigne + 6;
+  fraSco->setGeometry(kMarge, kMarge, largeurFenetre - 2 * kMarge, hauteurEntetes + hauteurListe + 2 * kMarge);
+
+  const int xListe = kMarge;
+  const int xTexte = xListe + cadreListe / 2 + margeTexte;
+  const int yEntete = kMarge / 2;
+  auto* lbl3 = Entete(fraSco, QStringLiteral("Rang"), xTexte, largeurCar, 1, 3, false, yEntete, hauteurLigne);
+  auto* lbl2 = Entete(fraSco, QStringLiteral("Date / heure"), xTexte, largeurCar, 8, 22, true, yEntete, hauteurLigne);
+  auto* lbl1 = Entete(fraSco, QStringLiteral("Joueurs"), xTexte, largeurCar, 25, 37, true, yEntete, hauteurLigne);
+  auto* lbl0 = Entete(fraSco, QStringLiteral("Scores"), xTexte, largeurCar, 38, 43, false, yEntete, hauteurLigne);
+  lbl3->setObjectName(QStringLiteral("Lbl3"));
+  lbl2->setObjectName(QStringLiteral("Lbl2"));
+  lbl1->setObjectName(QStringLiteral("Lbl1"));
+  lbl0->setObjectName(QStringLiteral("Lbl0"));
+
+  lst_ = new QListWidget(fraSco);
+  lst_->setObjectName(QStringLiteral("LST"));
+  lst_->setFont(fixe);
+  lst_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lst_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lst_->setUniformItemSizes(true);
+  QPalette p = lst_->palette();
+  p.setColor(QPalette::Text, kRougeListe);
+  lst_->setPalette(p);
+  lst_->setGeometry(xListe, yEntete + hauteurEntetes, fraSco->width() - 2 * kMarge, hauteurListe);
+  lst_->setAccessibleName(QStringLiteral("Meilleurs scores"));
+
+  // Bottom: the filters on the left, the information picture and the two buttons on the right.
+  const int yBas = fraSco->geometry().bottom() + kMarge;
+  auto* fraTri = new QGroupBox(this);
+  fraTri->setObjectName(QStringLiteral("FraTri"));
+  fraTri->setGeometry(kMarge, yBas, 330, 64);
+  auto* lblN1 = new QLabel(U8("Trier les scores en fonction du vocabulaire:"), fraTri);
+  lblN1->setObjectName(QStringLiteral("LblN1"));
+  lblN1->setGeometry(10, 6, 312, 22);
+  opt1_ = new QRadioButton(QStringLiteral("Facile"), fraTri);
+  opt2_ = new QRadioButton(QStringLiteral("Moyen"), fraTri);
+  opt4_ = new QRadioButton(QStringLiteral("Tout"), fraTri);
+  opt1_->setObjectName(QStringLiteral("Opt1"));
+  opt2_->setObjectName(QStringLiteral("Opt2"));
+  opt4_->setObjectName(QStringLiteral("Opt4"));
+  opt1_->setGeometry(14, 32, 90, 24);
+  opt2_->setGeometry(118, 32, 90, 24);
+  opt4_->setGeometry(222, 32, 90, 24);
+  opt4_->setChecked(true); // "Tout" at each opening; no filter runs for it
+
+  // A filter runs when an option becomes selected, by a click or by the keyboard.
+  connect(opt1_, &QRadioButton::toggled, this, [this](bool choisi) { if (choisi) Trier(Filtre::Facile); });
+  connect(opt2_, &QRadioButton::toggled, this, [this](bool choisi) { if (choisi) Trier(Filtre::Moyen); });
+  connect(opt4_, &QRadioButton::toggled, this, [this](bool choisi) { if (choisi) Trier(Filtre::Tout); });
+
+  const int largeurBouton = 150, hauteurBouton = 28;
+  const int xBoutons = largeurFenetre - kMarge - largeurBouton;
+  cmdEffacer_ = new QPushButton(QStringLiteral("Effacer les scores"), this);
+  cmdEffacer_->setObjectName(QStringLiteral("CmdEffacer"));
+  cmdEffacer_->setGeometry(xBoutons, yBas + 2, largeurBouton, hauteurBouton);
+  cmdEffacer_->setAutoDefault(false);
+  connect(cmdEffacer_, &QPushButton::clicked, this, &FrmScore::Effacer);
+
+  cmdFerme_ = new QPushButton(QStringLiteral("Fermer"), this);
+  cmdFerme_->setObjectName(QStringLiteral("CmdFerme"));
+  cmdFerme_->setGeometry(xBoutons, yBas + hauteurBouton + 8, largeurBouton, hauteurBouton);
+  cmdFerme_->setAutoDefault(false);
+  connect(cmdFerme_, &QPushButton::clicked, this, &QDialog::reject);
+
+  imgInfos_ = new QToolButton(this);
+  imgInfos_->setObjectName(QStringLiteral("ImgInfos"));
+  imgInfos_->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+  imgInfos_->setIconSize(QSize(32, 32));
+  imgInfos_->setAutoRaise(true);
+  imgInfos_->setToolTip(U8("Plus d'infos"));
+  imgInfos_->setAccessibleName(U8("Plus d'infos"));
+  imgInfos_->setCursor(Qt::WhatsThisCursor);
+  imgInfos_->setGeometry(xBoutons - 50, yBas + 14, 38, 38);
+  connect(imgInfos_, &QToolButton::clicked, this, &FrmScore::Aide);
+
+  // Foc: out of sight; it takes the focus during the clearing, and activating it closes the window.
+  foc_ = new QPushButton(QStringLiteral("Foc"), this);
+  foc_->setObjectName(QStringLiteral("Foc"));
+  foc_->setGeometry(-200, -200, 60, 24);
+  foc_->setAutoDefault(true);
+  connect(foc_, &QPushButton::clicked, this, &QDialog::reject);
+
+  setFixedSize(largeurFenetre, yBas + 64 + kMarge);
+}
+
+void FrmScore::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  ferme_ = false;
+}
+
+void FrmScore::Appliquer(const VueScores& v) {
+  lst_->clear();
+  for (const auto& ligne : v.liste) lst_->addItem(U(ligne));
+  opt1_->setEnabled(v.optionsActives);
+  opt2_->setEnabled(v.optionsActives);
+  opt4_->setEnabled(v.optionsActives);
+  cmdEffacer_->setEnabled(v.effacerActif);
+}
+
+void FrmScore::Chargement() {
+  timDeb_->stop(); // once only, even when run before the timer fires
+  if (charge_) return;
+  charge_ = true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const VueScores v = modele_->Charger();
+  Appliquer(v);
+  QApplication::restoreOverrideCursor();
+  if (v.messageFichierAbsent) prog_.Reponse = hote_.Afficher(MessageFichierAbsent(prog_.NomJeu));
+  for (const auto& r : v.rapports) err_.Signaler(r.lieu, r.numero);
+  if (!isVisible() && !ferme_) show();
+}
+
+void FrmScore::Trier(Filtre f) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  lst_->clear();
+  const VueScores v = modele_->Filtrer(f);
+  Appliquer(v);
+  QApplication::restoreOverrideCursor();
+  for (const auto& r : v.rapports) err_.Signaler(r.lieu, r.numero);
+}
+
+void FrmScore::Effacer() {
+  foc_->setFocus();
+  prog_.Reponse = hote_.Afficher(QuestionEffacer(prog_.NomJeu));
+  if (prog_.Reponse != BOUTON_OUI) return;
+  const VueScores v = modele_->Effacer();
+  Appliquer(v);
+  for (const auto& r : v.rapports) err_.Signaler(r.lieu, r.numero);
+  foc_->setFocus();
+}
+
+void FrmScore::Aide() {
+  prog_.Reponse = hote_.Afficher(MessageAideScores(prog_.NomJeu));
+}
+
+void FrmScore::Fermeture() {
+  if (ferme_) return;
+  ferme_ = true;
+  timDeb_->stop(); // the pointer is already the arrow: the loading and the filters restore it
+  if (jeu_) jeu_->FermetureScores();
+  if (apresFermeture) apresFermeture();
+}
+
+void FrmScore::Ouvrir(QWidget* fenetreJeu, Jeu& jeu, Hote& hote, Erreurs& err,
+                      const std::function<void()>& redessiner) {
+  if (!jeu.OuvertureScores()) return;
+  if (redessiner) redessiner();
+  FrmScore f(jeu.prog, hote, err, &jeu, fenetreJeu);
+  f.apresFermeture = redessiner;
+  f.exec();
+}
+
+} // namespace varlo

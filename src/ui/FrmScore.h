@@ -1,0 +1,93 @@
+// The best-scores window: the 30 best results of bestscor.ret in rank order, the vocabulary filters
+// and the clearing. A thin adapter over ListeScores (the model does the reading, ranking, trimming and
+// clearing); this window lays the controls out, shows what the model returns, asks its questions
+// through the host and passes error reports to the error window. Modal over the game window.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <functional>
+#include <memory>
+
+#include "core/base/Erreurs.h"
+#include "core/base/Hote.h"
+#include "core/base/Reglages.h"
+#include "scores/ListeScores.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QToolButton;
+
+namespace varlo {
+
+class Jeu;
+
+class FrmScore : public QDialog {
+  Q_OBJECT
+ public:
+  // TimDeb: the loading runs once, this long after the window loaded.
+  static constexpr int kMsTimDeb = 200;
+
+  // The file is bestscor.ret in prog.CheminAppli. Message boxes go through hote (their answers are
+  // kept in prog.Reponse), failures to err. With a game engine, closing the window by any means
+  // tells it (FermetureScores); without one (tests of the window alone) nothing else happens.
+  FrmScore(Programme& prog, Hote& hote, Erreurs& err, Jeu* jeu = nullptr, QWidget* parent = nullptr);
+  ~FrmScore() override;
+
+  // Called once the window has closed and the engine has been told: the game window redraws.
+  std::function<void()> apresFermeture;
+
+  // The "Scores" button of the game window: asks the engine (OuvertureScores, which suspends the game
+  // and covers the board), then shows the window modally and returns when it is closed.
+  static void Ouvrir(QWidget* fenetreJeu, Jeu& jeu, Hote& hote, Erreurs& err,
+                     const std::function<void()>& redessiner);
+
+  // The controls, for the game window and the tests.
+  QListWidget* LST() const { return lst_; }
+  QRadioButton* Opt1() const { return opt1_; }
+  QRadioButton* Opt2() const { return opt2_; }
+  QRadioButton* Opt4() const { return opt4_; }
+  QPushButton* CmdEffacer() const { return cmdEffacer_; }
+  QPushButton* CmdFerme() const { return cmdFerme_; }
+  QPushButton* Foc() const { return foc_; }
+  QToolButton* ImgInfos() const { return imgInfos_; }
+  QTimer* TimDeb() const { return timDeb_; }
+  const ListeScores& Modele() const { return *modele_; }
+
+  // The steps of the window, also run by the tests without waiting for the timer or a click.
+  void Chargement();           // TimDeb tick
+  void Trier(Filtre f);        // a click of Opt1, Opt2 or Opt4
+  void Effacer();              // CmdEffacer click
+  void Aide();                 // ImgInfos click
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+
+ private:
+  void Construire();
+  void Appliquer(const VueScores& v);
+  void Fermeture(); // the window closed (Unload): restore the game window
+
+  Programme& prog_;
+  Hote& hote_;
+  Erreurs& err_;
+  Jeu* jeu_;
+  std::unique_ptr<ListeScores> modele_;
+  bool ferme_ = false;
+  bool charge_ = false;
+
+  QListWidget* lst_ = nullptr;
+  QRadioButton* opt1_ = nullptr;
+  QRadioButton* opt2_ = nullptr;
+  QRadioButton* opt4_ = nullptr;
+  QPushButton* cmdEffacer_ = nullptr;
+  QPushButton* cmdFerme_ = nullptr;
+  QPushButton* foc_ = nullptr;
+  QToolButton* imgInfos_ = nullptr;
+  QTimer* timDeb_ = nullptr;
+};
+
+} // namespace varlo

@@ -1,0 +1,166 @@
+// The about window on Qt's offscreen platform: its texts, its two links, the game window's buttons
+// it disables, and every way of closing it giving the game back.
+#include "ui/FrmAbout.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "Outils.h"
+#include "OutilsQt.h"
+#include "core/Jeu.h"
+#include "platform/Liens.h"
+#include "platform/VersionFichier.h"
+#include "setup/Installation.h"
+#include "words/Lexique.h"
+
+namespace varlo {
+namespace {
+
+using test::DossierTemporaire;
+using test::EcrireFichier;
+using test::HasardFixe;
+using test::HoteFactice;
+
+class FenetreAPropos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    prog.CheminAppli = d.chemin().string() + "/";
+    DefinirOuvreur([this](const std::string& s) {
+      ouverts.push_back(s);
+      return true;
+    });
+  }
+  void TearDown() override { DefinirOuvreur(nullptr); }
+
+  DossierTemporaire d;
+  Programme prog;
+  HoteFactice hote;
+  Erreurs err;
+  HasardFixe hasard;
+  Lexique lexique;
+  std::vector<std::string> ouverts;
+};
+
+TEST_F(FenetreAPropos, MontreLeTitreLaVersionFixeEtLaDescription) {
+  // Protects the window's fixed texts: caption, "Fermer" set at load, the fixed version label, the
+  // contact address on its button and the description ending with the game's own paragraph.
+  FrmAbout f(prog);
+  f.show();
+  EXPECT_EQ(f.windowTitle(), "  A propos de");
+  EXPECT_FALSE(f.isModal());
+  EXPECT_EQ(f.CmdQuitter()->text(), "Fermer");
+  EXPECT_EQ(f.Version()->text(), "Version  2.20");
+  EXPECT_EQ(f.Version()->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+  EXPECT_EQ(f.CmdSite()->text(), "Site Internet du jeu");
+  EXPECT_EQ(f.CmdMail()->text(), QString::fromUtf8(kAdresseContact));
+  for (auto* b : {f.CmdSite(), f.CmdMail(), f.CmdQuitter()}) EXPECT_TRUE(b->font().bold());
+  EXPECT_NEAR(f.width(), 431, 10);
+
+  const QString texte = f.Texte()->text();
+  EXPECT_TRUE(texte.startsWith("Micro Varlo ")) << texte.toStdString();
+  EXPECT_TRUE(texte.endsWith(
+      "Possibilité de jouer à un ou deux joueurs, mots de six à huit lettres, contrôle des mots, choix du "
+      "niveau de difficulté. Nombreuses options. Le plus de Micro Varlo: chaque mot est donné avec sa "
+      "définition ce qui permet non seulement de se divertir, mais également d'enrichir son vocabulaire."))
+      << texte.toStdString();
+  // The whole description is visible: its label is as tall as its wrapped text needs.
+  EXPECT_GE(f.Texte()->height(), f.Texte()->heightForWidth(f.Texte()->width()));
+
+  ASSERT_FALSE(f.Img1()->pixmap().isNull());
+  EXPECT_EQ(f.Img1()->pixmap().size(), QSize(244, 37));
+}
+
+#ifdef VARLO_PROGRAMME_JEU
+TEST(ProgrammeDuJeu, PorteSonBlocDeVersion) {
+  // Protects the version block in the game program itself, which the contact mail reports.
+  EXPECT_EQ(VersionFichier(VARLO_PROGRAMME_JEU), VARLO_VERSION_ATTENDUE);
+}
+#endif
+
+TEST_F(FenetreAPropos, LesLiensOuvrentLeSiteEtLeMailDeContact) {
+  // Protects the two links: the web site setting opened directly, and the contact mail carrying the
+  // program file's version and size; the focus goes to the hidden Foc after each.
+  std::string programme(1234567, '\0');
+  std::copy(varlo_bloc_version, varlo_bloc_version + 32, programme.begin() + 4096);
+  EcrireFichier(d / kFichierProgramme, programme);
+
+  FrmAbout f(prog);
+  f.show();
+  f.CmdSite()->click();
+  EXPECT_EQ(f.focusWidget(), f.Foc());
+  f.CmdMail()->setFocus();
+  f.CmdMail()->click();
+  EXPECT_EQ(f.focusWidget(), f.Foc());
+  ASSERT_EQ(ouverts.size(), 2u);
+  EXPECT_EQ(ouverts[0], kSiteInternet);
+  EXPECT_EQ(ouverts[1], std::string("mailto:?to=") + kAdresseContact +
+                            "&Subject=Micro Varlo - " VARLO_VERSION_ATTENDUE " - 1,177 Mo&Body=%20");
+  EXPECT_TRUE(f.isVisible()) << "a link leaves the window open";
+}
+
+TEST_F(FenetreAPropos, ChaqueFermetureRendLaPartieEtArmeLeSecondRetour) {
+  // Protects the load (five game buttons disabled) and the unload by every way (Fermer, Foc, the
+  // close box, the board cover): suspension ended, buttons back, cover hidden, pause timer stopped,
+  // TimRetourAbout armed at 250 ms.
+  struct Cas {
+    const char* nom;
+    void (*fermer)(FrmAbout&, Jeu&);
+  };
+  const Cas cas[] = {
+      {"Fermer", [](FrmAbout& f, Jeu&) { f.CmdQuitter()->click(); }},
+      {"Foc", [](FrmAbout& f, Jeu&) { f.Foc()->click(); }},
+      {"close box", [](FrmAbout& f, Jeu&) { f.close(); }},
+      {"cover", [](FrmAbout& f, Jeu& j) {
+         if (j.ClicCouverture() == 2) f.close();
+       }},
+  };
+  for (const auto& c : cas) {
+    Jeu jeu(prog, lexique, hote, hasard, err, d / "varlodef.ret");
+    ASSERT_TRUE(jeu.OuvertureAPropos()) << c.nom;
+    // Load disables the buttons itself, whatever state it finds them in.
+    Commandes& b = jeu.plateau.commandes;
+    b.CmdRetour1 = b.CmdRetour2 = b.CmdPause = b.CmdCoul = b.CmdAp = true;
+    FrmAbout f(prog, &jeu);
+    EXPECT_FALSE(b.CmdRetour1 || b.CmdRetour2 || b.CmdPause || b.CmdCoul || b.CmdAp) << c.nom;
+    f.show();
+    int fermetures = 0;
+    f.apresFermeture = [&] { ++fermetures; };
+    hote.armees.clear();
+
+    c.fermer(f, jeu);
+    EXPECT_FALSE(f.isVisible()) << c.nom;
+    EXPECT_EQ(fermetures, 1) << c.nom;
+    EXPECT_EQ(prog.JeuSuspendu, FAUX) << c.nom;
+    EXPECT_TRUE(b.CmdScores && b.CmdRetour1 && b.CmdRetour2 && b.CmdPause && b.CmdCoul && b.CmdAp) << c.nom;
+    EXPECT_FALSE(jeu.plateau.Pic2Visible) << c.nom;
+    EXPECT_FALSE(jeu.Actif(Minuterie::TimPause)) << c.nom;
+    EXPECT_TRUE(jeu.Actif(Minuterie::TimRetourAbout)) << c.nom;
+    ASSERT_FALSE(hote.armees.empty()) << c.nom;
+    EXPECT_EQ(hote.armees.back(), std::make_pair(Minuterie::TimRetourAbout, 250)) << c.nom;
+  }
+}
+
+TEST_F(FenetreAPropos, OuvrirDepuisLaPartieMontreUneFenetreQuiSeDetruitEnSeFermant) {
+  // Protects the opening from the game window: not modal, one at a time, and no window left behind.
+  Jeu jeu(prog, lexique, hote, hasard, err, d / "varlodef.ret");
+  int dessins = 0;
+  QPointer<FrmAbout> f = FrmAbout::Ouvrir(nullptr, jeu, [&] { ++dessins; });
+  ASSERT_FALSE(f.isNull());
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(prog.JeuSuspendu, VRAI);
+  EXPECT_EQ(FrmAbout::Ouvrir(nullptr, jeu, nullptr), nullptr) << "a second one while it is open";
+  const int avant = dessins;
+  f->CmdQuitter()->click();
+  EXPECT_GT(dessins, avant);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return f.isNull(); }, 1000)) << "the closed window is deleted";
+  EXPECT_EQ(prog.JeuSuspendu, FAUX);
+}
+
+} // namespace
+} // namespace varlo

@@ -1,0 +1,372 @@
+// The best-scores window on Qt's offscreen platform: loading after its timer, ranks and layout, the
+// vocabulary filters, empty, missing and zero-byte files, clearing, trimming, help and closing.
+#include "scores/FichierScores.h" // before Qt: it has a member named "slots"
+
+#include "ui/FrmScore.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "Outils.h"
+#include "OutilsQt.h"
+#include "core/Jeu.h"
+#include "words/Cp1252.h"
+#include "words/Lexique.h"
+
+namespace varlo {
+namespace {
+
+using test::DossierTemporaire;
+using test::EcrireFichier;
+using test::HasardFixe;
+using test::HoteFactice;
+using test::LireFichier;
+using test::Rapports;
+
+const DateHeure kQuand{2026, 12, 13, 21, 3, 0, 0};
+
+struct Entree {
+  int score;
+  std::string nom;
+  int ardu;
+};
+
+class FenetreScores : public ::testing::Test {
+ protected:
+  void SetUp() override { prog.CheminAppli = d.chemin().string() + "/"; }
+
+  std::string Fichier() const { return d / "bestscor.ret"; }
+
+  void EcrireScores(const std::vector<Entree>& entrees) {
+    std::string s = "\r\n";
+    for (const auto& e : entrees) s += LigneEntree(e.score, kQuand, e.nom, static_cast<uint8_t>(e.ardu)) + "\r\n";
+    EcrireFichier(Fichier(), s);
+  }
+
+  // Opens the window and waits for its loading timer (at most 2 s).
+  std::unique_ptr<FrmScore> Ouvrir(Jeu* jeu = nullptr) {
+    auto f = std::make_unique<FrmScore>(prog, hote, err, jeu);
+    f->show();
+    const bool fait = QTest::qWaitFor([&] { return !f->TimDeb()->isActive(); }, 2000);
+    EXPECT_TRUE(fait) << "the loading timer never fired";
+    return f;
+  }
+
+  static std::vector<std::string> Liste(const FrmScore& f) {
+    std::vector<std::string> l;
+    for (int i = 0; i < f.LST()->count(); ++i) l.push_back(f.LST()->item(i)->text().toStdString());
+    return l;
+  }
+
+  static std::string Rang(int r) {
+    char t[8];
+    std::snprintf(t, sizeof t, "%03d", r);
+    return t;
+  }
+
+  DossierTemporaire d;
+  Programme prog;
+  HoteFactice hote;
+  Erreurs err;
+  Rapports rapports{err};
+};
+
+// Forty wins: three with the easy vocabulary (J5, J17, J33), two equal scores of 777 (Premier then
+// Second), a score of 0 and a line without a number that must never be listed.
+std::vector<Entree> Quarante() {
+  std::vector<Entree> e;
+  for (int i = 1; i <= 40; ++i) {
+    if (i == 20) e.push_back({777, "Premier", 2});
+    else if (i == 21) e.push_back({777, "Second", 2});
+    else e.push_back({10 * i, "J" + std::to_string(i), (i == 5 || i == 17 || i == 33) ? 1 : 2});
+  }
+  e.push_back({0, "Zero", 2});
+  return e;
+}
+
+TEST_F(FenetreScores, ChargeApresSonMinuteurEtListeLesTrenteMeilleursEnOrdre) {
+  // Protects the loading 200 ms after opening, the rank order (equal scores oldest first, 0 and
+  // unreadable lines left out), the three-digit ranks and the layout of a list line.
+  EcrireScores(Quarante());
+  EcrireFichier(Fichier(), LireFichier(Fichier()) + "abc\r\n");
+  FrmScore f(prog, hote, err);
+  EXPECT_EQ(f.windowTitle(), "LES 30 MEILLEURS SCORES");
+  EXPECT_TRUE(f.isModal());
+  EXPECT_TRUE(f.TimDeb()->isActive());
+  EXPECT_TRUE(f.TimDeb()->isSingleShot());
+  EXPECT_EQ(f.TimDeb()->interval(), 200);
+  f.show();
+  EXPECT_EQ(f.LST()->count(), 0) << "the list stays empty until the timer fires";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.LST()->count() > 0; }, 2000));
+
+  const auto l = Liste(f);
+  ASSERT_EQ(l.size(), 30u);
+  EXPECT_EQ(l[0], "001    13/12/26  21:03  Premier      777     2");
+  EXPECT_EQ(l[1], "002    13/12/26  21:03  Second       777     2");
+  EXPECT_EQ(l[2], "003    13/12/26  21:03  J40          400     2");
+  for (size_t i = 0; i < l.size(); ++i) {
+    EXPECT_EQ(l[i].substr(0, 3), Rang(static_cast<int>(i) + 1));
+    EXPECT_EQ(l[i].size(), 46u) << l[i];
+    EXPECT_EQ(l[i].find("Zero"), std::string::npos);
+  }
+  EXPECT_TRUE(f.Opt4()->isChecked());
+  EXPECT_TRUE(f.Opt1()->isEnabled() && f.Opt2()->isEnabled() && f.Opt4()->isEnabled());
+  EXPECT_TRUE(f.CmdEffacer()->isEnabled());
+  EXPECT_TRUE(hote.messages.empty());
+  EXPECT_TRUE(rapports.liste.empty());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is put back to the arrow";
+}
+
+TEST_F(FenetreScores, LesEntetesSontAuDessusDeLeursColonnesEnPoliceFixe) {
+  // Protects the look: a fixed-pitch font, dark red list text, and headings over the right characters.
+  EcrireScores({{864, "Aurel", 2}});
+  auto f = Ouvrir();
+  EXPECT_TRUE(QFontInfo(f->LST()->font()).fixedPitch());
+  EXPECT_EQ(f->LST()->palette().color(QPalette::Text), QColor(128, 0, 0));
+
+  const QFontMetrics fm(f->LST()->font());
+  const int car = fm.horizontalAdvance(QLatin1Char('M'));
+  // Left edge of the list text, in window coordinates.
+  const QRect rect = f->LST()->visualItemRect(f->LST()->item(0));
+  const int x0 = f->LST()->viewport()->mapTo(f.get(), rect.topLeft()).x() +
+                 f->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+  struct Cas {
+    const char* nom;
+    const char* texte;
+    int premier, dernier;
+    bool centre;
+  };
+  const Cas cas[] = {{"Lbl3", "Rang", 1, 3, false},
+                     {"Lbl2", "Date / heure", 8, 22, true},
+                     {"Lbl1", "Joueurs", 25, 37, true},
+                     {"Lbl0", "Scores", 38, 43, false}};
+  for (const auto& c : cas) {
+    auto* lbl = f->findChild<QLabel*>(c.nom);
+    ASSERT_NE(lbl, nullptr) << c.nom;
+    EXPECT_EQ(lbl->text(), c.texte);
+    EXPECT_TRUE(QFontInfo(lbl->font()).fixedPitch());
+    const int gauche = lbl->mapTo(f.get(), QPoint(0, 0)).x();
+    const int milieuColonne = x0 + ((c.premier - 1) * car + c.dernier * car) / 2;
+    const int attendu = c.centre ? milieuColonne - fm.horizontalAdvance(c.texte) / 2 : x0 + (c.premier - 1) * car;
+    EXPECT_NEAR(gauche, attendu, car / 2 + 2) << c.nom;
+    EXPECT_LT(lbl->geometry().bottom(), f->LST()->geometry().top()) << c.nom << " stands above the list";
+  }
+  // A whole list line fits in the list without a horizontal scroll bar.
+  EXPECT_LE(fm.horizontalAdvance(f->LST()->item(0)->text()) + 2 * car,
+            f->LST()->viewport()->width() + f->LST()->verticalScrollBar()->sizeHint().width());
+}
+
+TEST_F(FenetreScores, LesFiltresClassentLeurSelectionSansToucherAuFichier) {
+  // Protects the three filters: ranks renumbered within the selection, "Tout" back to the full
+  // list, and the file left byte for byte as it was.
+  EcrireScores(Quarante());
+  auto f = Ouvrir();
+  const std::string avant = LireFichier(Fichier());
+
+  f->Opt1()->click();
+  auto l = Liste(*f);
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0].substr(0, 27), "001    13/12/26  21:03  J33");
+  EXPECT_EQ(l[1].substr(0, 27), "002    13/12/26  21:03  J17");
+  EXPECT_EQ(l[2].substr(0, 26), "003    13/12/26  21:03  J5");
+
+  f->Opt2()->click();
+  l = Liste(*f);
+  ASSERT_EQ(l.size(), 30u);
+  for (const auto& ligne : l) EXPECT_EQ(ligne.back(), '2') << ligne;
+
+  f->Opt4()->click();
+  EXPECT_EQ(Liste(*f).size(), 30u);
+  EXPECT_EQ(Liste(*f)[0].substr(24, 7), "Premier");
+  EXPECT_EQ(LireFichier(Fichier()), avant);
+  EXPECT_TRUE(rapports.liste.empty());
+}
+
+TEST_F(FenetreScores, UneLigneSansChiffreFinalEstSignaleeParLesFiltresDeVocabulaire) {
+  // Protects the reports of "Facile" (104) and "Moyen" (105) for a line they cannot judge, and the
+  // silence of "Tout" (101); the window goes on listing the other lines.
+  EcrireFichier(Fichier(), "\r\n" + LigneEntree(50, kQuand, "Aurel", 1) + "\r\n" +
+                               LigneEntree(60, kQuand, "Bea", 2) + "X\r\n");
+  auto f = Ouvrir();
+  ASSERT_EQ(f->LST()->count(), 2);
+  f->Opt1()->click();
+  EXPECT_EQ(f->LST()->count(), 1);
+  f->Opt2()->click();
+  EXPECT_EQ(f->LST()->count(), 0);
+  f->Opt4()->click();
+  EXPECT_EQ(f->LST()->count(), 2);
+  using R = std::pair<std::string, int16_t>;
+  EXPECT_EQ(rapports.liste, (std::vector<R>{{"104", ERR_TYPE}, {"105", ERR_TYPE}}));
+}
+
+TEST_F(FenetreScores, FichiersVideAbsentOuDeZeroOctet) {
+  // Protects the three ways a table can be empty: what the list shows, which controls stay usable,
+  // which message or error report comes.
+  const std::vector<std::string> cinqLignes = {" ", " ", " ", "             Aucun score n'est",
+                                               "          actuellement enregistré."};
+  struct Cas {
+    const char* nom;
+    const char* contenu; // nullptr: no file
+    std::vector<std::string> liste;
+    bool options, effacer, message;
+    std::vector<std::pair<std::string, int16_t>> rapports;
+  };
+  const Cas cas[] = {
+      {"leading line only", "\r\n", cinqLignes, false, false, false, {}},
+      {"no file", nullptr, {}, true, false, true, {}},
+      {"zero bytes", "", cinqLignes, false, false, false, {{"102", ERR_FIN_FICHIER}}},
+  };
+  for (const auto& c : cas) {
+    std::filesystem::remove(Fichier());
+    if (c.contenu) EcrireFichier(Fichier(), c.contenu);
+    hote.messages.clear();
+    rapports.liste.clear();
+    auto f = Ouvrir();
+    EXPECT_EQ(Liste(*f), c.liste) << c.nom;
+    EXPECT_EQ(f->Opt1()->isEnabled(), c.options) << c.nom;
+    EXPECT_EQ(f->Opt2()->isEnabled(), c.options) << c.nom;
+    EXPECT_EQ(f->Opt4()->isEnabled(), c.options) << c.nom;
+    EXPECT_EQ(f->CmdEffacer()->isEnabled(), c.effacer) << c.nom;
+    EXPECT_EQ(rapports.liste, c.rapports) << c.nom;
+    ASSERT_EQ(hote.messages.size(), c.message ? 1u : 0u) << c.nom;
+    if (c.message) {
+      EXPECT_EQ(hote.messages[0].texte, "Aucun score n'est actuellement enregistr\xE9.");
+      EXPECT_EQ(hote.messages[0].titre, "Micro Varlo");
+      EXPECT_EQ(hote.messages[0].icone, Icone::Information);
+      EXPECT_EQ(hote.messages[0].boutons, Boutons::OK);
+      // A filter on a missing table gives an empty list and nothing else.
+      f->Opt1()->click();
+      EXPECT_EQ(f->LST()->count(), 0);
+      EXPECT_TRUE(rapports.liste.empty());
+    }
+    EXPECT_TRUE(f->isVisible()) << c.nom << ": the window opens normally";
+  }
+}
+
+TEST_F(FenetreScores, EffacerDemandeConfirmationPuisRameneLeFichierALaLigneDeTete) {
+  // Protects the clearing: "Non" (the default) changes nothing; "Oui" empties the list, disables the
+  // filters and the button, and leaves exactly CR LF in the file, which the next opening shows empty.
+  EcrireScores({{864, "Aurel", 2}, {500, "Bea", 1}});
+  auto f = Ouvrir();
+  const std::string avant = LireFichier(Fichier());
+
+  f->CmdEffacer()->click();
+  ASSERT_EQ(hote.messages.size(), 1u);
+  const Message& q = hote.messages[0];
+  EXPECT_EQ(q.texte, "Voulez-vous vraiment effacer le tableau des scores ?            ");
+  EXPECT_EQ(q.titre, "Micro Varlo");
+  EXPECT_EQ(q.boutons, Boutons::OuiNon);
+  EXPECT_EQ(q.parDefaut, BOUTON_NON);
+  EXPECT_EQ(q.icone, Icone::Question);
+  EXPECT_EQ(prog.Reponse, BOUTON_NON);
+  EXPECT_EQ(LireFichier(Fichier()), avant);
+  EXPECT_EQ(f->LST()->count(), 2);
+  EXPECT_EQ(f->focusWidget(), f->Foc());
+
+  hote.reponses.push_back(BOUTON_OUI);
+  f->CmdEffacer()->click();
+  EXPECT_EQ(prog.Reponse, BOUTON_OUI);
+  EXPECT_EQ(f->LST()->count(), 0);
+  EXPECT_FALSE(f->Opt1()->isEnabled() || f->Opt2()->isEnabled() || f->Opt4()->isEnabled());
+  EXPECT_FALSE(f->CmdEffacer()->isEnabled());
+  EXPECT_EQ(LireFichier(Fichier()), "\r\n");
+  EXPECT_EQ(f->focusWidget(), f->Foc());
+  f->close();
+
+  auto g = Ouvrir();
+  EXPECT_EQ(g->LST()->count(), 5);
+  EXPECT_FALSE(g->CmdEffacer()->isEnabled());
+}
+
+TEST_F(FenetreScores, LOuvertureTailleLeFichierAuxSoixanteMeilleursMaisLesFiltresGardentTout) {
+  // Protects the trimming done by opening the window, and the filters of that opening working on
+  // every line read (the easy line dropped from the file is still found by "Facile").
+  std::vector<Entree> e;
+  for (int i = 1; i <= 70; ++i) e.push_back({10 * i, "J" + std::to_string(i), i == 1 ? 1 : 2});
+  EcrireScores(e);
+  auto f = Ouvrir();
+
+  std::string attendu = "\r\n";
+  for (int i = 70; i >= 11; --i) attendu += LigneEntree(10 * i, kQuand, "J" + std::to_string(i), 2) + "\r\n";
+  EXPECT_EQ(LireFichier(Fichier()), attendu);
+  EXPECT_EQ(f->LST()->count(), 30);
+
+  f->Opt1()->click();
+  const auto l = Liste(*f);
+  ASSERT_EQ(l.size(), 1u);
+  EXPECT_EQ(l[0], "001    13/12/26  21:03  J1           10      1");
+}
+
+TEST_F(FenetreScores, LeBoutonDInformationMontreLAide) {
+  // Protects the help message: its title "Aide de " + NomJeu, OK alone, no icon, and its text.
+  auto f = Ouvrir();
+  hote.messages.clear();
+  EXPECT_EQ(f->ImgInfos()->toolTip(), "Plus d'infos");
+  f->ImgInfos()->click();
+  ASSERT_EQ(hote.messages.size(), 1u);
+  const Message& m = hote.messages[0];
+  EXPECT_EQ(m.titre, "Aide de Micro Varlo");
+  EXPECT_EQ(m.boutons, Boutons::OK);
+  EXPECT_EQ(m.icone, Icone::Aucune);
+  EXPECT_EQ(m.texte.rfind(Utf8VersCp1252("Cette fenêtre regroupe les 30 meilleurs scores réalisés.") +
+                              std::string(12, ' ') + "\r\n\r\n",
+                          0),
+            0u);
+  EXPECT_EQ(m.texte, MessageAideScores("Micro Varlo").texte);
+  EXPECT_EQ(prog.Reponse, BOUTON_OK);
+}
+
+TEST_F(FenetreScores, ChaqueFermetureRendLaPartie) {
+  // Protects the three ways of closing (Fermer, the close box, the hidden Foc): each one ends the
+  // suspension, removes the cover, stops the pause timer and gives the buttons back, once.
+  EcrireScores({{864, "Aurel", 2}});
+  struct Cas {
+    const char* nom;
+    void (*fermer)(FrmScore&);
+  };
+  const Cas cas[] = {
+      {"Fermer", [](FrmScore& f) { f.CmdFerme()->click(); }},
+      {"close box", [](FrmScore& f) { f.close(); }},
+      {"Foc", [](FrmScore& f) { f.Foc()->click(); }},
+      {"Space on Foc", [](FrmScore& f) {
+         f.Foc()->setFocus();
+         QTest::keyClick(f.Foc(), Qt::Key_Space);
+       }},
+  };
+  for (const auto& c : cas) {
+    Lexique lexique;
+    HasardFixe hasard;
+    Jeu jeu(prog, lexique, hote, hasard, err, d / "varlodef.ret");
+    ASSERT_TRUE(jeu.OuvertureScores()) << c.nom;
+    ASSERT_EQ(prog.JeuSuspendu, VRAI);
+    ASSERT_TRUE(jeu.plateau.Pic2Visible);
+    ASSERT_TRUE(jeu.Actif(Minuterie::TimPause));
+
+    auto f = Ouvrir(&jeu);
+    int fermetures = 0;
+    f->apresFermeture = [&] { ++fermetures; };
+    c.fermer(*f);
+    EXPECT_FALSE(f->isVisible()) << c.nom;
+    EXPECT_EQ(fermetures, 1) << c.nom;
+    EXPECT_EQ(prog.JeuSuspendu, FAUX) << c.nom;
+    EXPECT_FALSE(jeu.plateau.Pic2Visible) << c.nom;
+    EXPECT_FALSE(jeu.Actif(Minuterie::TimPause)) << c.nom;
+    const Commandes& b = jeu.plateau.commandes;
+    EXPECT_TRUE(b.CmdScores && b.CmdRetour1 && b.CmdRetour2 && b.CmdPause && b.CmdCoul && b.CmdAp) << c.nom;
+    EXPECT_FALSE(jeu.Actif(Minuterie::TimRetourAbout)) << c.nom << ": only the about window re-arms it";
+  }
+}
+
+} // namespace
+} // namespace varlo
