@@ -1,0 +1,242 @@
+// Opening of the game window, start and end of games: who starts, the layout of one and two players,
+// the best-scores offer after a win and the end-of-game dialog's answer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Banc.h"
+#include "scores/FichierScores.h"
+
+namespace varlo::test {
+namespace {
+
+Reglages DeuxJoueurs() {
+  Reglages r = ReglagesTest();
+  r.JeuA2 = 1;
+  r.Tps = 120;
+  return r;
+}
+
+std::string Lire(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// Ends the current game by time with the answer Oui; returns who starts the next one.
+int PartieSuivanteParLeTemps(Banc& b) {
+  b.hote.reponses.push_back(BOUTON_OUI);
+  b.hote.Avancer(static_cast<int64_t>(b.prog.TpsRestant) * 1000);
+  return b.jeu->JoueurActif;
+}
+
+// Protects the alternation of the starting player from game to game, from QuiDem 1 and 2.
+TEST(Partie, AlternanceDuPremierJoueur) {
+  for (uint8_t quiDem : {uint8_t{1}, uint8_t{2}}) {
+    Reglages r = DeuxJoueurs();
+    r.QuiDem = quiDem;
+    Banc b(r);
+    b.prog.TpsRestant = 5;
+    b.Ouvrir();
+    std::string debuts = std::to_string(b.jeu->JoueurActif);
+    EXPECT_EQ(b.prog.reglages.QuiDem, quiDem == 1 ? 2 : 1);
+    for (int partie = 2; partie <= 6; ++partie) debuts += std::to_string(PartieSuivanteParLeTemps(b));
+    EXPECT_EQ(debuts, quiDem == 1 ? "121212" : "212121");
+  }
+}
+
+// Protects the one-player start: QuiDem unchanged, only tmrTemps1 runs and shows Tps; the layout
+// is the narrow window with LblTJ1seul, no light on ramp 2, no second player.
+TEST(Partie, UnJoueur) {
+  Reglages r = ReglagesTest();
+  r.QuiDem = 2;
+  Banc b(r);
+  b.Ouvrir();
+  const Plateau& p = b.jeu->plateau;
+  EXPECT_EQ(b.prog.reglages.QuiDem, 2);
+  EXPECT_EQ(b.jeu->JoueurActif, 1);
+  EXPECT_EQ(p.lblTemps1.texte, "15");
+  EXPECT_TRUE(b.hote.Arme(Minuterie::tmrTemps1));
+  EXPECT_FALSE(b.hote.Arme(Minuterie::tmrTemps2));
+  EXPECT_TRUE(b.hote.Arme(Minuterie::tmrTemps));
+  EXPECT_EQ(p.largeur, 10440);
+  EXPECT_EQ(p.hauteur, 7920);
+  EXPECT_EQ(p.Img1Gauche, 2610);
+  EXPECT_EQ(p.Img1Haut, 180);
+  EXPECT_TRUE(p.unJoueur);
+  EXPECT_FALSE(p.LblTJ1.visible);
+  EXPECT_TRUE(p.LblTJ1seul.visible);
+  EXPECT_FALSE(p.lblNom2.visible);
+  EXPECT_FALSE(p.lblPoint2.visible);
+  EXPECT_FALSE(p.lblTemps2.visible);
+  for (int k = 1; k <= 10; ++k) EXPECT_FALSE(p.rampe2[static_cast<size_t>(k)].backVisible) << k;
+  EXPECT_TRUE(p.fenetreVisible);
+}
+
+// Protects the lights shown: only 1..MaxPoint on each ramp, none lit at the start.
+TEST(Partie, VoyantsSelonMaxPoint) {
+  for (int16_t maxPoint : {int16_t{4}, int16_t{10}}) {
+    Reglages r = DeuxJoueurs();
+    r.MaxPoint = maxPoint;
+    Banc b(r);
+    b.Ouvrir();
+    for (int k = 1; k <= 10; ++k) {
+      for (const auto* rampe : {&b.jeu->plateau.rampe1, &b.jeu->plateau.rampe2}) {
+        EXPECT_EQ((*rampe)[static_cast<size_t>(k)].backVisible, k <= maxPoint) << k;
+        EXPECT_FALSE((*rampe)[static_cast<size_t>(k)].allume) << k;
+      }
+    }
+    EXPECT_EQ(b.jeu->plateau.largeur, 13500);
+    EXPECT_EQ(b.jeu->plateau.Img1Gauche, 4230);
+  }
+}
+
+// Protects the draw of QuiDem 3: 1 or 2, announced in a two-player game only.
+TEST(Partie, TirageDuPremierJoueur) {
+  for (int16_t jeuA2 : {int16_t{0}, int16_t{1}}) {
+    Reglages r = DeuxJoueurs();
+    r.JeuA2 = jeuA2;
+    r.QuiDem = 3;
+    Banc b(r);
+    b.jeu->Load();
+    const uint8_t tire = b.prog.reglages.QuiDem;
+    ASSERT_TRUE(tire == 1 || tire == 2);
+    if (jeuA2 == 0) {
+      EXPECT_TRUE(b.hote.messages.empty());
+      continue;
+    }
+    ASSERT_EQ(b.hote.messages.size(), 1u);
+    const Message& m = b.hote.messages[0];
+    EXPECT_EQ(m.titre, "");
+    EXPECT_EQ(m.icone, Icone::Information);
+    EXPECT_EQ(b.hote.DernierTexte(), std::string("\r\n    Après tirage aléatoire par l'ordinateur,      \r\n\r\n    ") +
+                                         (tire == 1 ? "Aurel" : "Ninette") + " commence la partie.");
+    b.hote.Avancer(kMsTimDeb);
+    EXPECT_EQ(b.jeu->JoueurActif, tire);
+  }
+}
+
+// Protects the best-scores offer after a win with no file: it qualifies, "Oui" creates the file with
+// the empty leading line and the entry, and the next game starts; "Non" leaves no file.
+TEST(Partie, EnregistrementDuScore) {
+  for (bool oui : {true, false}) {
+    Reglages r = ReglagesTest();
+    r.MaxPoint = 1;
+    r.Ardu = 2;
+    Banc b(r);
+    b.hote.Regler(21, 3, 0);
+    b.Ouvrir();
+    // Ten minutes played: a score of 1 / (600 s) = 144 (a win within seconds scores beyond 16 bits).
+    b.jeu->HeureDebut -= 600.0f / 86400;
+    b.hote.Avancer(1000);
+    ASSERT_EQ(b.jeu->plateau.LblScoJ1.texte, "144");
+    b.Taper("maison");
+    ASSERT_EQ(b.hote.finsDePartie.size(), 1u);
+    EXPECT_EQ(b.jeu->EntreScores, VRAI);
+    const std::string ligne = b.jeu->LigneScore;
+    ASSERT_EQ(ligne.size(), 46u);
+    EXPECT_EQ(ligne.substr(0, 7), "144    ");
+    EXPECT_EQ(ligne.substr(7, 17), "13/12/26  21:03  ");
+    EXPECT_EQ(ligne.substr(24, 13), "Aurel        ");
+    EXPECT_EQ(ligne.back(), '2');
+    b.hote.messages.clear();
+    b.hote.reponses.push_back(oui ? BOUTON_OUI : BOUTON_NON);
+    b.jeu->FermetureFinDePartie(true);
+    EXPECT_TRUE(b.jeu->plateau.fenetreActive);
+    b.hote.Avancer(kMsTimRetourFen2);
+    ASSERT_EQ(b.hote.messages.size(), 1u);
+    EXPECT_EQ(b.hote.messages[0].titre, "Enregistrement...");
+    EXPECT_EQ(b.hote.messages[0].boutons, Boutons::OuiNon);
+    EXPECT_NE(b.hote.DernierTexte().find("Bravo ! Aurel"), std::string::npos);
+    EXPECT_EQ(b.jeu->EntreScores, FAUX);
+    const std::string fichier = CheminScores(b.prog.CheminAppli);
+    if (oui)
+      EXPECT_EQ(Lire(fichier), "\r\n" + ligne + "\r\n");
+    else
+      EXPECT_FALSE(std::filesystem::exists(fichier));
+    // Rejouer: a new game at once.
+    EXPECT_EQ(b.jeu->PartieFinie, FAUX);
+    EXPECT_EQ(b.prog.JeuSuspendu, FAUX);
+    EXPECT_EQ(b.jeu->CompteMots, 1);
+    EXPECT_EQ(b.jeu->Points[1], 0);
+    EXPECT_TRUE(b.hote.Arme(Minuterie::tmrTemps));
+  }
+}
+
+// Protects the answer Non of the dialog: the game stays over, keys ignored, no question for "Nouveau".
+TEST(Partie, DialogueNonLaPartieResteFinie) {
+  Reglages r = ReglagesTest();
+  r.MaxPoint = 1;
+  Banc b(r);
+  b.Ouvrir();
+  b.Taper("maison");
+  b.jeu->FermetureFinDePartie(false);
+  b.hote.Avancer(kMsTimRetourFen2);
+  EXPECT_EQ(b.jeu->PartieFinie, VRAI);
+  EXPECT_EQ(b.prog.Rejouer, FAUX);
+  b.TaperSansJuger("abc");
+  EXPECT_EQ(b.Reponse(), "      ");
+  const size_t avant = b.hote.messages.size();
+  EXPECT_TRUE(b.jeu->CmdNouveau());
+  EXPECT_EQ(b.hote.messages.size(), avant);
+  EXPECT_EQ(b.prog.ModeRetour, RETOUR_NOUVEAU);
+}
+
+// Protects the qualifying test's failures: a score that does not fit 16 bits is reported with
+// "119" and not offered; an unwritable table is reported and the next game still starts.
+TEST(Partie, EchecsDuTableau) {
+  {
+    Reglages r = ReglagesTest();
+    r.MaxPoint = 1;
+    Banc b(r);
+    b.Ouvrir();
+    b.jeu->Scores[1] = 50000; // a score label may show up to 100000
+    b.Taper("maison");
+    EXPECT_EQ(b.err.ErrLieu, "119");
+    EXPECT_EQ(b.err.ErrNumero, ERR_DEPASSEMENT);
+    EXPECT_EQ(b.jeu->EntreScores, FAUX);
+    EXPECT_EQ(b.jeu->LigneScore, "");
+  }
+  {
+    Reglages r = ReglagesTest();
+    r.MaxPoint = 1;
+    Banc b(r);
+    b.Ouvrir();
+    b.jeu->HeureDebut -= 600.0f / 86400;
+    b.Taper("maison");
+    ASSERT_EQ(b.jeu->EntreScores, VRAI);
+    // A folder where the file should be: it can be neither read as a table nor appended to.
+    b.prog.CheminAppli = b.dossier.AvecSeparateur() + "absent/";
+    b.hote.reponses.push_back(BOUTON_OUI);
+    b.jeu->FermetureFinDePartie(true);
+    b.hote.Avancer(kMsTimRetourFen2);
+    EXPECT_EQ(b.err.ErrLieu, "119");
+    EXPECT_NE(b.err.ErrNumero, 0);
+    EXPECT_EQ(b.jeu->PartieFinie, FAUX);
+    EXPECT_EQ(b.jeu->CompteMots, 1);
+  }
+}
+
+// Protects the window while the end-of-game dialog is open: no clock moves, no key enters; the
+// dialog's closing is what arms the best-scores offer.
+TEST(Partie, FenetreBloqueePendantLeDialogue) {
+  Reglages r = DeuxJoueurs();
+  r.MaxPoint = 1;
+  Banc b(r);
+  b.Ouvrir();
+  b.Taper("maison");
+  const int16_t restant = b.prog.TpsRestant;
+  b.TaperSansJuger("abcdef");
+  b.hote.Avancer(20000);
+  EXPECT_EQ(b.prog.TpsRestant, restant);
+  EXPECT_EQ(b.Reponse(), "      ");
+  EXPECT_FALSE(b.hote.Arme(Minuterie::TimRetourFen2));
+  EXPECT_EQ(b.jeu->plateau.lblTemps1.texte, "0");
+  EXPECT_EQ(b.jeu->plateau.lblTemps2.texte, "0");
+}
+
+} // namespace
+} // namespace varlo::test
