@@ -10,7 +10,7 @@ VARLO_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils
   fonts-liberation2 fonts-dejavu-core
-  wfrench mythes-fr stardict-xmlittre dict-freedict-fra-eng
+  wfrench mythes-fr stardict-xmlittre dict-freedict-fra-eng zlib1g-dev
   nodejs npm
 )
 

@@ -210,8 +210,8 @@ std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique
     const auto natures = MotsDeNature(sens);
     const bool nom = natures.count("Nom") != 0, verbe = natures.count("Verbe") != 0;
     const bool adjectif = natures.count("Adjectif") != 0;
-    // Function words (pronouns, determiners) are no words to find.
-    if (natures.count("Pronom") || natures.count("Determinant")) continue;
+    // Function words (pronouns, determiners) are no words to find, unless nouns too (PERSONNE).
+    if ((natures.count("Pronom") || natures.count("Determinant")) && !nom) continue;
     // Conjugated forms: tagged verb only and not an infinitive; past participles beside their verb.
     if (verbe && !nom && !adjectif && !infinitif) continue;
     if (verbe && !nom && !infinitif &&
