@@ -1,37 +1,15 @@
 #include "words/LecteurChamps.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 #include "core/base/Erreurs.h"
 
 namespace varlo {
 namespace {
-
-bool EstFin(char c) { return c == ',' || c == '\r' || c == '\n'; }
-
-// First comma, CR or LF in [p, fin), or fin. Word lines are short, so 16 bytes are tested at once.
-const char* ChercherFin(const char* p, const char* fin) {
-#ifdef __SSE2__
-  const __m128i virgule = _mm_set1_epi8(','), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  while (fin - p >= 16) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i t = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, virgule), _mm_cmpeq_epi8(x, cr)),
-                                   _mm_cmpeq_epi8(x, lf));
-    const int masque = _mm_movemask_epi8(t);
-    if (masque != 0) return p + __builtin_ctz(static_cast<unsigned>(masque));
-    p += 16;
-  }
-#endif
-  while (p < fin && !EstFin(*p)) ++p;
-  return p;
-}
 
 int ErreurOuverture(int e) {
   switch (e) {
@@ -94,6 +72,33 @@ bool LecteurChamps::Remplir(int& erreur) {
   }
 }
 
+int LecteurChamps::LireTout(std::string& octets, size_t limite) {
+  octets.assign(tampon_.data() + pos_, fin_ - pos_);
+  pos_ = fin_ = 0;
+  if (fd_ < 0) return 0;
+  if (tailleFichier_ > limite) return 7; // out of memory
+  // A regular file comes in one call; anything else (or a file that grew) in further calls.
+  size_t taille = octets.size();
+  octets.resize(std::max(tailleFichier_, taille) + 1);
+  for (;;) {
+    if (taille == octets.size()) {
+      if (octets.size() > limite) return 7;
+      octets.resize(octets.size() * 2);
+    }
+    const ssize_t n = ::read(fd_, octets.data() + taille, octets.size() - taille);
+    if (n > 0) {
+      taille += static_cast<size_t>(n);
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    const int e = errno;
+    octets.resize(taille);
+    finFichier_ = true;
+    if (n == 0) return 0;
+    return e == EISDIR ? ERR_ACCES : ERR_ENTREE_SORTIE;
+  }
+}
+
 int LecteurChamps::Lire(std::string_view& champ) {
   int erreur = 0;
   if (crEnAttente_) {
@@ -109,7 +114,7 @@ int LecteurChamps::Lire(std::string_view& champ) {
     ++pos_;
   }
   const char* base = tampon_.data();
-  const char* fin = ChercherFin(base + pos_, base + fin_);
+  const char* fin = FinDeChamp(base + pos_, base + fin_);
   if (fin != base + fin_) { // the whole field lies in this block: no copy
     champ = std::string_view(base + pos_, static_cast<size_t>(fin - (base + pos_)));
     crEnAttente_ = *fin == '\r';
@@ -124,7 +129,7 @@ int LecteurChamps::Lire(std::string_view& champ) {
       return 0;
     }
     base = tampon_.data();
-    fin = ChercherFin(base, base + fin_);
+    fin = FinDeChamp(base, base + fin_);
     assemble_.append(base, static_cast<size_t>(fin - base));
     if (fin != base + fin_) {
       crEnAttente_ = *fin == '\r';

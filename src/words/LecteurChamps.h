@@ -9,7 +9,29 @@
 #include <string_view>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace varlo {
+
+// First comma, CR or LF in [p, fin), or fin: where a field that starts at p ends. Word lines are
+// short: 16 bytes are tested at once.
+inline const char* FinDeChamp(const char* p, const char* fin) {
+#ifdef __SSE2__
+  const __m128i virgule = _mm_set1_epi8(','), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  while (fin - p >= 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i t = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, virgule), _mm_cmpeq_epi8(x, cr)),
+                                   _mm_cmpeq_epi8(x, lf));
+    const int masque = _mm_movemask_epi8(t);
+    if (masque != 0) return p + __builtin_ctz(static_cast<unsigned>(masque));
+    p += 16;
+  }
+#endif
+  while (p < fin && *p != ',' && *p != '\r' && *p != '\n') ++p;
+  return p;
+}
 
 class LecteurChamps {
  public:
@@ -24,6 +46,10 @@ class LecteurChamps {
   // Reads the next field: 0 and `champ` (valid until the next call), 62 when the file has no field
   // left, 57 when reading fails.
   int Lire(std::string_view& champ);
+
+  // Reads the whole rest of a file just opened into `octets` (a regular file in one call): 0, 57 when
+  // reading fails, 7 when the file is larger than `limite` bytes.
+  int LireTout(std::string& octets, size_t limite);
 
   // Size of the open file in bytes (0 when unknown), to size buffers ahead.
   size_t TailleFichier() const { return tailleFichier_; }

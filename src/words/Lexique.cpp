@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstring>
-#include <limits>
 
 #include "words/LecteurChamps.h"
 
@@ -20,60 +19,87 @@ constexpr std::array<int, 3> kTailles = {kMots6, kMots7, kMots8};
 int Liste(size_t longueur) { return longueur >= 6 && longueur <= 8 ? static_cast<int>(longueur) - 6 : -1; }
 
 // A word of 6 to 8 bytes packed into 64 bits, the bytes beyond its length zero. Within one list all
-// keys have the same length, so two keys are equal exactly when the words are.
+// keys have the same length, so two keys are equal exactly when the words are. Each piece is loaded
+// at its own width (a narrow copy into a wide variable would stall the load that follows).
 uint64_t Cle64(const char* p, size_t n) {
-  uint64_t k = 0;
-  std::memcpy(&k, p, n);
+  if (n == 8) {
+    uint64_t k;
+    std::memcpy(&k, p, 8);
+    return k;
+  }
+  uint32_t a;
+  uint16_t b;
+  std::memcpy(&a, p, 4);
+  std::memcpy(&b, p + 4, 2);
+  uint64_t k = a | (uint64_t{b} << 32);
+  if (n == 7) k |= uint64_t{static_cast<uint8_t>(p[6])} << 48;
   return k;
 }
 
-uint32_t Hache(uint64_t k, int bits) {
-  return static_cast<uint32_t>((k * 0x9E3779B97F4A7C15ULL) >> (64 - bits));
-}
+uint64_t Hache(uint64_t k) { return k * 0x9E3779B97F4A7C15ULL; }
 
-// Open addressing with linear probing over keys; 0 marks a free slot, so the key 0 (a word of NUL
-// bytes) is remembered apart.
-struct Ensemble {
-  std::vector<uint64_t> cases;
+// The index of one list: open addressing with linear probing. A slot holds 16 bits of the word's
+// hash (a tag) and the entry's place in the list plus one (0: free slot), so the table stays small
+// enough for the caches; a tag match is confirmed by comparing the entry's text. Duplicate entries
+// simply take two slots.
+struct Index {
+  std::vector<uint32_t> cases;
   int bits = 0;
-  bool zero = false;
 
   void Vider(int capacite) {
     bits = 1;
-    while ((size_t{1} << bits) < static_cast<size_t>(capacite) * 3 / 2) ++bits;
+    while ((size_t{1} << bits) * 3 < static_cast<size_t>(capacite) * 4) ++bits; // load under 3/4
     cases.assign(size_t{1} << bits, 0);
-    zero = false;
   }
-  void Ajouter(uint64_t k) {
-    if (k == 0) {
-      zero = true;
-      return;
-    }
+  uint32_t Debut(uint64_t h) const { return static_cast<uint32_t>(h >> (64 - bits)); }
+  static uint32_t Etiquette(uint64_t h) { return static_cast<uint32_t>(h >> 16) & 0xFFFF0000u; }
+
+  void Ajouter(uint64_t h, uint32_t place) {
     const uint32_t masque = static_cast<uint32_t>(cases.size() - 1);
-    for (uint32_t i = Hache(k, bits);; i = (i + 1) & masque) {
-      if (cases[i] == k) return;
-      if (cases[i] == 0) {
-        cases[i] = k;
-        return;
-      }
-    }
-  }
-  bool Contient(uint64_t k) const {
-    if (k == 0) return zero;
-    const uint32_t masque = static_cast<uint32_t>(cases.size() - 1);
-    for (uint32_t i = Hache(k, bits);; i = (i + 1) & masque) {
-      if (cases[i] == k) return true;
-      if (cases[i] == 0) return false;
-    }
+    uint32_t i = Debut(h);
+    while (cases[i] != 0) i = (i + 1) & masque;
+    cases[i] = Etiquette(h) | (place + 1);
   }
 };
+
+// Adds entries a few places behind the parsing, prefetching each one's home slot when its hash is
+// known: the misses then overlap the parsing instead of following one another.
+class Insertion {
+ public:
+  explicit Insertion(Index& e) : e_(e) {}
+  ~Insertion() {
+    for (size_t i = n_ > kRetard ? n_ - kRetard : 0; i < n_; ++i) e_.Ajouter(attente_[i % kRetard].h, attente_[i % kRetard].place);
+  }
+  void Ajouter(uint64_t h, uint32_t place) {
+    __builtin_prefetch(&e_.cases[e_.Debut(h)], 1);
+    Attente& a = attente_[n_ % kRetard];
+    if (n_ >= kRetard) e_.Ajouter(a.h, a.place);
+    a = {h, place};
+    ++n_;
+  }
+
+ private:
+  static constexpr size_t kRetard = 16;
+  struct Attente {
+    uint64_t h;
+    uint32_t place;
+  };
+  Index& e_;
+  Attente attente_[kRetard] = {};
+  size_t n_ = 0;
+};
+
+// Largest lexicon file read: the store addresses its bytes with 32-bit offsets.
+constexpr size_t kTailleMax = size_t{1} << 28;
 
 } // namespace
 
 struct Lexique::Donnees {
-  std::string octets;                 // the texts of all entries, one after the other
+  std::string octets;                 // the lexicon file's bytes, then texts kept from earlier loads
+  std::string reserve;                // the previous store, kept empty for its memory: the next
+                                      // load reads into it instead of asking the system again
   std::array<std::vector<Ref>, 3> dico; // Dico6, Dico7, Dico8 (index i at [i - 1])
-  std::array<Ensemble, 3> index;      // entries of the list's own length
+  std::array<Index, 3> index;         // entries of the list's own length
 
   std::string_view Texte(const Ref& r) const { return std::string_view(octets.data() + r.debut, r.longueur); }
 };
@@ -93,60 +119,75 @@ int Lexique::Taille(int longueur) {
 }
 
 ResultatLexique Lexique::Charger(const std::string& chemin, Hote& hote, const Programme& prog, Erreurs& err) {
-  LecteurChamps lecteur; // closes the file on every way out
-  if (const int e = lecteur.Ouvrir(chemin); e != 0) {
-    if (e == ERR_INTROUVABLE) {
-      Message m;
-      m.titre = prog.NomJeu;
-      m.texte = "Le fichier varlodic.ret est introuvable.";
-      hote.Afficher(m);
-      err.Signaler(lieu::LEXIQUE_ABSENT, ERR_INTROUVABLE);
-      return ResultatLexique::Absent;
+  std::string& neuf = d_->reserve;
+  int erreur = 0;
+  {
+    LecteurChamps lecteur; // closes the file on every way out
+    if (const int e = lecteur.Ouvrir(chemin); e != 0) {
+      if (e == ERR_INTROUVABLE) {
+        Message m;
+        m.titre = prog.NomJeu;
+        m.texte = "Le fichier varlodic.ret est introuvable.";
+        hote.Afficher(m);
+        err.Signaler(lieu::LEXIQUE_ABSENT, ERR_INTROUVABLE);
+        return ResultatLexique::Absent;
+      }
+      err.Signaler(lieu::LEXIQUE_LECTURE, static_cast<int16_t>(e));
+      return ResultatLexique::Partiel;
     }
-    err.Signaler(lieu::LEXIQUE_LECTURE, static_cast<int16_t>(e));
-    return ResultatLexique::Partiel;
+    // The file's bytes become the store of the entries' texts: fields are cut in place.
+    erreur = lecteur.LireTout(neuf, kTailleMax);
+    if (erreur != 0) neuf.clear(); // a read that failed half-way gives no words
   }
 
-  // The new texts go to a fresh store; entries the file does not reach are copied over from the old
-  // one afterwards, so they keep their text and the old store can go.
-  std::string neuf;
-  neuf.reserve(std::min<size_t>(lecteur.TailleFichier(), size_t{1} << 26));
-  int erreur = 0;
+  // Fields by the same rules as LecteurChamps::Lire, over the bytes in memory.
+  const char* const base = neuf.data();
+  const char* const fin = base + neuf.size();
+  const char* p = base;
   int lus = 0;
-  std::string_view champ;
-  for (int l = 0; l < 3 && erreur == 0; ++l) {
-    std::vector<Ref>& dico = d_->dico[l];
-    for (int i = 0; i < kTailles[l]; ++i) {
-      if ((erreur = lecteur.Lire(champ)) != 0) break;
-      if (neuf.size() + champ.size() > std::numeric_limits<uint32_t>::max()) {
-        erreur = 7; // out of memory: the store addresses 4 GB at most
+  for (int l = 0; l < 3; ++l) {
+    d_->index[l].Vider(kTailles[l]);
+    Insertion index(d_->index[l]);
+    Ref* dico = d_->dico[l].data();
+    const size_t longueur = static_cast<size_t>(l) + 6;
+    for (int i = 0; i < kTailles[l] && erreur == 0; ++i) {
+      while (p < fin && (*p == ' ' || *p == '\t')) ++p;
+      if (p >= fin) {
+        erreur = ERR_FIN_FICHIER;
         break;
       }
-      dico[static_cast<size_t>(i)] = Ref{static_cast<uint32_t>(neuf.size()), static_cast<uint32_t>(champ.size())};
-      neuf.append(champ);
+      const char* f = FinDeChamp(p, fin);
+      const size_t n = static_cast<size_t>(f - p);
+      dico[i] = Ref{static_cast<uint32_t>(p - base), static_cast<uint32_t>(n)};
+      if (n == longueur) index.Ajouter(Hache(Cle64(p, n)), static_cast<uint32_t>(i));
       ++lus;
+      if (f == fin) {
+        p = fin;
+      } else {
+        p = f + 1;
+        if (*f == '\r' && p < fin && *p == '\n') ++p;
+      }
     }
   }
+
+  // Entries the file did not reach keep their text: it is copied after the new bytes, and the old
+  // store can go.
   if (lus < kMotsLexique) {
     int f = 0;
     for (int l = 0; l < 3; ++l) {
-      for (Ref& r : d_->dico[l]) {
+      const size_t longueur = static_cast<size_t>(l) + 6;
+      for (uint32_t i = 0; i < d_->dico[l].size(); ++i) {
         if (f++ < lus) continue;
+        Ref& r = d_->dico[l][i];
         const std::string_view ancien = d_->Texte(r);
         r.debut = static_cast<uint32_t>(neuf.size());
         neuf.append(ancien);
+        if (r.longueur == longueur) d_->index[l].Ajouter(Hache(Cle64(neuf.data() + r.debut, longueur)), i);
       }
     }
   }
-  d_->octets = std::move(neuf);
-
-  for (int l = 0; l < 3; ++l) {
-    Ensemble& e = d_->index[l];
-    e.Vider(kTailles[l]);
-    const size_t n = static_cast<size_t>(l) + 6;
-    for (const Ref& r : d_->dico[l])
-      if (r.longueur == n) e.Ajouter(Cle64(d_->octets.data() + r.debut, n));
-  }
+  d_->octets.swap(neuf);
+  d_->reserve.clear();
 
   if (erreur != 0) {
     err.Signaler(lieu::LEXIQUE_LECTURE, static_cast<int16_t>(erreur));
@@ -158,7 +199,15 @@ ResultatLexique Lexique::Charger(const std::string& chemin, Hote& hote, const Pr
 bool Lexique::MotExist(std::string_view Rep) const {
   const int l = Liste(Rep.size());
   if (l < 0) return false;
-  return d_->index[l].Contient(Cle64(Rep.data(), Rep.size()));
+  const Index& e = d_->index[l];
+  const uint64_t h = Hache(Cle64(Rep.data(), Rep.size()));
+  const uint32_t etiquette = Index::Etiquette(h);
+  const uint32_t masque = static_cast<uint32_t>(e.cases.size() - 1);
+  for (uint32_t i = e.Debut(h);; i = (i + 1) & masque) {
+    const uint32_t c = e.cases[i];
+    if (c == 0) return false;
+    if ((c & 0xFFFF0000u) == etiquette && d_->Texte(d_->dico[l][(c & 0xFFFFu) - 1]) == Rep) return true;
+  }
 }
 
 bool Lexique::MotExistLineaire(std::string_view Rep) const {
@@ -176,9 +225,9 @@ std::string_view Lexique::Entree(int longueur, int i) const {
 }
 
 size_t Lexique::MemoireIndex() const {
-  size_t total = d_->octets.capacity();
+  size_t total = d_->octets.capacity() + d_->reserve.capacity();
   for (int l = 0; l < 3; ++l)
-    total += d_->dico[l].capacity() * sizeof(Ref) + d_->index[l].cases.capacity() * sizeof(uint64_t);
+    total += d_->dico[l].capacity() * sizeof(Ref) + d_->index[l].cases.capacity() * sizeof(uint32_t);
   return total;
 }
 

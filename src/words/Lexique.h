@@ -1,6 +1,6 @@
 // The lexicon of varlodic.ret: 90497 words in three blocks by length, and the existence check of a
 // proposal. The answers are exactly those of a linear scan of the list of the proposal's length; an
-// index (open-addressing hash of the entries packed in 64 bits) gives them in constant time.
+// index (a small open-addressing hash table over the entries) gives them in constant time.
 #pragma once
 
 #include <cstdint>

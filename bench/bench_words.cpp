@@ -1,0 +1,153 @@
+// Speed of the word subsystem against the cost of just reading the files' bytes:
+//   lexicon: reading varlodic.ret in one call vs Lexique::Charger (goal: within 5x);
+//   lookup: MotExist vs the plain linear scan for an absent word (goal: at least 10000x faster);
+//   word file: reading varlodef.ret in one call vs ChoixDico of the last section (goal: within 5x).
+// The loaded lexicon's memory is reported as counters (goal: under 4 MB beyond the file's size).
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "core/base/Erreurs.h"
+#include "core/base/Hote.h"
+#include "core/base/Reglages.h"
+#include "support/FichiersMots.h"
+#include "words/Lexique.h"
+#include "words/MotsATrouver.h"
+
+namespace {
+
+using namespace varlo;
+
+class HoteMuet : public Hote {
+ public:
+  int16_t Afficher(const Message&) override { return BOUTON_OK; }
+  void JouerSon(const std::string&) override {}
+  void Pause(int) override {}
+  void OuvrirFinDePartie(const std::string&) override {}
+  void ArmerMinuterie(Minuterie, int) override {}
+  void ArreterMinuterie(Minuterie) override {}
+  DateHeure Maintenant() override { return {}; }
+};
+
+// The files, written once for the whole run: a full synthetic lexicon, and a word file whose
+// definitions have the length of real ones (about 60 characters, a few commas).
+struct Fichiers {
+  test::DossierTemp dossier;
+  std::string lexique, mots;
+  Fichiers() {
+    const test::LexiqueSynthetique s = test::GenererLexique();
+    lexique = test::EcrireVarlodic(dossier.Chemin(), s.mots6, s.mots7, s.mots8);
+    std::vector<test::SectionMots> sections(6);
+    for (int k = 1; k <= 6; ++k)
+      for (int i = 0; i < 840; ++i) {
+        std::string def = "Se dit d'une chose, d'un lieu ou d'une personne très connue, numéro ";
+        def += std::to_string(i);
+        sections[static_cast<size_t>(k - 1)].emplace_back(
+            test::MotNumero(static_cast<uint64_t>(k * 1000 + i), 6 + (k - 1) / 2), std::move(def));
+      }
+    mots = test::EcrireVarlodef(dossier.Chemin(), sections);
+  }
+};
+
+Fichiers& LesFichiers() {
+  static Fichiers f;
+  return f;
+}
+
+// The reference: open, size, one read of the whole file, close.
+size_t LireOctets(const std::string& chemin, std::string& tampon) {
+  const int fd = ::open(chemin.c_str(), O_RDONLY);
+  if (fd < 0) return 0;
+  struct stat st {};
+  ::fstat(fd, &st);
+  tampon.resize(static_cast<size_t>(st.st_size));
+  const ssize_t n = ::read(fd, tampon.data(), tampon.size());
+  ::close(fd);
+  return n > 0 ? static_cast<size_t>(n) : 0;
+}
+
+void BM_LexiqueLireOctets(benchmark::State& state) {
+  const std::string& chemin = LesFichiers().lexique;
+  for (auto _ : state) {
+    std::string tampon;
+    benchmark::DoNotOptimize(LireOctets(chemin, tampon));
+    benchmark::DoNotOptimize(tampon.data());
+  }
+}
+BENCHMARK(BM_LexiqueLireOctets)->Unit(benchmark::kMicrosecond);
+
+void BM_LexiqueCharger(benchmark::State& state) {
+  const std::string& chemin = LesFichiers().lexique;
+  HoteMuet hote;
+  Programme prog;
+  Erreurs err;
+  Lexique lex;
+  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(chemin, hote, prog, err));
+  struct stat st {};
+  ::stat(chemin.c_str(), &st);
+  state.counters["fichier_octets"] = static_cast<double>(st.st_size);
+  state.counters["memoire_octets"] = static_cast<double>(lex.MemoireIndex());
+  state.counters["erreurs"] = err.nombre;
+}
+BENCHMARK(BM_LexiqueCharger)->Unit(benchmark::kMicrosecond);
+
+std::unique_ptr<Lexique> LexiqueCharge() {
+  auto lex = std::make_unique<Lexique>();
+  HoteMuet hote;
+  Programme prog;
+  Erreurs err;
+  lex->Charger(LesFichiers().lexique, hote, prog, err);
+  return lex;
+}
+
+// "ZZZZZZZZ" cannot be in the synthetic lexicon's 8-letter list by much luck; the check makes sure.
+void BM_MotExistAbsent(benchmark::State& state) {
+  const auto lex = LexiqueCharge();
+  std::string mot = "QXZWQXZW";
+  if (lex->MotExistLineaire(mot)) state.SkipWithError("word unexpectedly present");
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(mot.data());
+    benchmark::DoNotOptimize(lex->MotExist(mot));
+  }
+}
+BENCHMARK(BM_MotExistAbsent)->Unit(benchmark::kNanosecond);
+
+void BM_MotExistLineaireAbsent(benchmark::State& state) {
+  const auto lex = LexiqueCharge();
+  std::string mot = "QXZWQXZW";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(mot.data());
+    benchmark::DoNotOptimize(lex->MotExistLineaire(mot));
+  }
+}
+BENCHMARK(BM_MotExistLineaireAbsent)->Unit(benchmark::kNanosecond);
+
+void BM_MotsLireOctets(benchmark::State& state) {
+  const std::string& chemin = LesFichiers().mots;
+  for (auto _ : state) {
+    std::string tampon;
+    benchmark::DoNotOptimize(LireOctets(chemin, tampon));
+    benchmark::DoNotOptimize(tampon.data());
+  }
+}
+BENCHMARK(BM_MotsLireOctets)->Unit(benchmark::kMicrosecond);
+
+void BM_ChoixDicoDerniereSection(benchmark::State& state) {
+  const std::string& chemin = LesFichiers().mots;
+  HoteMuet hote;
+  Programme prog;
+  Erreurs err;
+  Chiffre chiffre;
+  ListeMots liste;
+  for (auto _ : state) benchmark::DoNotOptimize(ChoixDico(liste, chiffre, 8, 2, chemin, hote, prog, err));
+  state.counters["erreurs"] = err.nombre;
+}
+BENCHMARK(BM_ChoixDicoDerniereSection)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
