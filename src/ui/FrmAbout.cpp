@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "core/Jeu.h"
+#include "core/Plateau.h"
+#include "ui/FrmJouer.h"
 #include "platform/Liens.h"
 #include "setup/Installation.h"
 #include "ui/Images.h"
@@ -56,7 +57,7 @@ QString FrmAbout::Description() {
       "divertir, mais \xC3\xA9galement d'enrichir son vocabulaire.");
 }
 
-FrmAbout::FrmAbout(Programme& prog, Jeu* jeu, QWidget* parent) : QDialog(parent), prog_(prog), jeu_(jeu) {
+FrmAbout::FrmAbout(Programme& prog, Commandes* boutonsJeu, QWidget* parent) : QDialog(parent), prog_(prog) {
   setObjectName(QStringLiteral("FrmAbout"));
   setWindowTitle(QStringLiteral("  A propos de"));
   // A fixed single frame without minimize or maximize box.
@@ -73,9 +74,9 @@ FrmAbout::FrmAbout(Programme& prog, Jeu* jeu, QWidget* parent) : QDialog(parent)
     move(zone.center() - QPoint(width() / 2, height() / 2));
   }
   cmdQuitter_->setText(QStringLiteral("Fermer"));
-  if (jeu_) {
-    Commandes& p = jeu_->plateau.commandes;
-    p.CmdRetour1 = p.CmdRetour2 = p.CmdPause = p.CmdCoul = p.CmdAp = false;
+  if (boutonsJeu) {
+    Commandes& b = *boutonsJeu;
+    b.CmdRetour1 = b.CmdRetour2 = b.CmdPause = b.CmdCoul = b.CmdAp = false;
   }
 }
 
@@ -159,18 +160,17 @@ void FrmAbout::Mail() {
 void FrmAbout::Fermeture() {
   if (ferme_) return;
   ferme_ = true;
-  if (jeu_) jeu_->FermetureAPropos();
   if (apresFermeture) apresFermeture();
 }
 
-FrmAbout* FrmAbout::Ouvrir(QWidget* fenetreJeu, Jeu& jeu, const std::function<void()>& redessiner) {
-  if (!jeu.OuvertureAPropos()) return nullptr;
-  auto* f = new FrmAbout(jeu.prog, &jeu, fenetreJeu);
-  f->setAttribute(Qt::WA_DeleteOnClose);
-  f->apresFermeture = redessiner;
-  if (redessiner) redessiner();
-  f->show();
-  return f;
+void FrmAbout::Installer() {
+  FrmJouer::DefinirFabriqueAPropos([](FrmJouer& jouer) -> QWidget* {
+    auto* f = new FrmAbout(jouer.jeu().prog, &jouer.jeu().plateau.commandes, &jouer);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+    jouer.Redessiner(); // the buttons disabled by the loading
+    return f;
+  });
 }
 
 } // namespace varlo

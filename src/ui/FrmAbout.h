@@ -1,6 +1,6 @@
 // The about window: the logo, the fixed version label, the description of the game, and the two
 // links (the game's web site and a mail to the contact address). Not modal; while it is open the
-// game is suspended and the board covered; closing it by any means gives the game back.
+// game is suspended and the board covered; the game window gives the game back when it closes.
 #pragma once
 
 #include <QDialog>
@@ -13,22 +13,21 @@ class QPushButton;
 
 namespace varlo {
 
-class Jeu;
+struct Commandes;
 
 class FrmAbout : public QDialog {
   Q_OBJECT
  public:
-  // With a game engine the window disables the game window's buttons when it loads and tells the
-  // engine when it closes (FermetureAPropos); without one (tests of the window alone) it does not.
-  explicit FrmAbout(Programme& prog, Jeu* jeu = nullptr, QWidget* parent = nullptr);
+  // Loading the window disables the game window's buttons "Nouveau", "Options", "Pause", "Couleur"
+  // and "À propos" in boutonsJeu when it is given.
+  explicit FrmAbout(Programme& prog, Commandes* boutonsJeu = nullptr, QWidget* parent = nullptr);
 
-  // Called once the window has closed and the engine has been told: the game window redraws.
+  // Called once when the window closes, whichever way (Fermer, Foc, the close box, the board cover).
   std::function<void()> apresFermeture;
 
-  // The "À propos" button of the game window: asks the engine (OuvertureAPropos: suspension, cover,
-  // buttons disabled), then shows the window without waiting. The window deletes itself when it
-  // closes. Returns it (to close it from the board cover), or nullptr when the engine declined.
-  static FrmAbout* Ouvrir(QWidget* fenetreJeu, Jeu& jeu, const std::function<void()>& redessiner);
+  // Makes the game window's "À propos" button open this window (FrmJouer's factory): not modal,
+  // deleted once closed.
+  static void Installer();
 
   // The description shown under the logo (UTF-8).
   static QString Description();
@@ -50,7 +49,6 @@ class FrmAbout : public QDialog {
   void Fermeture(); // Unload
 
   Programme& prog_;
-  Jeu* jeu_;
   bool ferme_ = false;
   QLabel* img1_ = nullptr;
   QLabel* version_ = nullptr;

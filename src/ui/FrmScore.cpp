@@ -19,7 +19,8 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "core/Jeu.h"
+#include "ui/FrmJouer.h"
+#include "ui/HoteQt.h"
 #include "words/Cp1252.h"
 
 namespace varlo {
@@ -66,15 +67,16 @@ QLabel* Entete(QWidget* parent, const QString& texte, int x0, int largeurCar, in
 
 } // namespace
 
-FrmScore::FrmScore(Programme& prog, Hote& hote, Erreurs& err, Jeu* jeu, QWidget* parent)
-    : QDialog(parent), prog_(prog), hote_(hote), err_(err), jeu_(jeu),
+FrmScore::FrmScore(Programme& prog, Hote& hote, Erreurs& err, QWidget* parent)
+    : QDialog(parent), prog_(prog), hote_(hote), err_(err),
       modele_(std::make_unique<ListeScores>(CheminScores(prog.CheminAppli))) {
   setObjectName(QStringLiteral("FrmScore"));
   setWindowTitle(QStringLiteral("LES 30 MEILLEURS SCORES"));
   // A fixed dialog frame: no minimize or maximize box, no resizing.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  setModal(true);
+  // The game window takes no input while this one is open; other windows (the error window) do.
+  setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
   Fond(this);
   Construire();
 
@@ -255,17 +257,16 @@ void FrmScore::Fermeture() {
   if (ferme_) return;
   ferme_ = true;
   timDeb_->stop(); // the pointer is already the arrow: the loading and the filters restore it
-  if (jeu_) jeu_->FermetureScores();
   if (apresFermeture) apresFermeture();
 }
 
-void FrmScore::Ouvrir(QWidget* fenetreJeu, Jeu& jeu, Hote& hote, Erreurs& err,
-                      const std::function<void()>& redessiner) {
-  if (!jeu.OuvertureScores()) return;
-  if (redessiner) redessiner();
-  FrmScore f(jeu.prog, hote, err, &jeu, fenetreJeu);
-  f.apresFermeture = redessiner;
-  f.exec();
+void FrmScore::Installer(Erreurs& err) {
+  FrmJouer::DefinirFabriqueScores([&err](FrmJouer& jouer) -> QWidget* {
+    auto* f = new FrmScore(jouer.jeu().prog, jouer.hote(), err, &jouer);
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->show();
+    return f;
+  });
 }
 
 } // namespace varlo

@@ -1,7 +1,8 @@
 // The best-scores window: the 30 best results of bestscor.ret in rank order, the vocabulary filters
 // and the clearing. A thin adapter over ListeScores (the model does the reading, ranking, trimming and
 // clearing); this window lays the controls out, shows what the model returns, asks its questions
-// through the host and passes error reports to the error window. Modal over the game window.
+// through the host and passes error reports to the error window. Modal over the game window, which
+// tells the engine when the window closes (FrmJouer watches the windows it opens).
 #pragma once
 
 #include <QDialog>
@@ -23,8 +24,6 @@ class QToolButton;
 
 namespace varlo {
 
-class Jeu;
-
 class FrmScore : public QDialog {
   Q_OBJECT
  public:
@@ -32,18 +31,17 @@ class FrmScore : public QDialog {
   static constexpr int kMsTimDeb = 200;
 
   // The file is bestscor.ret in prog.CheminAppli. Message boxes go through hote (their answers are
-  // kept in prog.Reponse), failures to err. With a game engine, closing the window by any means
-  // tells it (FermetureScores); without one (tests of the window alone) nothing else happens.
-  FrmScore(Programme& prog, Hote& hote, Erreurs& err, Jeu* jeu = nullptr, QWidget* parent = nullptr);
+  // kept in prog.Reponse), failures to err. Modal to its parent (the game window), or to the whole
+  // application without one.
+  FrmScore(Programme& prog, Hote& hote, Erreurs& err, QWidget* parent = nullptr);
   ~FrmScore() override;
 
-  // Called once the window has closed and the engine has been told: the game window redraws.
+  // Called once when the window closes, whichever way (Fermer, Foc, the close box, Escape).
   std::function<void()> apresFermeture;
 
-  // The "Scores" button of the game window: asks the engine (OuvertureScores, which suspends the game
-  // and covers the board), then shows the window modally and returns when it is closed.
-  static void Ouvrir(QWidget* fenetreJeu, Jeu& jeu, Hote& hote, Erreurs& err,
-                     const std::function<void()>& redessiner);
+  // Makes the game window's "Scores" button open this window (FrmJouer's factory): shown modal to the
+  // game window, deleted once closed. err is the program-wide error record.
+  static void Installer(Erreurs& err);
 
   // The controls, for the game window and the tests.
   QListWidget* LST() const { return lst_; }
@@ -74,7 +72,6 @@ class FrmScore : public QDialog {
   Programme& prog_;
   Hote& hote_;
   Erreurs& err_;
-  Jeu* jeu_;
   std::unique_ptr<ListeScores> modele_;
   bool ferme_ = false;
   bool charge_ = false;

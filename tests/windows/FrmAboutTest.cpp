@@ -12,18 +12,16 @@
 
 #include "Outils.h"
 #include "OutilsQt.h"
-#include "core/Jeu.h"
+#include "core/Plateau.h"
 #include "platform/Liens.h"
 #include "platform/VersionFichier.h"
 #include "setup/Installation.h"
-#include "words/Lexique.h"
 
 namespace varlo {
 namespace {
 
 using test::DossierTemporaire;
 using test::EcrireFichier;
-using test::HasardFixe;
 using test::HoteFactice;
 
 class FenetreAPropos : public ::testing::Test {
@@ -41,8 +39,6 @@ class FenetreAPropos : public ::testing::Test {
   Programme prog;
   HoteFactice hote;
   Erreurs err;
-  HasardFixe hasard;
-  Lexique lexique;
   std::vector<std::string> ouverts;
 };
 
@@ -103,63 +99,33 @@ TEST_F(FenetreAPropos, LesLiensOuvrentLeSiteEtLeMailDeContact) {
   EXPECT_TRUE(f.isVisible()) << "a link leaves the window open";
 }
 
-TEST_F(FenetreAPropos, ChaqueFermetureRendLaPartieEtArmeLeSecondRetour) {
-  // Protects the load (five game buttons disabled) and the unload by every way (Fermer, Foc, the
-  // close box, the board cover): suspension ended, buttons back, cover hidden, pause timer stopped,
-  // TimRetourAbout armed at 250 ms.
+TEST_F(FenetreAPropos, LeChargementDesactiveLesBoutonsDuJeuEtChaqueFermetureEstAnnoncee) {
+  // Protects the load (five game buttons disabled, "Scores" and "Aide" left alone) and the one
+  // closing notice, whichever way the window is closed (Fermer, Foc, the close box, Escape).
   struct Cas {
     const char* nom;
-    void (*fermer)(FrmAbout&, Jeu&);
+    void (*fermer)(FrmAbout&);
   };
   const Cas cas[] = {
-      {"Fermer", [](FrmAbout& f, Jeu&) { f.CmdQuitter()->click(); }},
-      {"Foc", [](FrmAbout& f, Jeu&) { f.Foc()->click(); }},
-      {"close box", [](FrmAbout& f, Jeu&) { f.close(); }},
-      {"cover", [](FrmAbout& f, Jeu& j) {
-         if (j.ClicCouverture() == 2) f.close();
-       }},
+      {"Fermer", [](FrmAbout& f) { f.CmdQuitter()->click(); }},
+      {"Foc", [](FrmAbout& f) { f.Foc()->click(); }},
+      {"close box", [](FrmAbout& f) { f.close(); }},
+      {"Escape", [](FrmAbout& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
   };
   for (const auto& c : cas) {
-    Jeu jeu(prog, lexique, hote, hasard, err, d / "varlodef.ret");
-    ASSERT_TRUE(jeu.OuvertureAPropos()) << c.nom;
-    // Load disables the buttons itself, whatever state it finds them in.
-    Commandes& b = jeu.plateau.commandes;
-    b.CmdRetour1 = b.CmdRetour2 = b.CmdPause = b.CmdCoul = b.CmdAp = true;
-    FrmAbout f(prog, &jeu);
+    Commandes b;
+    FrmAbout f(prog, &b);
     EXPECT_FALSE(b.CmdRetour1 || b.CmdRetour2 || b.CmdPause || b.CmdCoul || b.CmdAp) << c.nom;
+    EXPECT_TRUE(b.CmdScores && b.CmdAide && b.CmdQuit) << c.nom;
     f.show();
     int fermetures = 0;
     f.apresFermeture = [&] { ++fermetures; };
-    hote.armees.clear();
-
-    c.fermer(f, jeu);
+    c.fermer(f);
     EXPECT_FALSE(f.isVisible()) << c.nom;
     EXPECT_EQ(fermetures, 1) << c.nom;
-    EXPECT_EQ(prog.JeuSuspendu, FAUX) << c.nom;
-    EXPECT_TRUE(b.CmdScores && b.CmdRetour1 && b.CmdRetour2 && b.CmdPause && b.CmdCoul && b.CmdAp) << c.nom;
-    EXPECT_FALSE(jeu.plateau.Pic2Visible) << c.nom;
-    EXPECT_FALSE(jeu.Actif(Minuterie::TimPause)) << c.nom;
-    EXPECT_TRUE(jeu.Actif(Minuterie::TimRetourAbout)) << c.nom;
-    ASSERT_FALSE(hote.armees.empty()) << c.nom;
-    EXPECT_EQ(hote.armees.back(), std::make_pair(Minuterie::TimRetourAbout, 250)) << c.nom;
+    f.close();
+    EXPECT_EQ(fermetures, 1) << c.nom;
   }
-}
-
-TEST_F(FenetreAPropos, OuvrirDepuisLaPartieMontreUneFenetreQuiSeDetruitEnSeFermant) {
-  // Protects the opening from the game window: not modal, one at a time, and no window left behind.
-  Jeu jeu(prog, lexique, hote, hasard, err, d / "varlodef.ret");
-  int dessins = 0;
-  QPointer<FrmAbout> f = FrmAbout::Ouvrir(nullptr, jeu, [&] { ++dessins; });
-  ASSERT_FALSE(f.isNull());
-  EXPECT_TRUE(f->isVisible());
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_EQ(prog.JeuSuspendu, VRAI);
-  EXPECT_EQ(FrmAbout::Ouvrir(nullptr, jeu, nullptr), nullptr) << "a second one while it is open";
-  const int avant = dessins;
-  f->CmdQuitter()->click();
-  EXPECT_GT(dessins, avant);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return f.isNull(); }, 1000)) << "the closed window is deleted";
-  EXPECT_EQ(prog.JeuSuspendu, FAUX);
 }
 
 } // namespace

@@ -20,16 +20,13 @@
 
 #include "Outils.h"
 #include "OutilsQt.h"
-#include "core/Jeu.h"
 #include "words/Cp1252.h"
-#include "words/Lexique.h"
 
 namespace varlo {
 namespace {
 
 using test::DossierTemporaire;
 using test::EcrireFichier;
-using test::HasardFixe;
 using test::HoteFactice;
 using test::LireFichier;
 using test::Rapports;
@@ -55,8 +52,8 @@ class FenetreScores : public ::testing::Test {
   }
 
   // Opens the window and waits for its loading timer (at most 2 s).
-  std::unique_ptr<FrmScore> Ouvrir(Jeu* jeu = nullptr) {
-    auto f = std::make_unique<FrmScore>(prog, hote, err, jeu);
+  std::unique_ptr<FrmScore> Ouvrir() {
+    auto f = std::make_unique<FrmScore>(prog, hote, err);
     f->show();
     const bool fait = QTest::qWaitFor([&] { return !f->TimDeb()->isActive(); }, 2000);
     EXPECT_TRUE(fait) << "the loading timer never fired";
@@ -327,9 +324,9 @@ TEST_F(FenetreScores, LeBoutonDInformationMontreLAide) {
   EXPECT_EQ(prog.Reponse, BOUTON_OK);
 }
 
-TEST_F(FenetreScores, ChaqueFermetureRendLaPartie) {
-  // Protects the three ways of closing (Fermer, the close box, the hidden Foc): each one ends the
-  // suspension, removes the cover, stops the pause timer and gives the buttons back, once.
+TEST_F(FenetreScores, ChaqueFermetureEstAnnonceeUneFois) {
+  // Protects the one closing notice the game window relies on, whichever of the ways is used
+  // (Fermer, the close box, the hidden Foc by a click or by the keyboard, Escape).
   EcrireScores({{864, "Aurel", 2}});
   struct Cas {
     const char* nom;
@@ -339,32 +336,18 @@ TEST_F(FenetreScores, ChaqueFermetureRendLaPartie) {
       {"Fermer", [](FrmScore& f) { f.CmdFerme()->click(); }},
       {"close box", [](FrmScore& f) { f.close(); }},
       {"Foc", [](FrmScore& f) { f.Foc()->click(); }},
-      {"Space on Foc", [](FrmScore& f) {
-         f.Foc()->setFocus();
-         QTest::keyClick(f.Foc(), Qt::Key_Space);
-       }},
+      {"Space on Foc", [](FrmScore& f) { QTest::keyClick(f.Foc(), Qt::Key_Space); }},
+      {"Escape", [](FrmScore& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
   };
   for (const auto& c : cas) {
-    Lexique lexique;
-    HasardFixe hasard;
-    Jeu jeu(prog, lexique, hote, hasard, err, d / "varlodef.ret");
-    ASSERT_TRUE(jeu.OuvertureScores()) << c.nom;
-    ASSERT_EQ(prog.JeuSuspendu, VRAI);
-    ASSERT_TRUE(jeu.plateau.Pic2Visible);
-    ASSERT_TRUE(jeu.Actif(Minuterie::TimPause));
-
-    auto f = Ouvrir(&jeu);
+    auto f = Ouvrir();
     int fermetures = 0;
     f->apresFermeture = [&] { ++fermetures; };
     c.fermer(*f);
     EXPECT_FALSE(f->isVisible()) << c.nom;
     EXPECT_EQ(fermetures, 1) << c.nom;
-    EXPECT_EQ(prog.JeuSuspendu, FAUX) << c.nom;
-    EXPECT_FALSE(jeu.plateau.Pic2Visible) << c.nom;
-    EXPECT_FALSE(jeu.Actif(Minuterie::TimPause)) << c.nom;
-    const Commandes& b = jeu.plateau.commandes;
-    EXPECT_TRUE(b.CmdScores && b.CmdRetour1 && b.CmdRetour2 && b.CmdPause && b.CmdCoul && b.CmdAp) << c.nom;
-    EXPECT_FALSE(jeu.Actif(Minuterie::TimRetourAbout)) << c.nom << ": only the about window re-arms it";
+    f->close();
+    EXPECT_EQ(fermetures, 1) << c.nom << ": a second close says nothing more";
   }
 }
 
