@@ -1,0 +1,103 @@
+#include "ui/Demarrage.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include "setup/Depart.h"
+#include "ui/FrmErr.h"
+#include "ui/FrmIntro.h"
+#include "ui/FrmJouer.h"
+#include "ui/HoteQt.h"
+
+namespace varlo {
+
+namespace {
+constexpr int kDelaiDemarrage = 100; // ms between start-up and the setup window
+constexpr int kAttenteOccupe = 50;   // ms between two tries while the game window waits in a message box
+} // namespace
+
+Demarrage::Demarrage() = default;
+
+Demarrage::~Demarrage() {
+  FrmErr::DefinirFermetureJeu(nullptr);
+  FrmErr::DefinirApresFermeture(nullptr);
+  FrmJouer::DefinirOuvertureReglages(nullptr);
+  ctx_.err.ouvrirFenetre = nullptr;
+  delete FrmErr::Courante();
+  delete jeu_.data();
+  delete intro_.data();
+}
+
+bool Demarrage::Lancer(const std::string& cheminVerrou) {
+  InitialiserProgramme(ctx_.prog);
+  const auto verrou = cheminVerrou.empty() ? verrou_.Prendre() : verrou_.Prendre(cheminVerrou);
+  if (verrou == VerrouInstance::Resultat::DejaLance) {
+    Message m;
+    m.titre = ctx_.prog.NomJeu;
+    m.texte = kDejaLance;
+    m.icone = Icone::Exclamation;
+    HoteQt hote(nullptr);
+    ctx_.prog.Reponse = hote.Afficher(m);
+    return false;
+  }
+  ctx_.son.Precharger(QString::fromStdString(ctx_.prog.CheminAppli));
+
+  ctx_.err.ouvrirFenetre = [this] { FrmErr::Signaler(ctx_.prog, ctx_.err); };
+  FrmErr::DefinirFermetureJeu([this] {
+    if (jeu_ != nullptr) jeu_->close(); // its closing asks whether to end the program
+  });
+  FrmErr::DefinirApresFermeture([this] { VerifierFin(); });
+  FrmJouer::DefinirOuvertureReglages([this](FrmJouer&) { QTimer::singleShot(0, this, &Demarrage::RetourReglages); });
+
+  QTimer::singleShot(kDelaiDemarrage, this, [this] {
+    ctx_.prog.ModeRetour = RETOUR_DEMARRAGE;
+    OuvrirIntro();
+  });
+  return true;
+}
+
+void Demarrage::OuvrirIntro() {
+  auto* f = new FrmIntro(ctx_);
+  intro_ = f;
+  f->surJouer = [this] { OuvrirJeu(); };
+  f->surFermeture = [this] { QTimer::singleShot(0, this, &Demarrage::VerifierFin); };
+  f->Ouvrir();
+}
+
+void Demarrage::OuvrirJeu() {
+  if (jeu_ != nullptr) { // a game window left open behind the setup window gives way to the new one
+    jeu_->hide();
+    jeu_->deleteLater();
+  }
+  auto* j = new FrmJouer(ctx_.prog, ctx_.lexique, ctx_.err, ctx_.son);
+  j->setAttribute(Qt::WA_DeleteOnClose);
+  jeu_ = j;
+  connect(j, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &Demarrage::VerifierFin); });
+  // The game window's opening first closes the setup window, which writes the options: the file holds the
+  // choices made there, before the game draws who starts.
+  ctx_.prog.ModeRetour = RETOUR_AUCUN;
+  if (intro_ != nullptr) intro_->close();
+  j->Ouvrir();
+}
+
+void Demarrage::RetourReglages() {
+  // "Nouveau" or "Options" confirmed: the game window closes without a question, then a fresh setup window
+  // opens. Never while the game window waits in a message box or a pause: try again a little later.
+  if (jeu_ != nullptr && jeu_->jeu().Occupe()) {
+    QTimer::singleShot(kAttenteOccupe, this, &Demarrage::RetourReglages);
+    return;
+  }
+  const uint8_t mode = ctx_.prog.ModeRetour;
+  if (jeu_ != nullptr) jeu_->close();
+  ctx_.prog.ModeRetour = mode;
+  OuvrirIntro();
+}
+
+void Demarrage::VerifierFin() {
+  // The program ends when the last of its windows has closed.
+  if (intro_ != nullptr || jeu_ != nullptr) return;
+  if (FrmErr* e = FrmErr::Courante(); e != nullptr && e->isVisible()) return;
+  QCoreApplication::exit(0);
+}
+
+} // namespace varlo

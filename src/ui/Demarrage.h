@@ -1,0 +1,61 @@
+// Start-up of the program and the program-wide values: the settings, the error values, the lexicon and the
+// sounds live here for the whole run. Start-up refuses a second running copy, then a tenth of a second later
+// opens the setup window, which opens the game window; "Nouveau" and "Options" of the game window bring a
+// fresh setup window back. The program ends when none of its windows remains.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include "core/base/Erreurs.h"
+#include "core/base/Reglages.h"
+#include "platform/Instance.h"
+#include "platform/qt/Son.h"
+#include "ui/FrmIntro.h"
+#include "ui/FrmJouer.h"
+#include "words/Lexique.h"
+
+namespace varlo {
+
+// What the setup window and the game window share for the whole run.
+struct Contexte {
+  Programme prog;
+  Erreurs err;
+  Lexique lexique;
+  Son son;
+  bool optionsNonEnregistreesSignalees = false; // the message of a failed save is shown once per run
+};
+
+// The message of a second copy.
+inline constexpr const char* kDejaLance = "Le programme est d\xE9ja lanc\xE9.";
+
+class Demarrage : public QObject {
+  Q_OBJECT
+ public:
+  Demarrage();
+  ~Demarrage() override;
+
+  // Start-up: the start values, the check for another copy (its message, then false: the program ends at
+  // once), the error window wired to the reports, and the setup window opened 100 ms later.
+  // `cheminVerrou` empty: the user's own lock file.
+  bool Lancer(const std::string& cheminVerrou = {});
+
+  Contexte& contexte() { return ctx_; }
+  FrmIntro* intro() const { return intro_; }
+  FrmJouer* jeu() const { return jeu_; }
+
+  // Opens a setup window (ModeRetour already set by the caller).
+  void OuvrirIntro();
+
+ private:
+  void OuvrirJeu();
+  void RetourReglages();
+  void VerifierFin();
+
+  Contexte ctx_;
+  VerrouInstance verrou_;
+  QPointer<FrmIntro> intro_;
+  QPointer<FrmJouer> jeu_;
+};
+
+} // namespace varlo
