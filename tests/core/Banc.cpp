@@ -10,6 +10,7 @@ int16_t HoteFactice::Afficher(const Message& m) {
   messages.push_back(m);
   if (msDansMessage > 0) Avancer(msDansMessage);
   if (pendantMessage) pendantMessage();
+  if (repondre) return repondre(m);
   if (!reponses.empty()) {
     int16_t r = reponses.front();
     reponses.pop_front();

@@ -28,6 +28,8 @@ class HoteFactice : public Hote {
   int64_t msDansMessage = 0;
   // Runs inside each message box and each pause, after the clock moved (events of the user).
   std::function<void()> pendantMessage, pendantPause;
+  // When set, answers every message box in place of the queue (it may move the clock itself).
+  std::function<int16_t(const Message&)> repondre;
 
   std::vector<Message> messages;
   std::vector<std::string> sons;
