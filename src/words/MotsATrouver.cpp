@@ -1,5 +1,7 @@
 #include "words/MotsATrouver.h"
 
+#include <algorithm>
+
 #include "words/Cp1252.h"
 #include "words/LecteurChamps.h"
 
@@ -53,14 +55,19 @@ bool ChoixDico(ListeMots& liste, const Chiffre& chiffre, int16_t NbLet, uint8_t 
       err.Signaler(lieu::MOTS_LECTURE, static_cast<int16_t>(e));
       return false;
     }
-    // Commas of a definition are stored as "@"; the record can hold no comma of its own.
-    const std::string record = sChangeCaractere(std::string(champ), "@", ",");
-    if (record.size() < n + 1) { // no room for the word and its separator: nothing stored
+    // Commas of a definition are stored as "@"; the record can hold no comma of its own. Every "@"
+    // of the record becomes "," before it is cut (as sChangeCaractere(record, "@", ",") would do),
+    // here piece by piece so that the lists' strings are reused from one game to the next.
+    if (champ.size() < n + 1) { // no room for the word and its separator: nothing stored
       err.Signaler(lieu::MOTS_LECTURE, ERR_APPEL);
       return false;
     }
-    liste.Mot(i) = chiffre.SubDeCrypte(std::string_view(record).substr(0, n));
-    liste.Def(i) = record.substr(n + 1);
+    char mot[8];
+    for (size_t k = 0; k < n; ++k) mot[k] = champ[k] == '@' ? ',' : champ[k];
+    liste.Mot(i) = chiffre.SubDeCrypte(std::string_view(mot, n));
+    std::string& def = liste.Def(i);
+    def.assign(champ.substr(n + 1));
+    std::replace(def.begin(), def.end(), '@', ',');
   }
   return true;
 }

@@ -77,13 +77,17 @@ TEST(ChoixDico, DecoupageDesRecords) {
   f += code + "|\r\n";                          // exactly N + 1: empty definition
   f += code + " \xE9t\xE9 \x80\r";               // CR alone ends the record
   f += code + "#  espace\r\n";                   // any separator, blanks after it kept
-  for (int i = 5; i <= 840; ++i) f += RecordMot("MAISON", "d") + "\r\n";
+  f += '@';                                      // "@" in the word turns into "," before deciphering
+  f.append(code, 1, std::string::npos);
+  f += " x\r\n";
+  for (int i = 6; i <= 840; ++i) f += RecordMot("MAISON", "d") + "\r\n";
   ASSERT_TRUE(b.Charger(EcrireOctets(b.dossier.Chemin(), "varlodef.ret", f), 6, 1));
   EXPECT_EQ(b.liste.Def(1), "un,deux,,trois");
   EXPECT_EQ(b.liste.Def(2), "");
   EXPECT_EQ(b.liste.Def(3), "\xE9t\xE9 \x80");
   EXPECT_EQ(b.liste.Def(4), "  espace");
   for (int i : {1, 2, 3, 4, 840}) EXPECT_EQ(b.liste.Mot(i), "MAISON");
+  EXPECT_EQ(b.liste.Mot(5), std::string(1, static_cast<char>(',' - 'G' + 256)) + "AISON");
 }
 
 // Failures while reading the section stop it with code "110" and their number; what was stored

@@ -1,0 +1,31 @@
+// Fuzzes the word-file reader: any bytes as varlodef.ret, any length and vocabulary. The lists must
+// come out with 840 entries and NbMots 840 whatever happens, and a word entry that was written has
+// exactly NbLet bytes.
+#include <cstdlib>
+
+#include "FichierFuzz.h"
+#include "words/MotsATrouver.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace varlo;
+  if (size < 2) return 0;
+  // The first two bytes choose the game; the rest is the file. Lengths 5 and 9 check that nothing is read.
+  const int16_t nbLet = static_cast<int16_t>(5 + data[0] % 5);
+  const uint8_t ardu = data[1] % 3;
+  const std::string& chemin = fuzz::EcrireEntree(data + 2, size - 2);
+
+  static Chiffre chiffre;
+  fuzz::HoteMuet hote;
+  Programme prog;
+  Erreurs err;
+  ListeMots liste;
+  const bool complet = ChoixDico(liste, chiffre, nbLet, ardu, chemin, hote, prog, err);
+  if (liste.NbMots != 840 || liste.TabMot.size() != 840 || liste.TabDef.size() != 840) std::abort();
+  if (complet && err.nombre != 0) std::abort();
+  for (const std::string& m : liste.TabMot)
+    if (!m.empty() && m.size() != static_cast<size_t>(nbLet)) std::abort();
+  // A second load over the first must keep the lists whole too.
+  ChoixDico(liste, chiffre, nbLet, ardu, chemin, hote, prog, err);
+  if (liste.TabMot.size() != 840) std::abort();
+  return 0;
+}
