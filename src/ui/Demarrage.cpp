@@ -4,9 +4,11 @@
 #include <QTimer>
 
 #include "setup/Depart.h"
+#include "ui/FrmAbout.h"
 #include "ui/FrmErr.h"
 #include "ui/FrmIntro.h"
 #include "ui/FrmJouer.h"
+#include "ui/FrmScore.h"
 #include "ui/HoteQt.h"
 
 namespace varlo {
@@ -22,6 +24,8 @@ Demarrage::~Demarrage() {
   FrmErr::DefinirFermetureJeu(nullptr);
   FrmErr::DefinirApresFermeture(nullptr);
   FrmJouer::DefinirOuvertureReglages(nullptr);
+  FrmJouer::DefinirFabriqueScores(nullptr);
+  FrmJouer::DefinirFabriqueAPropos(nullptr);
   ctx_.err.ouvrirFenetre = nullptr;
   delete FrmErr::Courante();
   delete jeu_.data();
@@ -48,6 +52,8 @@ bool Demarrage::Lancer(const std::string& cheminVerrou) {
   });
   FrmErr::DefinirApresFermeture([this] { VerifierFin(); });
   FrmJouer::DefinirOuvertureReglages([this](FrmJouer&) { QTimer::singleShot(0, this, &Demarrage::RetourReglages); });
+  FrmScore::Installer(ctx_.err); // the game window's "Scores" and "À propos"
+  FrmAbout::Installer();
 
   QTimer::singleShot(kDelaiDemarrage, this, [this] {
     ctx_.prog.ModeRetour = RETOUR_DEMARRAGE;

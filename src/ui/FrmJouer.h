@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/Jeu.h"
+#include "ui/FrmDial1.h"
 #include "ui/VuePlateau.h"
 #include "words/Tirage.h"
 
@@ -21,7 +22,7 @@ namespace varlo {
 class HoteQt;
 class Lexique;
 class Son;
-class FrmDial1;
+
 
 class FrmJouer : public QWidget {
   Q_OBJECT

@@ -36,7 +36,9 @@ QString HoteQt::Texte(const std::string& cp1252) {
 }
 
 int16_t HoteQt::Afficher(const Message& m) {
-  QMessageBox box(fenetre_);
+  // Centred on the game window once it is shown; before that (the opening's draw of the first
+  // player), on the screen.
+  QMessageBox box(fenetre_ != nullptr && fenetre_->isVisible() ? fenetre_.data() : nullptr);
   box.setWindowTitle(Texte(m.titre));
   box.setText(Texte(m.texte));
   switch (m.icone) {

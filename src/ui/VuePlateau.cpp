@@ -1,6 +1,7 @@
 #include "ui/VuePlateau.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMouseEvent>
@@ -81,7 +82,7 @@ void VuePlateau::InstallerPolices() {
   const struct {
     const char* origine;
     const char* libre;
-  } paires[] = {{"Courier New", "Liberation Mono"}, {"Verdana", "DejaVu Sans"}, {"MS Sans Serif", "DejaVu Sans"}};
+  } paires[] = {{"Courier New", "Liberation Mono"}, {"Verdana", "DejaVu Sans"}, {"MS Sans Serif", "Liberation Sans"}};
   for (const auto& p : paires)
     if (!familles.contains(QString::fromLatin1(p.origine), Qt::CaseInsensitive))
       QFont::insertSubstitution(QString::fromLatin1(p.origine), QString::fromLatin1(p.libre));
@@ -191,7 +192,10 @@ void VuePlateau::ConstruirePanneaux() {
                                 QStringLiteral("LblJs%1").arg(k));
   tempsRestant_ = Etiquette(this, dispo::kTempsRestant, temps, Qt::AlignCenter, QStringLiteral("lblTempsRestJ1"));
   nombreMots_ = Etiquette(this, dispo::kNombreMots, nom, Qt::AlignCenter, QStringLiteral("LblNdeMots"));
-  fra1_ = new QWidget(this);
+  auto* fra1 = new QFrame(this);
+  fra1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  fra1->setLineWidth(1);
+  fra1_ = fra1;
   fra1_->setObjectName(QStringLiteral("Fra1"));
   fra1_->setGeometry(dispo::kSeparateur.Pixels());
 }

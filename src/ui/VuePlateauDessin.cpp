@@ -18,9 +18,11 @@ void Visible(QWidget* w, bool v) {
   if (w->isVisibleTo(w->parentWidget()) != v) w->setVisible(v);
 }
 
-void Texte(QLabel* l, const std::string& cp1252) {
+bool Texte(QLabel* l, const std::string& cp1252) {
   const QString t = HoteQt::Texte(cp1252);
-  if (l->text() != t) l->setText(t);
+  if (l->text() == t) return false;
+  l->setText(t);
+  return true;
 }
 
 void Couleurs(QWidget* w, const QColor& encre, const QColor* fond) {
@@ -44,12 +46,26 @@ void FondSeul(QWidget* w, const QColor& c) {
   w->setAutoFillBackground(true);
 }
 
+// A figure wider than its box (a score of 100000) is drawn smaller rather than cut; the font given by
+// the label's design comes back as soon as the text fits again.
+void Ajuster(QLabel* l) {
+  QVariant v = l->property("policeDessin");
+  if (!v.isValid()) {
+    l->setProperty("policeDessin", l->font());
+    v = l->font();
+  }
+  QFont f = v.value<QFont>();
+  const int place = l->width() - 2;
+  while (QFontMetrics(f).horizontalAdvance(l->text()) > place && f.pointSizeF() > 6) f.setPointSizeF(f.pointSizeF() - 0.75);
+  if (l->font() != f) l->setFont(f);
+}
+
 QRect Pixels(const Rect& r) { return QRect(Px(r.gauche), Px(r.haut), Px(r.largeur), Px(r.hauteur)); }
 
 } // namespace
 
 void VuePlateau::Appliquer(QLabel* l, const Libelle& m, bool avecFond) {
-  Texte(l, m.texte);
+  if (Texte(l, m.texte)) Ajuster(l);
   const QColor fond = Couleur(m.fond);
   Couleurs(l, Couleur(m.encre), avecFond ? &fond : nullptr);
   Visible(l, m.visible);

@@ -1,0 +1,121 @@
+// Helpers of the game-window tests: a message-box answerer that never lets a test hang, and a small
+// game folder (word file with a known hidden word, lexicon) with the program-wide values around it.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/base/Erreurs.h"
+#include "core/base/Reglages.h"
+#include "platform/qt/Son.h"
+#include "support/FichiersMots.h"
+#include "ui/FrmJouer.h"
+#include "ui/HoteQt.h"
+#include "words/Cp1252.h"
+#include "words/Lexique.h"
+
+namespace varlo::test {
+
+// Answers the modal message boxes that open while it lives: polls every 10 ms, records the text,
+// clicks the button whose caption is the next answer ("OK" when none is queued); a box still open
+// after 2 s is rejected and recorded as timed out, so a test fails instead of hanging.
+class Repondeur {
+ public:
+  explicit Repondeur(std::vector<QString> reponses = {}) : reponses_(std::move(reponses)) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Regarder(); });
+    timer_.start();
+  }
+  std::vector<QString> textes;  // texts of the boxes seen, in order
+  std::vector<QString> titres;  // their titles
+  std::vector<QString> boutons; // captions of their buttons, joined by "|"
+  bool expire = false;
+
+ private:
+  void Regarder() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) {
+      attente_.invalidate();
+      return;
+    }
+    if (!attente_.isValid()) attente_.start();
+    if (box->property("vu").toBool()) {
+      if (attente_.elapsed() > 2000) {
+        expire = true;
+        box->reject();
+      }
+      return;
+    }
+    box->setProperty("vu", true);
+    textes.push_back(box->text());
+    titres.push_back(box->windowTitle());
+    QStringList legendes;
+    for (QAbstractButton* b : box->buttons()) legendes << b->text();
+    boutons.push_back(legendes.join(QLatin1Char('|')));
+    const QString voulu = rang_ < reponses_.size() ? reponses_[rang_] : QStringLiteral("OK");
+    ++rang_;
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == voulu) {
+        QTest::mouseClick(b, Qt::LeftButton);
+        return;
+      }
+  }
+
+  std::vector<QString> reponses_;
+  size_t rang_ = 0;
+  QTimer timer_;
+  QElapsedTimer attente_;
+};
+
+// A game folder with one hidden word known in advance for the chosen length and vocabulary, a
+// lexicon holding `motsLexique`, and the values a game window needs around it.
+struct ContexteJeu {
+  DossierTemp dossier;
+  Programme prog;
+  Erreurs err;
+  Lexique lexique;
+  Son son;
+
+  ContexteJeu(const std::string& mot, int nbLet, int jeuA2, std::vector<std::string> motsLexique = {}) {
+    Reglages& r = prog.reglages;
+    r = ReglagesFichierAbsent();
+    r.NbLet = static_cast<int16_t>(nbLet);
+    r.JeuA2 = static_cast<int16_t>(jeuA2);
+    r.QuiDem = 1;
+    r.Son = 0;
+    r.Ardu = 1;
+    r.Tps = 120;
+    r.MaxPoint = 6;
+    prog.CheminAppli = dossier.AvecSeparateur();
+    prog.TpsRestant = static_cast<int16_t>(r.TpsPartie * 60);
+    prog.ModeRetour = RETOUR_AUCUN;
+    EcrireVarlodef(dossier.Chemin(), SectionUnique(SectionDe(nbLet, 1), mot, "Un mot pour les essais."));
+    std::vector<std::string> l6, l7, l8;
+    motsLexique.push_back(mot);
+    for (const std::string& m : motsLexique) (m.size() == 6 ? l6 : m.size() == 7 ? l7 : l8).push_back(m);
+    EcrireVarlodic(dossier.Chemin(), l6, l7, l8);
+    HoteQt hote(nullptr);
+    lexique.Charger(prog.CheminAppli + "varlodic.ret", hote, prog, err);
+  }
+
+  // A game window opened and started: the opening's half-second wait is run at once.
+  std::unique_ptr<FrmJouer> Ouvrir() {
+    auto f = std::make_unique<FrmJouer>(prog, lexique, err, son);
+    f->Ouvrir();
+    f->jeu().Tick(Minuterie::TimDeb);
+    f->Redessiner();
+    return f;
+  }
+};
+
+// The text of a label as the game writes it (Windows-1252 bytes in UTF-8 here).
+inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
+
+} // namespace varlo::test

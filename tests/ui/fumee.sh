@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Smoke test of the real program in a real X window: for a 6-, 7- and 8-letter game, two players and
+# one, the window must map at its size, typed letters must reach the answer row, and the screenshot
+# must show the grid in its colour. Screenshots and figures (start-up time, peak memory, key to screen)
+# are kept in the artefacts folder.
+#   fumee.sh <game folder> <artefacts folder>
+set -uo pipefail
+JEU="$1"
+ART="$2"
+mkdir -p "$ART"
+if [ -z "${VARLO_FUMEE_DANS_X:-}" ]; then
+  # Start our own X server; a fixed display number could race with one still shutting down.
+  export VARLO_FUMEE_DANS_X=1
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+
+export XDG_RUNTIME_DIR
+XDG_RUNTIME_DIR="$(mktemp -d /tmp/varlo-xdg.XXXXXX)"
+chmod 700 "$XDG_RUNTIME_DIR"
+TRAVAIL="$(mktemp -d /tmp/varlo-fumee.XXXXXX)"
+trap 'rm -rf "$TRAVAIL" "$XDG_RUNTIME_DIR"' EXIT
+CONVERT=/usr/bin/convert
+echots() { date +%s%N; }
+echec=0
+: > "$ART/mesures.txt"
+
+# options.ret for a known setup: lines in their fixed order, Windows-1252, CR LF.
+options() { # nbLet jeuA2
+  printf 'NomJ1=Aurel\r\nNomJ2=Ninette\r\nMaxPoint=6\r\nNbLet=%s\r\nTpsPartie=15\r\nTps=120\r\nCorriger=1\r\nVerifier=0\r\nJeu\xe02=%s\r\nSon=0\r\nArdu=1\r\nCouleur=1\r\nQuiDem=1\r\n' "$1" "$2"
+}
+
+# Pixels of an exact colour in a picture.
+compter() { # picture r g b
+  "$CONVERT" "$1" -fill black +opaque "rgb($2,$3,$4)" -fill white -opaque "rgb($2,$3,$4)" \
+    -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+}
+
+partie() { # nbLet jeuA2 expected-width word
+  local n="$1" j="$2" largeur="$3" mot="$4" nom="jeu-$1-lettres-$([ "$2" = 1 ] && echo deux || echo un)-joueur"
+  local dossier="$TRAVAIL/$nom"
+  mkdir -p "$dossier"
+  cp "$JEU"/varlodef.ret "$JEU"/varlodic.ret "$JEU"/WSon0*.wav "$JEU"/aide.htm "$JEU"/pgvarlo "$dossier"/
+  options "$n" "$j" > "$dossier/options.ret"
+
+  local t0 t1 wid pid
+  t0=$(echots)
+  (cd "$dossier" && exec ./pgvarlo > "$ART/$nom.log" 2>&1) &
+  pid=$!
+  # Start-up shows the setup window first; Enter there ("Jouer...") opens the game window.
+  local intro=""
+  for _ in $(seq 1 1500); do
+    intro=$(xdotool search --onlyvisible --name '^  Micro VARLO$' 2>/dev/null | head -1)
+    [ -n "$intro" ] && break
+    sleep 0.01
+  done
+  [ -n "$intro" ] && xdotool windowfocus --sync "$intro" && xdotool key --window "$intro" Return
+  # Polled every 10 ms (the --sync option of xdotool only looks twice a second).
+  wid=""
+  for _ in $(seq 1 1500); do
+    wid=$(xdotool search --onlyvisible --name '^     VARLO$' 2>/dev/null | head -1)
+    [ -n "$wid" ] && break
+    sleep 0.01
+  done
+  t1=$(echots)
+  if [ -z "$wid" ]; then
+    echo "FAIL $nom: the game window never mapped"; echec=1; kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; return
+  fi
+  echo "$nom: start to window shown $(( (t1 - t0) / 1000000 )) ms" >> "$ART/mesures.txt"
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  if [ "$WIDTH" != "$largeur" ] || [ "$HEIGHT" != 528 ]; then
+    echo "FAIL $nom: window ${WIDTH}x${HEIGHT}, expected ${largeur}x528"; echec=1
+  fi
+  sleep 0.3
+  import -window "$wid" "$ART/$nom-vide.png"
+  local avant apres grille
+  avant=$(compter "$ART/$nom-vide.png" 255 255 255)
+  xdotool windowfocus --sync "$wid"
+  local k0 k1
+  k0=$(echots)
+  xdotool type --delay 30 "$mot"
+  k1=$(echots)
+  sleep 0.1
+  import -window "$wid" "$ART/$nom.png"
+  apres=$(compter "$ART/$nom.png" 255 255 255)
+  grille=$(compter "$ART/$nom.png" 0 0 192)
+  # CoulGrille of the turquoise scheme fills every cell the player has not marked.
+  local minimum=$(( n * n * 20 ))
+  if [ "${grille:-0}" -lt "$minimum" ]; then
+    echo "FAIL $nom: only ${grille:-0} pixels of the grid colour RGB(0,0,192)"; echec=1
+  fi
+  # Typed capitals are black on the white answer cells: fewer white pixels than before.
+  if [ "${apres:-0}" -ge "${avant:-0}" ]; then
+    echo "FAIL $nom: the typed letters did not reach the answer row ($avant -> $apres white pixels)"; echec=1
+  fi
+  echo "$nom: xdotool typing of ${#mot} keys $(( (k1 - k0) / 1000000 )) ms" >> "$ART/mesures.txt"
+  echo "$nom: peak memory $(grep VmHWM /proc/$pid/status | awk '{print $2, $3}')" >> "$ART/mesures.txt"
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
+
+partie 6 1 900 maison
+partie 7 1 900 fromage
+partie 8 1 900 chapeaux
+partie 6 0 696 maison
+partie 7 0 696 fromage
+partie 8 0 696 chapeaux
+cat "$ART/mesures.txt"
+exit $echec

@@ -1,0 +1,74 @@
+// The layout tables of the game window: every cell inside its frame, every light inside its ramp,
+// the covers inside the grid frame by the right margins, and twips that fall on whole pixels.
+#include <gtest/gtest.h>
+
+#include "ui/Disposition.h"
+
+namespace varlo::dispo {
+
+// For each word length, cells and answer cells stay inside their frames and do not overlap.
+TEST(DispositionTest, LesCellulesRestentDansLeursCadres) {
+  for (const Grille& g : kGrilles) {
+    const QRect cadre(0, 0, Px(g.cadre.l), Px(g.cadre.h));
+    const QRect cadreRep(0, 0, Px(g.cadreRep.l), Px(g.cadreRep.h));
+    for (int n = 1; n <= g.nbLet * g.nbLet; ++n) {
+      const QRect c = CelluleGrille(g, n).Pixels();
+      EXPECT_TRUE(cadre.contains(c)) << g.nbLet << " cell " << n;
+      if (n % g.nbLet != 0) {
+        EXPECT_FALSE(c.intersects(CelluleGrille(g, n + 1).Pixels()));
+      }
+    }
+    for (int k = 1; k <= g.nbLet; ++k) EXPECT_TRUE(cadreRep.contains(CelluleReponse(g, k).Pixels())) << k;
+    // Cell sizes and pitches fall on whole pixels, so every row lines up.
+    EXPECT_EQ(g.cellule % kTwipsParPixel, 0);
+    EXPECT_EQ(g.pas % kTwipsParPixel, 0);
+    // The answer row lies below the grid, in the same column.
+    EXPECT_GE(g.cadreRep.y, g.cadre.y + g.cadre.h);
+    EXPECT_EQ(g.cadreRep.x, g.cadre.x);
+  }
+  EXPECT_EQ(&GrillePour(5), &kGrilles[2]);
+}
+
+// Covers: 70 in and 170 smaller for 6 letters, 60 in and 120 smaller for 7 and 8.
+TEST(DispositionTest, LesCouverturesTiennentDansLaGrille) {
+  struct Cas {
+    int nbLet;
+    Zone attendu;
+  };
+  const Cas cas[] = {{6, {5590, 1270, 3715, 3715}}, {7, {5580, 1260, 3735, 3735}}, {8, {5580, 1260, 3795, 3795}}};
+  for (const Cas& k : cas) {
+    const Zone z = Cache(GrillePour(k.nbLet));
+    EXPECT_EQ(z.Pixels(), k.attendu.Pixels()) << k.nbLet;
+    EXPECT_TRUE(GrillePour(k.nbLet).cadre.Pixels().contains(z.Pixels()));
+  }
+}
+
+// Ten lights per ramp, light 1 at the bottom, all inside the ramp and apart.
+TEST(DispositionTest, LesLumieresSontDansLaRampe) {
+  const QRect rampe(0, 0, Px(kRampes[0].l), Px(kRampes[0].h));
+  for (int k = 1; k <= kLumieres; ++k) {
+    EXPECT_TRUE(rampe.contains(Lumiere(k).Pixels())) << k;
+    if (k > 1) {
+      EXPECT_LT(Lumiere(k).y + Lumiere(k).h, Lumiere(k - 1).y);
+    }
+  }
+}
+
+// Both windows hold the command column, the grid and player 1's panel; the two-player width holds
+// player 2's panel too.
+TEST(DispositionTest, LesFenetresContiennentLeursPanneaux) {
+  EXPECT_EQ(Px(kLargeurUnJoueur), 696);
+  EXPECT_EQ(Px(kLargeurDeuxJoueurs), 900);
+  EXPECT_EQ(Px(kHauteur), 528);
+  const QRect un(0, 0, Px(kLargeurUnJoueur), Px(kHauteur));
+  const QRect deux(0, 0, Px(kLargeurDeuxJoueurs), Px(kHauteur));
+  for (const Grille& g : kGrilles) EXPECT_TRUE(un.contains(g.cadreRep.Pixels()));
+  EXPECT_TRUE(un.contains(kPanneaux[0].legendes[2].Pixels()));
+  EXPECT_TRUE(un.contains(kLogoUnJoueur.Pixels()));
+  EXPECT_TRUE(deux.contains(kPanneaux[1].nom.Pixels()));
+  EXPECT_TRUE(deux.contains(kLogo.Pixels()));
+  EXPECT_FALSE(un.contains(kPanneaux[1].nom.Pixels()));
+  EXPECT_LE(Px(kMenuBoutonY.back() + kMenuBoutonH.back() + kMenu.y), Px(kHauteur));
+}
+
+} // namespace varlo::dispo

@@ -1,0 +1,206 @@
+// The game window against its engine: keys, the judged row, message boxes, schemes, layouts, the pause
+// cover and the quit question, as the player sees them in the widgets.
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "OutilsUi.h"
+#include "ui/Disposition.h"
+
+namespace varlo::test {
+namespace {
+
+QString TexteReponse(FrmJouer& f, int nbLet) {
+  QString s;
+  for (int k = 1; k <= nbLet; ++k) {
+    const QString t = f.vue().CelluleReponse(nbLet, k)->text();
+    s += t.isEmpty() ? QStringLiteral("_") : t;
+  }
+  return s;
+}
+
+QString Ligne(FrmJouer& f, int nbLet, int ligne) {
+  QString s;
+  for (int c = 1; c <= nbLet; ++c) {
+    const QString t = f.vue().CelluleGrille(nbLet, (ligne - 1) * nbLet + c)->text();
+    s += t.isEmpty() ? QStringLiteral("_") : t;
+  }
+  return s;
+}
+
+// The colour the player sees at the centre of a widget of the window.
+QColor Pixel(FrmJouer& f, QWidget* w) {
+  const QImage img = f.grab().toImage();
+  return img.pixelColor(w->mapTo(&f, w->rect().center() + QPoint(0, w->height() / 3)));
+}
+
+void Taper(QWidget* w, const QString& texte, Qt::Key cle = Qt::Key_unknown) {
+  QTest::sendKeyEvent(QTest::Press, w, cle, texte, Qt::NoModifier);
+  QTest::sendKeyEvent(QTest::Release, w, cle, texte, Qt::NoModifier);
+}
+
+} // namespace
+
+// Typed keys reach the answer row as capitals wherever the focus is; accented letters and digits are
+// refused; Backspace erases the last letter when correction is on.
+TEST(FrmJouerTest, LesTouchesTapeesArriventDansLaRangeeReponse) {
+  ContexteJeu c("MAISON", 6, 1);
+  auto f = c.Ouvrir();
+  ASSERT_TRUE(f->isVisible());
+  QTest::keyClicks(f.get(), "ma");
+  Taper(f.get(), Q("é"));
+  QTest::keyClicks(f.get(), "3 ");
+  EXPECT_EQ(TexteReponse(*f, 6), QStringLiteral("MA____"));
+  QTest::keyClick(f.get(), Qt::Key_Backspace);
+  EXPECT_EQ(TexteReponse(*f, 6), QStringLiteral("M_____"));
+  // A command button clicked with the mouse does not keep the keys from the board.
+  QTest::mouseClick(f->vue().Bouton(Commande::Couleur), Qt::LeftButton);
+  QTest::keyClicks(f->vue().Bouton(Commande::Couleur), "aiso");
+  EXPECT_EQ(TexteReponse(*f, 6), QStringLiteral("MAISO_"));
+  EXPECT_EQ(f->vue().CelluleReponse(6, 1)->accessibleName(), Q("Réponse, lettre 1"));
+}
+
+// A full row is judged after the check timer: well-placed letters turn red, misplaced ones dark yellow,
+// absent ones keep the grid colour, and the next row shows the known letters.
+TEST(FrmJouerTest, UneRangeePleineEstJugeeEtColoree) {
+  ContexteJeu c("MAISON", 6, 1);
+  c.prog.reglages.Verifier = 0;
+  auto f = c.Ouvrir();
+  QTest::keyClicks(f.get(), "mszzzz");
+  f->jeu().Tick(Minuterie::TimCoup);
+  f->Redessiner();
+  EXPECT_EQ(Ligne(*f, 6, 1), QStringLiteral("MSZZZZ"));
+  const QColor attendues[] = {QColor(236, 0, 0), QColor(192, 192, 0), QColor(0, 0, 192),
+                              QColor(0, 0, 192), QColor(0, 0, 192), QColor(0, 0, 192)};
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_EQ(Pixel(*f, f->vue().CelluleGrille(6, k)), attendues[k - 1]) << "cell " << k;
+  EXPECT_EQ(Ligne(*f, 6, 2), QStringLiteral("M....."));
+  EXPECT_EQ(TexteReponse(*f, 6), QStringLiteral("______"));
+}
+
+// A refused proposal shows its message box (answered here automatically) and gives one more letter.
+TEST(FrmJouerTest, UnMotRefuseOuvreUneBoiteEtDonneUneLettre) {
+  ContexteJeu c("MAISON", 6, 1, {"MOUTON"});
+  auto f = c.Ouvrir();
+  Repondeur r;
+  QTest::keyClicks(f.get(), "mzzzzz");
+  f->jeu().Tick(Minuterie::TimCoup);
+  f->Redessiner();
+  ASSERT_EQ(r.textes.size(), 1u);
+  EXPECT_FALSE(r.expire);
+  EXPECT_EQ(r.textes[0], Q("Le mot MZZZZZ n'existe pas dans le dictionnaire.      "));
+  EXPECT_EQ(r.titres[0], Q("Micro Varlo"));
+  EXPECT_EQ(r.boutons[0], Q("OK"));
+  EXPECT_EQ(Ligne(*f, 6, 1), QStringLiteral("MA...."));
+}
+
+// "Couleur" walks the three schemes and back: window, ramps and grid cells are repainted each time.
+TEST(FrmJouerTest, LesSchemasDeCouleurRepeignentLePlateau) {
+  ContexteJeu c("MAISON", 6, 1);
+  auto f = c.Ouvrir();
+  struct Cas {
+    QColor fond, grille;
+  };
+  const Cas cas[] = {{QColor(192, 192, 192), QColor(128, 128, 128)},
+                     {QColor(255, 255, 128), QColor(128, 0, 0)},
+                     {QColor(0, 128, 128), QColor(0, 0, 192)}};
+  QWidget* rampe = f->vue().findChild<QWidget*>(QStringLiteral("Rampe1"));
+  ASSERT_NE(rampe, nullptr);
+  EXPECT_EQ(Pixel(*f, f->vue().CelluleGrille(6, 36)), QColor(0, 0, 192));
+  for (const Cas& k : cas) {
+    QTest::mouseClick(f->vue().Bouton(Commande::Couleur), Qt::LeftButton);
+    const QImage img = f->grab().toImage();
+    EXPECT_EQ(img.pixelColor(f->width() - 2, f->height() - 2), k.fond);
+    EXPECT_EQ(img.pixelColor(rampe->geometry().topLeft() + QPoint(2, 2)), k.fond);
+    EXPECT_EQ(Pixel(*f, f->vue().CelluleGrille(6, 36)), k.grille);
+  }
+}
+
+// One- and two-player layouts: window size, the right-hand panel, the playing-time label and the logo.
+TEST(FrmJouerTest, LesDispositionsAUnEtADeuxJoueurs) {
+  struct Cas {
+    int jeuA2, largeur;
+    bool tempsSeul, nom2;
+    QPoint logo;
+  };
+  const Cas cas[] = {{0, 696, true, false, QPoint(174, 12)}, {1, 900, false, true, QPoint(282, 20)}};
+  for (const Cas& k : cas) {
+    ContexteJeu c(k.jeuA2 == 0 ? "FROMAGE" : "CHAPEAUX", 7 + k.jeuA2, k.jeuA2);
+    auto f = c.Ouvrir();
+    EXPECT_EQ(f->size(), QSize(k.largeur, 528)) << k.jeuA2;
+    auto* seul = f->vue().findChild<QLabel*>(QStringLiteral("LblTJ1seul"));
+    auto* tj1 = f->vue().findChild<QLabel*>(QStringLiteral("LblTJ1"));
+    auto* nom2 = f->vue().findChild<QLabel*>(QStringLiteral("lblNom2"));
+    auto* logo = f->vue().findChild<QLabel*>(QStringLiteral("Img1"));
+    EXPECT_EQ(seul->isVisible(), k.tempsSeul);
+    EXPECT_EQ(tj1->isVisible(), !k.tempsSeul);
+    EXPECT_EQ(seul->geometry(), tj1->geometry());
+    EXPECT_EQ(nom2->isVisible(), k.nom2);
+    EXPECT_EQ(logo->pos(), k.logo);
+    // Only the grid of the word length shows; lights beyond MaxPoint (6) never do.
+    const int n = 7 + k.jeuA2;
+    for (int l = 6; l <= 8; ++l)
+      EXPECT_EQ(f->vue().CelluleGrille(l, 1)->isVisible(), l == n) << l;
+    EXPECT_TRUE(f->vue().VoyantEteint(1, 6)->isVisible());
+    EXPECT_FALSE(f->vue().VoyantEteint(1, 7)->isVisible());
+    EXPECT_EQ(f->vue().VoyantEteint(2, 1)->isVisible(), k.jeuA2 == 1);
+  }
+}
+
+// The pause covers the grid inside its frame, disables the six commands and shows the instruction;
+// the hourglass ends it and gives the commands back.
+TEST(FrmJouerTest, LaPauseCouvreLaGrilleEtLeSablierLaTermine) {
+  ContexteJeu c("MAISON", 6, 1);
+  auto f = c.Ouvrir();
+  QTest::mouseClick(f->vue().Bouton(Commande::Pause), Qt::LeftButton);
+  QWidget* pic1 = f->vue().Pause();
+  ASSERT_TRUE(pic1->isVisible());
+  const QRect cadre = f->vue().findChild<QWidget*>(QStringLiteral("Fra6Lettre"))->geometry();
+  EXPECT_EQ(pic1->geometry(), dispo::Cache(dispo::GrillePour(6)).Pixels());
+  EXPECT_TRUE(cadre.contains(pic1->geometry()));
+  auto* sab = pic1->findChild<QLabel*>(QStringLiteral("LblSab"));
+  EXPECT_EQ(sab->text(), Q("Pour reprendre la partie,\ncliquez sur le sablier."));
+  EXPECT_EQ(sab->width(), pic1->width());
+  QPushButton* sablier = f->vue().BoutonSablier();
+  EXPECT_NEAR(sablier->x() + sablier->width() / 2, pic1->width() / 2, 1);
+  for (Commande cmd : {Commande::Nouveau, Commande::Options, Commande::Pause, Commande::Couleur,
+                       Commande::APropos, Commande::Scores})
+    EXPECT_FALSE(f->vue().Bouton(cmd)->isEnabled()) << static_cast<int>(cmd);
+  EXPECT_TRUE(f->vue().Bouton(Commande::Aide)->isEnabled());
+  EXPECT_TRUE(f->vue().Bouton(Commande::Quitter)->isEnabled());
+  // Keys still reach the answer row during the pause.
+  QTest::keyClicks(f.get(), "ab");
+  EXPECT_EQ(TexteReponse(*f, 6), QStringLiteral("AB____"));
+
+  QTest::mouseClick(sablier, Qt::LeftButton);
+  EXPECT_FALSE(pic1->isVisible());
+  EXPECT_TRUE(f->vue().Bouton(Commande::Pause)->isEnabled());
+}
+
+// Closing asks the quit question: "Non" keeps the window and its game, "Oui" ends the program.
+TEST(FrmJouerTest, FermerDemandeConfirmation) {
+  ContexteJeu c("MAISON", 6, 1);
+  auto f = c.Ouvrir();
+  bool fini = false;
+  FrmJouer::DefinirFinProgramme([&fini] { fini = true; });
+  {
+    Repondeur r({QStringLiteral("Non")});
+    f->close();
+    ASSERT_EQ(r.textes.size(), 1u);
+    EXPECT_EQ(r.textes[0], Q("Voulez-vous vraiment quitter le jeu ?      \n"));
+    EXPECT_EQ(r.boutons[0], Q("Oui|Non"));
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_FALSE(fini);
+  }
+  {
+    Repondeur r({QStringLiteral("Oui")});
+    QTest::mouseClick(f->vue().Bouton(Commande::Quitter), Qt::LeftButton);
+    EXPECT_EQ(r.textes.size(), 1u);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_TRUE(fini);
+  }
+  FrmJouer::DefinirFinProgramme(nullptr);
+}
+
+} // namespace varlo::test
