@@ -103,7 +103,11 @@ void Demarrage::VerifierFin() {
   // The program ends when the last of its windows has closed.
   if (intro_ != nullptr || jeu_ != nullptr) return;
   if (FrmErr* e = FrmErr::Courante(); e != nullptr && e->isVisible()) return;
-  QCoreApplication::exit(0);
+  if (surFin) {
+    surFin();
+  } else {
+    QCoreApplication::exit(0);
+  }
 }
 
 } // namespace varlo
