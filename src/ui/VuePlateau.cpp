@@ -105,6 +105,7 @@ void VuePlateau::Construire() {
   ConstruirePanneaux();
   ConstruireMenu();
   ConstruireCouvertures();
+  menu_->raise(); // the command column lies over the left end of the separator Fra1
 }
 
 void VuePlateau::ConstruireGrilles() {

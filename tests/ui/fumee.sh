@@ -29,6 +29,17 @@ options() { # nbLet jeuA2
   printf 'NomJ1=Aurel\r\nNomJ2=Ninette\r\nMaxPoint=6\r\nNbLet=%s\r\nTpsPartie=15\r\nTps=120\r\nCorriger=1\r\nVerifier=0\r\nJeu\xe02=%s\r\nSon=0\r\nArdu=1\r\nCouleur=1\r\nQuiDem=1\r\n' "$1" "$2"
 }
 
+# The first visible window whose title matches, polled every 10 ms for at most 15 s.
+chercher() {
+  local w=""
+  for _ in $(seq 1 1500); do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$w" ] && break
+    sleep 0.01
+  done
+  echo "$w"
+}
+
 # Pixels of an exact colour in a picture.
 compter() { # picture r g b
   "$CONVERT" "$1" -fill black +opaque "rgb($2,$3,$4)" -fill white -opaque "rgb($2,$3,$4)" \
@@ -42,30 +53,27 @@ partie() { # nbLet jeuA2 expected-width word
   cp "$JEU"/varlodef.ret "$JEU"/varlodic.ret "$JEU"/WSon0*.wav "$JEU"/aide.htm "$JEU"/pgvarlo "$dossier"/
   options "$n" "$j" > "$dossier/options.ret"
 
-  local t0 t1 wid pid
+  local t0 t1 t2 t3 wid intro pid
   t0=$(echots)
   (cd "$dossier" && exec ./pgvarlo > "$ART/$nom.log" 2>&1) &
   pid=$!
-  # Start-up shows the setup window first; Enter there ("Jouer...") opens the game window.
-  local intro=""
-  for _ in $(seq 1 1500); do
-    intro=$(xdotool search --onlyvisible --name '^  Micro VARLO$' 2>/dev/null | head -1)
-    [ -n "$intro" ] && break
-    sleep 0.01
-  done
-  [ -n "$intro" ] && xdotool windowfocus --sync "$intro" && xdotool key --window "$intro" Return
-  # Polled every 10 ms (the --sync option of xdotool only looks twice a second).
-  wid=""
-  for _ in $(seq 1 1500); do
-    wid=$(xdotool search --onlyvisible --name '^     VARLO$' 2>/dev/null | head -1)
-    [ -n "$wid" ] && break
-    sleep 0.01
-  done
+  # The setup window first; "Jouer..." (Enter) opens the game window. Windows are looked for every
+  # 10 ms (the --sync option of xdotool only looks twice a second).
+  intro=$(chercher '^  Micro VARLO$')
   t1=$(echots)
+  if [ -z "$intro" ]; then
+    echo "FAIL $nom: the setup window never mapped"; echec=1; kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; return
+  fi
+  xdotool windowfocus --sync "$intro" 2>/dev/null
+  t2=$(echots)
+  xdotool key --window "$intro" Return
+  wid=$(chercher '^     VARLO$')
+  t3=$(echots)
   if [ -z "$wid" ]; then
     echo "FAIL $nom: the game window never mapped"; echec=1; kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; return
   fi
-  echo "$nom: start to window shown $(( (t1 - t0) / 1000000 )) ms" >> "$ART/mesures.txt"
+  echo "$nom: start to setup window shown $(( (t1 - t0) / 1000000 )) ms" >> "$ART/mesures.txt"
+  echo "$nom: Enter in the setup window to game window shown $(( (t3 - t2) / 1000000 )) ms" >> "$ART/mesures.txt"
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   if [ "$WIDTH" != "$largeur" ] || [ "$HEIGHT" != 528 ]; then
     echo "FAIL $nom: window ${WIDTH}x${HEIGHT}, expected ${largeur}x528"; echec=1
@@ -91,6 +99,21 @@ partie() { # nbLet jeuA2 expected-width word
   # Typed capitals are black on the white answer cells: fewer white pixels than before.
   if [ "${apres:-0}" -ge "${avant:-0}" ]; then
     echo "FAIL $nom: the typed letters did not reach the answer row ($avant -> $apres white pixels)"; echec=1
+  fi
+  # The row is judged 350 ms after the last key, then marked letter by letter.
+  sleep 2.5
+  import -window "$wid" "$ART/$nom-jugee.png"
+  if [ "$n" = 6 ] && [ "$j" = 1 ]; then
+    # The other two schemes and the pause, as pictures to look at.
+    xdotool mousemove --window "$wid" 52 160 click 1
+    sleep 0.3
+    import -window "$wid" "$ART/$nom-gris.png"
+    xdotool mousemove --window "$wid" 52 160 click 1
+    sleep 0.3
+    import -window "$wid" "$ART/$nom-paille.png"
+    xdotool mousemove --window "$wid" 52 96 click 1
+    sleep 0.3
+    import -window "$wid" "$ART/$nom-pause.png"
   fi
   echo "$nom: xdotool typing of ${#mot} keys $(( (k1 - k0) / 1000000 )) ms" >> "$ART/mesures.txt"
   echo "$nom: peak memory $(grep VmHWM /proc/$pid/status | awk '{print $2, $3}')" >> "$ART/mesures.txt"
