@@ -112,11 +112,22 @@ Reglages ReglagesTest() {
 const Lexique& LexiqueTest() {
   static DossierTemp dossier;
   static Lexique* lexique = [] {
+    // The words the tests propose, then distinct generated words up to each block's size (a block of
+    // repeated words would only slow the loading down).
+    auto bloc = [](std::vector<std::string> mots, int longueur, int taille) {
+      const std::vector<std::string> donnes = mots; // generated words are distinct from one another
+      for (uint64_t n = 0; static_cast<int>(mots.size()) < taille; ++n) {
+        std::string m = MotNumero(n * 7919 + 1, longueur);
+        if (std::find(donnes.begin(), donnes.end(), m) == donnes.end()) mots.push_back(std::move(m));
+      }
+      return mots;
+    };
     auto* l = new Lexique;
     const std::string chemin = EcrireVarlodic(
         dossier.Chemin(),
-        {"MAISON", "MARRON", "MOUTON", "BALLON", "BOLLAL", "PARTIR", "MOISIS", "SAISON", "RAISON", "MANGER", "ABCDEF"},
-        {"BATEAUX", "CHEMINS"}, {"CARTABLE", "CARACARA", "MAISONS"});
+        bloc({"MAISON", "MARRON", "MOUTON", "BALLON", "BOLLAL", "PARTIR", "MOISIS", "SAISON", "RAISON", "MANGER"},
+             6, kMots6),
+        bloc({"BATEAUX", "CHEMINS"}, 7, kMots7), bloc({"CARTABLE", "CARACARA"}, 8, kMots8));
     Programme prog;
     Erreurs err;
     HoteFactice hote;
