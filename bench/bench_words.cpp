@@ -1,5 +1,6 @@
 // Speed of the word subsystem against the cost of just reading the files' bytes:
-//   lexicon: reading varlodic.ret in one call vs Lexique::Charger (goal: within 5x);
+//   lexicon: reading varlodic.ret in one call vs Lexique::Charger of new contents, and of the same
+//   file again (goal: within 5x);
 //   lookup: MotExist vs the plain linear scan for an absent word (goal: at least 10000x faster);
 //   word file: reading varlodef.ret in one call vs ChoixDico of the last section (goal: within 5x).
 // The loaded lexicon's memory is reported as counters (goal: under 4 MB beyond the file's size).
@@ -37,10 +38,12 @@ class HoteMuet : public Hote {
 // definitions have the length of real ones (about 60 characters, a few commas).
 struct Fichiers {
   test::DossierTemp dossier;
-  std::string lexique, mots;
+  std::string lexique, autreLexique, mots;
   Fichiers() {
     const test::LexiqueSynthetique s = test::GenererLexique();
     lexique = test::EcrireVarlodic(dossier.Chemin(), s.mots6, s.mots7, s.mots8);
+    const test::LexiqueSynthetique t = test::GenererLexique(777);
+    autreLexique = test::EcrireOctets(dossier.Chemin(), "autre.ret", test::ContenuVarlodic(t.mots6, t.mots7, t.mots8));
     std::vector<test::SectionMots> sections(6);
     for (int k = 1; k <= 6; ++k)
       for (int i = 0; i < 840; ++i) {
@@ -80,13 +83,17 @@ void BM_LexiqueLireOctets(benchmark::State& state) {
 }
 BENCHMARK(BM_LexiqueLireOctets)->Unit(benchmark::kMicrosecond);
 
+// A load of new contents: two different lexicons of the same size taken in turn, so that every
+// load reads, cuts and indexes the whole file.
 void BM_LexiqueCharger(benchmark::State& state) {
   const std::string& chemin = LesFichiers().lexique;
+  const std::string* chemins[2] = {&LesFichiers().lexique, &LesFichiers().autreLexique};
   HoteMuet hote;
   Programme prog;
   Erreurs err;
   Lexique lex;
-  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(chemin, hote, prog, err));
+  size_t n = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(*chemins[n++ & 1], hote, prog, err));
   struct stat st {};
   ::stat(chemin.c_str(), &st);
   state.counters["fichier_octets"] = static_cast<double>(st.st_size);
@@ -94,6 +101,18 @@ void BM_LexiqueCharger(benchmark::State& state) {
   state.counters["erreurs"] = err.nombre;
 }
 BENCHMARK(BM_LexiqueCharger)->Unit(benchmark::kMicrosecond);
+
+// The setup window's case: the same file loaded again.
+void BM_LexiqueRecharger(benchmark::State& state) {
+  const std::string& chemin = LesFichiers().lexique;
+  HoteMuet hote;
+  Programme prog;
+  Erreurs err;
+  Lexique lex;
+  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(chemin, hote, prog, err));
+  state.counters["erreurs"] = err.nombre;
+}
+BENCHMARK(BM_LexiqueRecharger)->Unit(benchmark::kMicrosecond);
 
 std::unique_ptr<Lexique> LexiqueCharge() {
   auto lex = std::make_unique<Lexique>();

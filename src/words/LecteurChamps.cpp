@@ -23,7 +23,7 @@ int ErreurOuverture(int e) {
 
 } // namespace
 
-LecteurChamps::LecteurChamps(size_t tailleBloc) : tampon_(tailleBloc < 16 ? 16 : tailleBloc) {}
+LecteurChamps::LecteurChamps(size_t tailleBloc) : tailleBloc_(tailleBloc < 16 ? 16 : tailleBloc) {}
 
 LecteurChamps::~LecteurChamps() {
   if (fd_ >= 0) ::close(fd_);
@@ -55,8 +55,9 @@ bool LecteurChamps::Remplir(int& erreur) {
     finFichier_ = true;
     return false;
   }
+  if (!tampon_) tampon_ = std::make_unique_for_overwrite<char[]>(tailleBloc_);
   for (;;) {
-    const ssize_t n = ::read(fd_, tampon_.data(), tampon_.size());
+    const ssize_t n = ::read(fd_, tampon_.get(), tailleBloc_);
     if (n > 0) {
       fin_ = static_cast<size_t>(n);
       return true;
@@ -73,7 +74,8 @@ bool LecteurChamps::Remplir(int& erreur) {
 }
 
 int LecteurChamps::LireTout(std::string& octets, size_t limite) {
-  octets.assign(tampon_.data() + pos_, fin_ - pos_);
+  octets.clear();
+  if (tampon_) octets.assign(tampon_.get() + pos_, fin_ - pos_);
   pos_ = fin_ = 0;
   if (fd_ < 0) return 0;
   if (tailleFichier_ > limite) return 7; // out of memory
@@ -113,7 +115,7 @@ int LecteurChamps::Lire(std::string_view& champ) {
     if (c != ' ' && c != '\t') break;
     ++pos_;
   }
-  const char* base = tampon_.data();
+  const char* base = tampon_.get();
   const char* fin = FinDeChamp(base + pos_, base + fin_);
   if (fin != base + fin_) { // the whole field lies in this block: no copy
     champ = std::string_view(base + pos_, static_cast<size_t>(fin - (base + pos_)));
@@ -128,7 +130,7 @@ int LecteurChamps::Lire(std::string_view& champ) {
       champ = assemble_; // the last field of a file without a final line break
       return 0;
     }
-    base = tampon_.data();
+    base = tampon_.get();
     fin = FinDeChamp(base, base + fin_);
     assemble_.append(base, static_cast<size_t>(fin - base));
     if (fin != base + fin_) {

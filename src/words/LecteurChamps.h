@@ -5,9 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -58,7 +58,8 @@ class LecteurChamps {
   bool Remplir(int& erreur); // false at the end of the file or on a failure (erreur set)
 
   int fd_ = -1;
-  std::vector<char> tampon_;
+  std::unique_ptr<char[]> tampon_; // allocated at the first read, left uninitialised
+  size_t tailleBloc_;
   size_t pos_ = 0, fin_ = 0;
   bool finFichier_ = false;
   bool crEnAttente_ = false; // the last field ended at CR: a LF right after it belongs to it

@@ -40,8 +40,8 @@ uint64_t Hache(uint64_t k) { return k * 0x9E3779B97F4A7C15ULL; }
 
 // The index of one list: open addressing with linear probing. A slot holds 16 bits of the word's
 // hash (a tag) and the entry's place in the list plus one (0: free slot), so the table stays small
-// enough for the caches; a tag match is confirmed by comparing the entry's text. Duplicate entries
-// simply take two slots.
+// enough for the caches; a tag match is confirmed by comparing the entry's text. A word met again
+// (the lexicon pads its blocks by repeating words) is not added twice, so probe runs stay short.
 struct Index {
   std::vector<uint32_t> cases;
   int bits = 0;
@@ -53,40 +53,18 @@ struct Index {
   }
   uint32_t Debut(uint64_t h) const { return static_cast<uint32_t>(h >> (64 - bits)); }
   static uint32_t Etiquette(uint64_t h) { return static_cast<uint32_t>(h >> 16) & 0xFFFF0000u; }
+  uint32_t Masque() const { return static_cast<uint32_t>(cases.size() - 1); }
 
-  void Ajouter(uint64_t h, uint32_t place) {
-    const uint32_t masque = static_cast<uint32_t>(cases.size() - 1);
+  // Adds the entry at `place` whose key is `cle` (length n); base and dico give the texts of the
+  // entries already added.
+  void Ajouter(uint64_t cle, uint32_t place, const char* base, const Ref* dico, size_t n) {
+    const uint64_t h = Hache(cle);
+    const uint32_t etiquette = Etiquette(h);
     uint32_t i = Debut(h);
-    while (cases[i] != 0) i = (i + 1) & masque;
-    cases[i] = Etiquette(h) | (place + 1);
+    for (uint32_t c; (c = cases[i]) != 0; i = (i + 1) & Masque())
+      if ((c & 0xFFFF0000u) == etiquette && Cle64(base + dico[(c & 0xFFFFu) - 1].debut, n) == cle) return;
+    cases[i] = etiquette | (place + 1);
   }
-};
-
-// Adds entries a few places behind the parsing, prefetching each one's home slot when its hash is
-// known: the misses then overlap the parsing instead of following one another.
-class Insertion {
- public:
-  explicit Insertion(Index& e) : e_(e) {}
-  ~Insertion() {
-    for (size_t i = n_ > kRetard ? n_ - kRetard : 0; i < n_; ++i) e_.Ajouter(attente_[i % kRetard].h, attente_[i % kRetard].place);
-  }
-  void Ajouter(uint64_t h, uint32_t place) {
-    __builtin_prefetch(&e_.cases[e_.Debut(h)], 1);
-    Attente& a = attente_[n_ % kRetard];
-    if (n_ >= kRetard) e_.Ajouter(a.h, a.place);
-    a = {h, place};
-    ++n_;
-  }
-
- private:
-  static constexpr size_t kRetard = 16;
-  struct Attente {
-    uint64_t h;
-    uint32_t place;
-  };
-  Index& e_;
-  Attente attente_[kRetard] = {};
-  size_t n_ = 0;
 };
 
 // Largest lexicon file read: the store addresses its bytes with 32-bit offsets.
@@ -96,6 +74,9 @@ constexpr size_t kTailleMax = size_t{1} << 28;
 
 struct Lexique::Donnees {
   std::string octets;                 // the lexicon file's bytes, then texts kept from earlier loads
+  size_t tailleLue = 0;              // the last file's bytes lie at the start of `octets`
+  int erreurLue = 0;                  // and gave this code (0 or 62)
+  bool relisible = false;             // false until a file was read whole
   std::string reserve;                // the previous store, kept empty for its memory: the next
                                       // load reads into it instead of asking the system again
   std::array<std::vector<Ref>, 3> dico; // Dico6, Dico7, Dico8 (index i at [i - 1])
@@ -140,14 +121,29 @@ ResultatLexique Lexique::Charger(const std::string& chemin, Hote& hote, const Pr
     if (erreur != 0) neuf.clear(); // a read that failed half-way gives no words
   }
 
+  // The setup window reloads the same file each time it opens. Loading the bytes of the last load
+  // again would give exactly the lists it gave (the entries it did not reach kept their text then
+  // and would keep it now), so the lists stay and only the outcome is reported again.
+  if (erreur == 0 && d_->relisible && neuf.size() == d_->tailleLue &&
+      std::memcmp(neuf.data(), d_->octets.data(), neuf.size()) == 0) {
+    neuf.clear();
+    if (d_->erreurLue != 0) {
+      err.Signaler(lieu::LEXIQUE_LECTURE, static_cast<int16_t>(d_->erreurLue));
+      return ResultatLexique::Partiel;
+    }
+    return ResultatLexique::Ok;
+  }
+  const size_t tailleLue = neuf.size();
+  const bool relisible = erreur == 0;
+
   // Fields by the same rules as LecteurChamps::Lire, over the bytes in memory.
   const char* const base = neuf.data();
   const char* const fin = base + neuf.size();
   const char* p = base;
   int lus = 0;
   for (int l = 0; l < 3; ++l) {
-    d_->index[l].Vider(kTailles[l]);
-    Insertion index(d_->index[l]);
+    Index& index = d_->index[l];
+    index.Vider(kTailles[l]);
     Ref* dico = d_->dico[l].data();
     const size_t longueur = static_cast<size_t>(l) + 6;
     for (int i = 0; i < kTailles[l] && erreur == 0; ++i) {
@@ -159,7 +155,7 @@ ResultatLexique Lexique::Charger(const std::string& chemin, Hote& hote, const Pr
       const char* f = FinDeChamp(p, fin);
       const size_t n = static_cast<size_t>(f - p);
       dico[i] = Ref{static_cast<uint32_t>(p - base), static_cast<uint32_t>(n)};
-      if (n == longueur) index.Ajouter(Hache(Cle64(p, n)), static_cast<uint32_t>(i));
+      if (n == longueur) index.Ajouter(Cle64(p, n), static_cast<uint32_t>(i), base, dico, n);
       ++lus;
       if (f == fin) {
         p = fin;
@@ -182,12 +178,16 @@ ResultatLexique Lexique::Charger(const std::string& chemin, Hote& hote, const Pr
         const std::string_view ancien = d_->Texte(r);
         r.debut = static_cast<uint32_t>(neuf.size());
         neuf.append(ancien);
-        if (r.longueur == longueur) d_->index[l].Ajouter(Hache(Cle64(neuf.data() + r.debut, longueur)), i);
+        if (r.longueur == longueur)
+          d_->index[l].Ajouter(Cle64(neuf.data() + r.debut, longueur), i, neuf.data(), d_->dico[l].data(), longueur);
       }
     }
   }
   d_->octets.swap(neuf);
   d_->reserve.clear();
+  d_->tailleLue = tailleLue;
+  d_->erreurLue = erreur;
+  d_->relisible = relisible;
 
   if (erreur != 0) {
     err.Signaler(lieu::LEXIQUE_LECTURE, static_cast<int16_t>(erreur));
@@ -202,7 +202,7 @@ bool Lexique::MotExist(std::string_view Rep) const {
   const Index& e = d_->index[l];
   const uint64_t h = Hache(Cle64(Rep.data(), Rep.size()));
   const uint32_t etiquette = Index::Etiquette(h);
-  const uint32_t masque = static_cast<uint32_t>(e.cases.size() - 1);
+  const uint32_t masque = e.Masque();
   for (uint32_t i = e.Debut(h);; i = (i + 1) & masque) {
     const uint32_t c = e.cases[i];
     if (c == 0) return false;

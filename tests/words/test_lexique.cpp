@@ -171,6 +171,45 @@ TEST(Lexique, FichierTronque) {
   EXPECT_EQ(b.erreurs.fenetres, 2);
 }
 
+// Reloading: the same bytes again give the same lists and the same outcome (a short file reports
+// "108" every time), whatever file was loaded in between; a file whose bytes changed is read anew.
+TEST(Lexique, Rechargements) {
+  Banc b;
+  std::string court;
+  for (int i = 0; i < 16494; ++i) court += "TABLES\r\n";
+  court += "CHAISES\r\n";
+  const std::string a = EcrireOctets(b.dossier.Chemin(), "a.ret", test::ContenuVarlodic({"MAISON"}, {"FENETRE"}, {"PLANCHER"}));
+  const std::string c = EcrireOctets(b.dossier.Chemin(), "c.ret", court);
+  for (int tour = 0; tour < 2; ++tour) {
+    ASSERT_EQ(b.Charger(a), ResultatLexique::Ok);
+    b.Verifier("MAISON", true);
+    for (int fois = 0; fois < 2; ++fois) {
+      const int avant = b.erreurs.fenetres;
+      EXPECT_EQ(b.Charger(c), ResultatLexique::Partiel);
+      EXPECT_EQ(b.erreurs.fenetres, avant + 1);
+      EXPECT_EQ(b.erreurs.err.ErrLieu, "108");
+      EXPECT_EQ(b.erreurs.err.ErrNumero, 62);
+      b.Verifier("MAISON", false);
+      b.Verifier("TABLES", true);
+      b.Verifier("CHAISES", true);
+      b.Verifier("FENETRE", true);  // Dico7(2..) kept from the full load
+      b.Verifier("PLANCHER", true);
+      EXPECT_EQ(b.lex.Entree(7, 1), "CHAISES");
+      EXPECT_EQ(b.lex.Entree(7, 2), "FENETRE");
+    }
+  }
+  // The same path with other bytes: read again.
+  EcrireOctets(b.dossier.Chemin(), "a.ret", test::ContenuVarlodic({"BUREAU"}, {"FENETRE"}, {"PLANCHER"}));
+  ASSERT_EQ(b.Charger(a), ResultatLexique::Ok);
+  b.Verifier("BUREAU", true);
+  b.Verifier("TABLES", false);
+  // A file that differs only in its last byte is read again too.
+  std::string presque = court;
+  presque[presque.size() - 3] = 'Z';
+  EXPECT_EQ(b.Charger(EcrireOctets(b.dossier.Chemin(), "c.ret", presque)), ResultatLexique::Partiel);
+  EXPECT_EQ(b.lex.Entree(7, 1), "CHAISEZ");
+}
+
 // An unreadable lexicon (a folder) reports "108" with the access error and keeps the lists.
 TEST(Lexique, FichierIllisible) {
   Banc b;
