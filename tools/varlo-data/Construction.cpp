@@ -66,8 +66,8 @@ int Construire(const Options& o, std::ostream& journal, std::ostream& erreurs) {
     return 1;
   }
 
-  const ParLongueur lexique = LexiqueDepuisListe(entrees);
   const std::set<std::string> formes = FormesConnues(entrees);
+  const ParLongueur lexique = LexiqueDepuisFormes(formes);
   Signaux sig;
   sig.thesaurus = &th;
   sig.corpus = &corpus;

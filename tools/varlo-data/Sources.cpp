@@ -136,42 +136,70 @@ bool CompterCorpus(const std::string& cheminGz, std::unordered_map<std::string, 
     return false;
   }
   gzbuffer(f, 1 << 17);
-  std::string mot;       // current token, lower case UTF-8
-  std::string reste;     // bytes of a code point cut at a buffer end
-  std::vector<char> tampon(1 << 18);
-  bool ok = true;
+  // The hot loop of the whole build (about 100 MB of text): tokens are gathered in a small array, and
+  // only the letters French uses are decoded (ASCII, the Latin-1 letters "\xC3.." and the oe ligature
+  // "\xC5\x92"/"\xC5\x93"); anything else ends a token.
+  constexpr size_t kMax = 24;
+  char mot[kMax];
+  size_t lg = 0;
+  bool tropLong = false;
+  std::string cle;
   auto finirMot = [&] {
-    if (mot.size() >= 6 && mot.size() <= 20) {
-      auto it = compte.find(mot);
+    if (!tropLong && lg >= 6) {
+      cle.assign(mot, lg);
+      auto it = compte.find(cle);
       if (it != compte.end()) ++it->second;
     }
-    mot.clear();
+    lg = 0;
+    tropLong = false;
   };
+  auto ajouter = [&](char a, char b, int n) {
+    if (lg + static_cast<size_t>(n) > kMax) { tropLong = true; return; }
+    mot[lg++] = a;
+    if (n == 2) mot[lg++] = b;
+  };
+  std::vector<unsigned char> tampon(1 << 18);
+  unsigned char retenu = 0; // first byte of a two-byte sequence cut at the end of a block
+  bool ok = true;
   for (;;) {
     const int lu = gzread(f, tampon.data(), static_cast<unsigned>(tampon.size()));
     if (lu < 0) { ok = false; break; }
     if (lu == 0) break;
-    std::string_view bloc(tampon.data(), static_cast<size_t>(lu));
-    std::string joint;
-    if (!reste.empty()) {
-      joint = reste + std::string(bloc);
-      bloc = joint;
-      reste.clear();
-    }
-    for (size_t i = 0; i < bloc.size();) {
-      const auto b = static_cast<unsigned char>(bloc[i]);
-      if (b < 0x80) {
-        if ((b >= 'a' && b <= 'z')) mot.push_back(static_cast<char>(b));
-        else if (b >= 'A' && b <= 'Z') mot.push_back(static_cast<char>(b + 0x20));
-        else finirMot();
-        ++i;
-        continue;
+    const unsigned char* p = tampon.data();
+    const unsigned char* fin = p + lu;
+    if (retenu != 0 && p < fin) {
+      const unsigned char c2 = *p++;
+      const unsigned char b0 = retenu;
+      retenu = 0;
+      if (b0 == 0xC3 && c2 >= 0x80 && c2 <= 0xBF && c2 != 0x97 && c2 != 0xB7) {
+        ajouter(static_cast<char>(0xC3), static_cast<char>(c2 < 0xA0 && c2 != 0x9F ? c2 + 0x20 : c2), 2);
+      } else if (b0 == 0xC5 && (c2 == 0x92 || c2 == 0x93)) {
+        ajouter(static_cast<char>(0xC5), static_cast<char>(0x93), 2);
+      } else {
+        finirMot();
       }
-      const size_t need = (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 1;
-      if (i + need > bloc.size()) { reste = std::string(bloc.substr(i)); break; }
-      const char32_t c = LireCodePoint(bloc, i);
-      if (EstLettre(c)) AjouterUtf8(mot, EnMinuscule(c));
-      else finirMot();
+    }
+    while (p < fin) {
+      const unsigned char b = *p;
+      if (b >= 'a' && b <= 'z') { ajouter(static_cast<char>(b), 0, 1); ++p; continue; }
+      if (b >= 'A' && b <= 'Z') { ajouter(static_cast<char>(b + 0x20), 0, 1); ++p; continue; }
+      if (b == 0xC3 || b == 0xC5) {
+        if (p + 1 == fin) { retenu = b; ++p; break; }
+        const unsigned char c2 = p[1];
+        if (b == 0xC3 && c2 >= 0x80 && c2 <= 0xBF && c2 != 0x97 && c2 != 0xB7) {
+          // Capitals C3 80..9E (but 97, the multiplication sign) lower-case to C3 A0..BE.
+          ajouter(static_cast<char>(0xC3), static_cast<char>(c2 < 0xA0 && c2 != 0x9F ? c2 + 0x20 : c2), 2);
+          p += 2;
+          continue;
+        }
+        if (b == 0xC5 && (c2 == 0x92 || c2 == 0x93)) {
+          ajouter(static_cast<char>(0xC5), static_cast<char>(0x93), 2);
+          p += 2;
+          continue;
+        }
+      }
+      finirMot();
+      ++p;
     }
   }
   finirMot();

@@ -31,16 +31,15 @@ std::string EntreeDuLexique(std::string_view utf8) {
   return Plier(utf8); // "" for hyphens, apostrophes, blanks, digits and the like
 }
 
-ParLongueur LexiqueDepuisListe(const std::vector<std::string>& entrees) {
-  std::array<std::set<std::string>, 3> ensembles;
-  for (const auto& e : entrees) {
-    std::string p = EntreeDuLexique(e);
-    if (p.size() >= kLongueurMin && p.size() <= kLongueurMax)
-      ensembles[p.size() - kLongueurMin].insert(std::move(p));
-  }
+ParLongueur LexiqueDepuisFormes(const std::set<std::string>& formes) {
   ParLongueur lex;
-  for (size_t k = 0; k < 3; ++k) lex[k].assign(ensembles[k].begin(), ensembles[k].end());
+  for (const auto& p : formes) // sorted and unique already
+    if (p.size() >= kLongueurMin && p.size() <= kLongueurMax) lex[p.size() - kLongueurMin].push_back(p);
   return lex;
+}
+
+ParLongueur LexiqueDepuisListe(const std::vector<std::string>& entrees) {
+  return LexiqueDepuisFormes(FormesConnues(entrees));
 }
 
 std::set<std::string> FormesConnues(const std::vector<std::string>& entrees) {
@@ -230,7 +229,7 @@ std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique
     if (participe) continue;
     // Plurals beside their singular.
     if ((FinitPar(mot, "S") || FinitPar(mot, "X")) && connu(Sans(mot, 1))) continue;
-    if (FinitPar(mot, "AUX") && connu(Sans(mot, 3) + "AL")) continue;
+    if (FinitPar(mot, "AUX") && (connu(Sans(mot, 3) + "AL") || connu(Sans(mot, 3) + "AIL"))) continue;
     // Feminine adjectives beside their masculine; as nouns only when a basic dictionary has them (ARMEE).
     {
       bool feminin = false;

@@ -26,6 +26,7 @@ using ParLongueur = std::array<std::vector<std::string>, 3>;
 std::string EntreeDuLexique(std::string_view utf8);
 
 ParLongueur LexiqueDepuisListe(const std::vector<std::string>& entrees);
+ParLongueur LexiqueDepuisFormes(const std::set<std::string>& formes); // formes from FormesConnues
 
 // A lexicon block of exactly `taille` words: all the words when they fit, then the words repeated
 // from the first one to fill the block; when there are too many, the words in `prioritaires` first,
