@@ -104,5 +104,27 @@ TEST(Marquage, SansLettreCommuneNiSon) {
   }
 }
 
+// Protects StopAnim: a word closed while its proposal is being marked stops the animation at its next
+// letter (the letters after it keep the grid colour, no further sound) and the flag is cleared.
+TEST(Marquage, StopAnimArreteLAnimation) {
+  Reglages r = ReglagesTest();
+  r.Verifier = 0;
+  Banc b(r, "BALLON", "Sphère");
+  b.Ouvrir();
+  b.hote.pendantPause = [&] {
+    if (b.hote.pauses == 2) b.jeu->StopAnim = VRAI;
+  };
+  std::array<uint32_t, 7> fonds{};
+  b.TaperSansJuger("BOLLAL");
+  b.hote.Avancer(kMsTimCoup);
+  for (int c = 1; c <= 6; ++c) fonds[static_cast<size_t>(c)] = b.Grille().Fond(c);
+  EXPECT_EQ(fonds[1], kCoulBienPlace);
+  EXPECT_EQ(fonds[2], kCoulMalPlace);
+  for (int c = 3; c <= 6; ++c) EXPECT_EQ(fonds[static_cast<size_t>(c)], b.jeu->CoulGrille) << c;
+  EXPECT_EQ(b.hote.pauses, 2);
+  EXPECT_EQ(b.hote.sons.size(), 2u);
+  EXPECT_EQ(b.jeu->StopAnim, FAUX);
+}
+
 } // namespace
 } // namespace varlo::test
