@@ -6,7 +6,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,15 +54,17 @@ void Fond(QWidget* w) {
 }
 
 // A column heading over characters [premier, dernier] of the list lines, centred or left-aligned.
-QLabel* Entete(QWidget* parent, const QString& texte, int x0, int largeurCar, int premier, int dernier,
+// The advance of a character is fractional (12.6 pixels at 15.75 points): rounding it first would
+// shift the headings on the right by several pixels.
+QLabel* Entete(QWidget* parent, const QString& texte, int x0, double largeurCar, int premier, int dernier,
                bool centre, int y, int h) {
   auto* l = new QLabel(texte, parent);
   l->setFont(PoliceFixe());
-  const QFontMetrics fm(l->font());
-  const int largeurTexte = fm.horizontalAdvance(texte);
-  int x = x0 + (premier - 1) * largeurCar;
+  const QFontMetricsF fm(l->font());
+  const double largeurTexte = fm.horizontalAdvance(texte);
+  double x = x0 + (premier - 1) * largeurCar;
   if (centre) x += ((dernier - premier + 1) * largeurCar - largeurTexte) / 2;
-  l->setGeometry(x, y, largeurTexte + 2, h);
+  l->setGeometry(qRound(x), y, qCeil(largeurTexte) + 2, h);
   return l;
 }
 
@@ -100,16 +103,16 @@ FrmScore::~FrmScore() = default;
 
 void FrmScore::Construire() {
   const QFont fixe = PoliceFixe();
-  const QFontMetrics fm(fixe);
-  const int largeurCar = fm.horizontalAdvance(QLatin1Char('M'));
-  const int hauteurLigne = fm.lineSpacing();
+  const QFontMetricsF fm(fixe);
+  const double largeurCar = fm.horizontalAdvance(QLatin1Char('M'));
+  const int hauteurLigne = qCeil(fm.lineSpacing());
   const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   const int cadreListe = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
   const int margeTexte = style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
 
   // The list is wide enough for the 46 characters of a line and its scroll bar; the window is about
   // 600 pixels wide, wider when the fixed-pitch font needs it.
-  const int largeurListe = 46 * largeurCar + 2 * margeTexte + barre + cadreListe + 6;
+  const int largeurListe = qCeil(46 * largeurCar) + 2 * margeTexte + barre + cadreListe + 6;
   const int largeurFenetre = std::max(kLargeurVoulue, largeurListe + 4 * kMarge);
   const int hauteurListe = kLignesVisibles * hauteurLigne + cadreListe + 4;
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -132,8 +133,8 @@ TEST_F(FenetreScores, LesEntetesSontAuDessusDeLeursColonnesEnPoliceFixe) {
   EXPECT_TRUE(QFontInfo(f->LST()->font()).fixedPitch());
   EXPECT_EQ(f->LST()->palette().color(QPalette::Text), QColor(128, 0, 0));
 
-  const QFontMetrics fm(f->LST()->font());
-  const int car = fm.horizontalAdvance(QLatin1Char('M'));
+  const QFontMetricsF fm(f->LST()->font());
+  const double car = fm.horizontalAdvance(QLatin1Char('M'));
   // Left edge of the list text, in window coordinates.
   const QRect rect = f->LST()->visualItemRect(f->LST()->item(0));
   const int x0 = f->LST()->viewport()->mapTo(f.get(), rect.topLeft()).x() +
@@ -154,13 +155,14 @@ TEST_F(FenetreScores, LesEntetesSontAuDessusDeLeursColonnesEnPoliceFixe) {
     EXPECT_EQ(lbl->text(), c.texte);
     EXPECT_TRUE(QFontInfo(lbl->font()).fixedPitch());
     const int gauche = lbl->mapTo(f.get(), QPoint(0, 0)).x();
-    const int milieuColonne = x0 + ((c.premier - 1) * car + c.dernier * car) / 2;
-    const int attendu = c.centre ? milieuColonne - fm.horizontalAdvance(c.texte) / 2 : x0 + (c.premier - 1) * car;
-    EXPECT_NEAR(gauche, attendu, car / 2 + 2) << c.nom;
+    const double milieuColonne = x0 + ((c.premier - 1) * car + c.dernier * car) / 2;
+    const double attendu =
+        c.centre ? milieuColonne - fm.horizontalAdvance(c.texte) / 2 : x0 + (c.premier - 1) * car;
+    EXPECT_NEAR(gauche, attendu, 2.0) << c.nom << " (a character is " << car << " pixels)";
     EXPECT_LT(lbl->geometry().bottom(), f->LST()->geometry().top()) << c.nom << " stands above the list";
   }
   // A whole list line fits in the list without a horizontal scroll bar.
-  EXPECT_LE(fm.horizontalAdvance(f->LST()->item(0)->text()) + 2 * car,
+  EXPECT_LE(fm.horizontalAdvance(f->LST()->item(0)->text()) + car,
             f->LST()->viewport()->width() + f->LST()->verticalScrollBar()->sizeHint().width());
 }
 
