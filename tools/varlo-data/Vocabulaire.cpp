@@ -221,10 +221,20 @@ std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique
     // A participle used as a noun (ARMEE, SORTIE) stays when it is a word of its own: a basic
     // dictionary headword, or at least half as frequent as its verb (not ENGAGE beside ENGAGER).
     bool participe = false;
-    for (const auto& [n, e] : tri) {
+    for (const auto& [moinsN, e] : tri) {
       const std::string v = Infinitif(e);
-      if (!v.empty() && connu(Plier(v)) && (!nom || (!dico && 2 * occurrences < Occurrences(s, v))))
-        participe = true;
+      if (v.empty() || !connu(Plier(v))) continue;
+      const long n = -moinsN;
+      const bool dicoE = s.dictionnaire && s.dictionnaire->count(e);
+      // A feminine form (ARMEE, SORTIE, and the nouns in -té: FACILITE) is kept as a noun of a basic
+      // dictionary or when at least half as frequent as its verb; a masculine one (CARRE) needs both,
+      // since most are adjectives.
+      const bool masculin =
+          (e.ends_with("é") && !e.ends_with("té")) || e.ends_with("i") || e.ends_with("u");
+      const bool garde = nom && (masculin ? dicoE && 2 * n >= Occurrences(s, v)
+                                          : dicoE || 2 * n >= Occurrences(s, v));
+      // Only a spelling that carries at least half of the word's uses decides (MARCHE stays for "marche").
+      if (!garde && 2 * n >= occurrences) participe = true;
     }
     if (participe) continue;
     // Plurals beside their singular.
