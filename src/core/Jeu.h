@@ -203,6 +203,7 @@ class Jeu {
   bool enTempsNul_ = false;
   bool quitte_ = false;
   bool attenteRetour_ = false; // from a win to the end of the best-scores offer
+  bool dialogueOuvert_ = false; // the end-of-game dialog is open
   uint8_t fenetreAnnexe_ = 0;  // window covered by Pic2 and still open: 1 scores, 2 about
 };
 

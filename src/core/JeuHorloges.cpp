@@ -163,8 +163,10 @@ void Jeu::Fini(const std::string& NomJoueur) {
   // The end-of-game dialog opens: OUI is its answer until a button says otherwise.
   prog.Rejouer = VRAI;
   JouerSon("WSon04.wav");
+  // A host may answer the dialog before OuvrirFinDePartie returns: the window is then left enabled.
+  dialogueOuvert_ = true;
   hote_.OuvrirFinDePartie(NomJoueur);
-  plateau.fenetreActive = false;
+  if (dialogueOuvert_) plateau.fenetreActive = false;
 }
 
 int16_t Jeu::JoueurGagnant() const { return R.JeuA2 == 0 ? 1 : (JoueurActif == 1 ? 1 : 2); }
@@ -190,7 +192,8 @@ void Jeu::SubScore() {
 }
 
 void Jeu::FermetureFinDePartie(bool rejouer) {
-  if (plateau.fenetreActive) return; // no dialog is open
+  if (!dialogueOuvert_) return;
+  dialogueOuvert_ = false;
   prog.Rejouer = EnFlag(rejouer);
   plateau.fenetreActive = true;
   Armer(Minuterie::TimRetourFen2, kMsTimRetourFen2);

@@ -220,6 +220,39 @@ TEST(Partie, EchecsDuTableau) {
   }
 }
 
+// Protects a host whose dialog answers before OuvrirFinDePartie returns: the answer is kept, the
+// window is not left disabled, and a second closing is ignored.
+TEST(Partie, DialogueFermeAussitot) {
+  Reglages r = ReglagesTest();
+  r.MaxPoint = 1;
+  Banc b(r);
+  struct HoteRapide : HoteFactice {
+    Jeu* jeu = nullptr;
+    void OuvrirFinDePartie(const std::string& nom) override {
+      HoteFactice::OuvrirFinDePartie(nom);
+      jeu->FermetureFinDePartie(false);
+    }
+  };
+  HoteRapide hote;
+  hote.tick = [&](Minuterie t) { b.jeu->Tick(t); };
+  b.jeu = std::make_unique<Jeu>(b.prog, LexiqueTest(), hote, b.hasard, b.err, b.dossier.Fichier("varlodef.ret"));
+  hote.jeu = b.jeu.get();
+  b.jeu->Load();
+  hote.Avancer(kMsTimDeb);
+  for (unsigned char c : std::string("MAISON")) {
+    int16_t k = c;
+    b.jeu->KeyPress(k);
+  }
+  hote.Avancer(kMsTimCoup);
+  ASSERT_EQ(hote.finsDePartie.size(), 1u);
+  EXPECT_TRUE(b.jeu->plateau.fenetreActive);
+  EXPECT_EQ(b.prog.Rejouer, FAUX);
+  b.jeu->FermetureFinDePartie(true);
+  EXPECT_EQ(b.prog.Rejouer, FAUX);
+  hote.Avancer(kMsTimRetourFen2);
+  EXPECT_EQ(b.jeu->PartieFinie, VRAI);
+}
+
 // Protects the window while the end-of-game dialog is open: no clock moves, no key enters; the
 // dialog's closing is what arms the best-scores offer.
 TEST(Partie, FenetreBloqueePendantLeDialogue) {
