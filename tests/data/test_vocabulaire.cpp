@@ -136,3 +136,30 @@ TEST(Classement, FiltresEtOrdre) {
 
 } // namespace
 } // namespace varlo::test
+
+namespace varlo::test {
+namespace {
+
+// Protects the thesaurus reader: the encoding named on its first line is honoured (ISO-8859-1 read
+// as UTF-8), an unknown one and a broken entry count are refused with a message.
+TEST(Thesaurus, EncodageEtErreurs) {
+  DossierTemp d;
+  std::ofstream(d.Fichier("l.dat"), std::ios::binary) << "ISO8859-1\n\xE9t\xE9|1\n(Nom)|saison|chaleur (familier)\n";
+  std::ofstream(d.Fichier("x.dat"), std::ios::binary) << "KOI8-R\nmot|1\n(Nom)|a\n";
+  std::ofstream(d.Fichier("c.dat"), std::ios::binary) << "UTF-8\nmot|3\n(Nom)|a\n";
+  data::Thesaurus th;
+  std::string err;
+  ASSERT_TRUE(data::LireThesaurus(d.Fichier("l.dat"), th, err)) << err;
+  ASSERT_EQ(th.entrees.count("été"), 1u);
+  EXPECT_EQ(th.entrees["été"][0].nature, "Nom");
+  EXPECT_EQ(th.entrees["été"][0].synonymes, (std::vector<std::string>{"saison", "chaleur"}));
+  EXPECT_EQ(th.marques.count("chaleur"), 1u);
+  data::Thesaurus autre;
+  EXPECT_FALSE(data::LireThesaurus(d.Fichier("x.dat"), autre, err));
+  EXPECT_NE(err.find("KOI8-R"), std::string::npos) << err;
+  EXPECT_FALSE(data::LireThesaurus(d.Fichier("c.dat"), autre, err));
+  EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+}
+
+} // namespace
+} // namespace varlo::test
