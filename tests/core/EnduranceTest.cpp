@@ -163,6 +163,8 @@ class Endurance {
     ASSERT_GE(j.DebLigne, 1) << ou;
     ASSERT_LE(j.DebLigne, n * n + 1) << ou;
     ASSERT_FALSE(b_->hote.Arme(Minuterie::tmrTemps1) && b_->hote.Arme(Minuterie::tmrTemps2)) << ou;
+    for (int t = 0; t < kNombreMinuteries; ++t)
+      ASSERT_EQ(j.Actif(static_cast<Minuterie>(t)), b_->hote.Arme(static_cast<Minuterie>(t))) << ou << " minuterie " << t;
     for (int p = 1; p <= 2; ++p) {
       ASSERT_GE(j.Points[static_cast<size_t>(p)], 0) << ou;
       ASSERT_LE(j.Points[static_cast<size_t>(p)], j.R.MaxPoint) << ou;
