@@ -6,6 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __SSE2__
+#include <immintrin.h>
+#endif
+
 #include "core/base/Erreurs.h"
 
 namespace varlo {
@@ -21,7 +25,59 @@ int ErreurOuverture(int e) {
   }
 }
 
+#ifdef __SSE2__
+const char* FinSse2(const char* p, const char* fin) {
+  const __m128i virgule = _mm_set1_epi8(','), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+  while (fin - p >= 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i t = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, virgule), _mm_cmpeq_epi8(x, cr)),
+                                   _mm_cmpeq_epi8(x, lf));
+    const int masque = _mm_movemask_epi8(t);
+    if (masque != 0) return p + __builtin_ctz(static_cast<unsigned>(masque));
+    p += 16;
+  }
+  while (p < fin && *p != ',' && *p != '\r' && *p != '\n') ++p;
+  return p;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VARLO_AVX2 1
+__attribute__((target("avx2"))) const char* FinAvx2(const char* p, const char* fin) {
+  const __m256i virgule = _mm256_set1_epi8(','), cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
+  while (fin - p >= 32) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const __m256i t = _mm256_or_si256(
+        _mm256_or_si256(_mm256_cmpeq_epi8(x, virgule), _mm256_cmpeq_epi8(x, cr)), _mm256_cmpeq_epi8(x, lf));
+    const unsigned masque = static_cast<unsigned>(_mm256_movemask_epi8(t));
+    if (masque != 0) return p + __builtin_ctz(masque);
+    p += 32;
+  }
+  return FinSse2(p, fin);
+}
+#endif
+#endif
+
+using Recherche = const char* (*)(const char*, const char*);
+
+Recherche ChoisirRecherche() {
+#ifdef VARLO_AVX2
+  if (__builtin_cpu_supports("avx2")) return FinAvx2;
+#endif
+#ifdef __SSE2__
+  return FinSse2;
+#else
+  return [](const char* p, const char* fin) {
+    while (p < fin && *p != ',' && *p != '\r' && *p != '\n') ++p;
+    return p;
+  };
+#endif
+}
+
+const Recherche kRecherche = ChoisirRecherche();
+
 } // namespace
+
+const char* FinDeChampLong(const char* p, const char* fin) { return kRecherche(p, fin); }
 
 LecteurChamps::LecteurChamps(size_t tailleBloc) : tailleBloc_(tailleBloc < 16 ? 16 : tailleBloc) {}
 

@@ -15,18 +15,20 @@
 
 namespace varlo {
 
+// The rest of a field longer than 16 bytes (definitions): 32 bytes at a time where the processor can.
+const char* FinDeChampLong(const char* p, const char* fin);
+
 // First comma, CR or LF in [p, fin), or fin: where a field that starts at p ends. Word lines are
-// short: 16 bytes are tested at once.
+// short: their first 16 bytes are tested at once.
 inline const char* FinDeChamp(const char* p, const char* fin) {
 #ifdef __SSE2__
-  const __m128i virgule = _mm_set1_epi8(','), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  while (fin - p >= 16) {
+  if (fin - p >= 16) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i t = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, virgule), _mm_cmpeq_epi8(x, cr)),
-                                   _mm_cmpeq_epi8(x, lf));
+    const __m128i t = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(',')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\r'))),
+                                   _mm_cmpeq_epi8(x, _mm_set1_epi8('\n')));
     const int masque = _mm_movemask_epi8(t);
     if (masque != 0) return p + __builtin_ctz(static_cast<unsigned>(masque));
-    p += 16;
+    return FinDeChampLong(p + 16, fin);
   }
 #endif
   while (p < fin && *p != ',' && *p != '\r' && *p != '\n') ++p;

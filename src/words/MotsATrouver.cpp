@@ -1,6 +1,6 @@
 #include "words/MotsATrouver.h"
 
-#include <algorithm>
+#include <cstring>
 
 #include "words/Cp1252.h"
 #include "words/LecteurChamps.h"
@@ -23,7 +23,7 @@ bool ChoixDico(ListeMots& liste, const Chiffre& chiffre, int16_t NbLet, uint8_t 
   liste.TabMot.resize(kMotsParSection);
   liste.TabDef.resize(kMotsParSection);
 
-  LecteurChamps lecteur; // closes the file on every way out
+  LecteurChamps lecteur(size_t{1} << 18); // closes the file on every way out; few large reads
   if (const int e = lecteur.Ouvrir(cheminFichier); e != 0) {
     if (e == ERR_INTROUVABLE) {
       Message m;
@@ -67,7 +67,8 @@ bool ChoixDico(ListeMots& liste, const Chiffre& chiffre, int16_t NbLet, uint8_t 
     liste.Mot(i) = chiffre.SubDeCrypte(std::string_view(mot, n));
     std::string& def = liste.Def(i);
     def.assign(champ.substr(n + 1));
-    std::replace(def.begin(), def.end(), '@', ',');
+    for (char* q = def.data(), *fin = q + def.size(); (q = static_cast<char*>(std::memchr(q, '@', static_cast<size_t>(fin - q)))) != nullptr;)
+      *q++ = ',';
   }
   return true;
 }
