@@ -198,7 +198,7 @@ bool CompterCorpus(const std::string& cheminGz, std::unordered_map<std::string, 
           continue;
         }
       }
-      finirMot();
+      if (lg != 0 || tropLong) finirMot();
       ++p;
     }
   }
