@@ -48,7 +48,9 @@ struct Index {
 
   void Vider(int capacite) {
     bits = 1;
-    while ((size_t{1} << bits) * 3 < static_cast<size_t>(capacite) * 4) ++bits; // load under 3/4
+    // Load at most 0.55: linear probing gets much slower beyond (runs of full slots lengthen and the
+    // probe loop mispredicts); 32768, 65536 and 131072 slots for the three lists.
+    while ((size_t{1} << bits) * 11 < static_cast<size_t>(capacite) * 20) ++bits;
     cases.assign(size_t{1} << bits, 0);
   }
   uint32_t Debut(uint64_t h) const { return static_cast<uint32_t>(h >> (64 - bits)); }
