@@ -108,6 +108,8 @@ FrmJouer::FrmJouer(Programme& prog, const Lexique& lexique, Erreurs& err, Son& s
 
 FrmJouer::~FrmJouer() {
   qApp->removeEventFilter(this);
+  // A best-scores or about window may outlive this window: it must not call back a dead engine.
+  for (const QPointer<QObject>& v : veilles_) delete v.data();
   hote_->ToutArreter();
   hote_->surTic = nullptr;
   hote_->apresEvenement = nullptr;
@@ -230,6 +232,7 @@ void FrmJouer::Surveiller(QWidget* w, std::function<void()> fermeture) {
   v->setParent(w);
   v->f = une;
   w->installEventFilter(v);
+  veilles_.push_back(v);
   connect(w, &QObject::destroyed, this, une);
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/Jeu.h"
 #include "ui/FrmDial1.h"
@@ -79,6 +80,7 @@ class FrmJouer : public QWidget {
   QPushButton* cmdFoc_ = nullptr;
   QPointer<FrmDial1> dial_;
   QPointer<QWidget> scores_, apropos_;
+  std::vector<QPointer<QObject>> veilles_; // watchers of those windows' closing
   uint64_t revisionDessinee_ = ~0ull;
   bool dessinPrevu_ = false;
   bool place_ = false;
