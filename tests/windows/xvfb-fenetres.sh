@@ -4,16 +4,16 @@
 # window, opens and closes "Scores" and "À propos" with the game window's shortcuts, and saves a
 # screenshot of each step in the output folder. Ends with an error when a window fails to appear or
 # to close.
-#   tests/windows/xvfb-fenetres.sh [build folder] [output folder]
+#   tests/windows/xvfb-fenetres.sh [game folder] [output folder]
 set -euo pipefail
-build="$(cd "${1:-build}" && pwd)"
-sortie="$(mkdir -p "${2:-$build/captures-fenetres}" && cd "${2:-$build/captures-fenetres}" && pwd)"
-[ -x "$build/game/pgvarlo" ] || { echo "no $build/game/pgvarlo: build pgvarlo and varlo_game_data first" >&2; exit 2; }
+jeu="$(cd "${1:-build/game}" && pwd)"
+sortie="$(mkdir -p "${2:-captures-fenetres}" && cd "${2:-captures-fenetres}" && pwd)"
+[ -x "$jeu/pgvarlo" ] || { echo "no $jeu/pgvarlo: build pgvarlo and varlo_game_data first" >&2; exit 2; }
 
 travail="$(mktemp -d /tmp/varlo-fenetres.XXXXXX)"
 export XDG_RUNTIME_DIR="$travail/xdg"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-cp -r "$build/game" "$travail/game"
+cp -r "$jeu" "$travail/game"
 
 # Five wins, one name with an accent (Windows-1252 byte E9), both vocabularies.
 printf '\r\n%s\r\n%s\r\n%s\r\n%s\r\n%s\r\n' \
@@ -56,8 +56,6 @@ attendre_fermeture() {
   echo "the window '$1' did not close" >&2
   return 1
 }
-# A click at a point of a window (coordinates inside the window).
-cliquer() { xdotool mousemove --sync --window "$1" "$2" "$3" click 1; }
 touches() { xdotool windowfocus --sync "$1" 2>/dev/null || true; xdotool key --delay 60 "${@:2}"; }
 
 (cd "$travail/game" && exec ./pgvarlo) &
@@ -83,7 +81,7 @@ touches "$jouer" b o n
 sleep 0.5
 capture 1-partie
 
-cliquer "$jouer" 50 224 # "Scores" in the command column
+touches "$jouer" alt+s # "Scores" (its shortcut)
 scores="$(attendre_fenetre '^LES 30 MEILLEURS SCORES$')" || { capture echec-scores; echo "no best-scores window" >&2; exit 1; }
 sleep 0.6 # the list is read 200 ms after the window appears
 capture 2-scores
@@ -92,7 +90,7 @@ attendre_fermeture '^LES 30 MEILLEURS SCORES$'
 sleep 0.3
 capture 3-apres-scores
 
-cliquer "$jouer" 50 416 # "À propos"
+touches "$jouer" alt+a # "À propos" (its shortcut)
 apropos="$(attendre_fenetre '^  A propos de$')" || { echo "no about window" >&2; exit 1; }
 sleep 0.5
 capture 4-apropos
