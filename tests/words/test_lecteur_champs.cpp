@@ -25,7 +25,7 @@ std::pair<std::vector<std::string>, int> ToutLire(const std::string& chemin, siz
 }
 
 // The field rules the word files rely on, checked with blocks small enough that fields and line
-// ends straddle two reads, and with one large block.
+// ends straddle two reads, and with the usual large block.
 TEST(LecteurChamps, ReglesDesChamps) {
   struct Cas {
     std::string octets;
@@ -45,12 +45,16 @@ TEST(LecteurChamps, ReglesDesChamps) {
       {longue + "\r\n" + longue, {longue, longue}},
       {"", {}},
       {"\r\n", {""}},
+      {"ABCDEFGHIJKLMNO\r\nP,QRSTUVWXYZABCD\r\nE\r\r\n", {"ABCDEFGHIJKLMNO", "P", "QRSTUVWXYZABCD", "E", ""}},
   };
-  for (size_t bloc : {size_t{16}, size_t{17}, size_t{1} << 16}) {
-    for (const Cas& k : cas) {
-      DossierTemp d;
-      const auto [champs, fin] = ToutLire(EcrireOctets(d.Chemin(), "f", k.octets), bloc);
-      EXPECT_EQ(champs, k.champs) << "bloc " << bloc << " : " << k.octets;
+  DossierTemp d;
+  for (const Cas& k : cas) {
+    const std::string chemin = EcrireOctets(d.Chemin(), "f", k.octets);
+    // Every block size from 16 to 40 puts a line end, or the CR and the LF of one, across two reads.
+    for (size_t bloc = 16; bloc <= 41; ++bloc) {
+      const size_t taille = bloc == 41 ? size_t{1} << 16 : bloc;
+      const auto [champs, fin] = ToutLire(chemin, taille);
+      EXPECT_EQ(champs, k.champs) << "bloc " << taille << " : " << k.octets;
       EXPECT_EQ(fin, ERR_FIN_FICHIER);
     }
   }

@@ -5,6 +5,7 @@
 
 #include "HoteTest.h"
 #include "support/FichiersMots.h"
+#include "words/LecteurChamps.h"
 #include "words/Lexique.h"
 
 namespace varlo {
@@ -76,6 +77,35 @@ TEST(Lexique, ReponsesDeLaRecherche) {
       {std::string(6, '\0'), false},
   };
   for (const Cas& k : cas) b.Verifier(k.mot, k.attendu);
+}
+
+// The lexicon cuts its bytes in memory with the same field rules as the block reader of the word
+// file: both give the same fields for odd contents (blanks, commas, lone CR or LF, quotes, a last
+// line without its line end, long lines straddling the reader's blocks).
+TEST(Lexique, MemesChampsQueLeLecteur) {
+  const std::string longue(70000, 'Q'); // longer than the reader's 64 KB block
+  const std::string cas[] = {
+      "ABCDEF\r\nGHIJKL",
+      "  AB,CD\t,\r\n\r\nEF\rGH\nIJ\r\r\nKL",
+      "\"A,B\"\r\n \t \r\n",
+      "X\r\n" + longue + "\r\n" + longue + ",Y",
+      std::string("\x00\x80\xFF,\x00", 5),
+      "   ",
+      "",
+  };
+  for (const std::string& octets : cas) {
+    Banc b;
+    const std::string chemin = EcrireOctets(b.dossier.Chemin(), "f.ret", octets);
+    std::vector<std::string> champs;
+    LecteurChamps lecteur;
+    ASSERT_EQ(lecteur.Ouvrir(chemin), 0);
+    std::string_view c;
+    while (lecteur.Lire(c) == 0) champs.emplace_back(c);
+    EXPECT_EQ(b.Charger(chemin), ResultatLexique::Partiel);
+    for (size_t i = 0; i < champs.size(); ++i)
+      EXPECT_EQ(b.lex.Entree(6, static_cast<int>(i + 1)), champs[i]) << i << " in " << octets.substr(0, 30);
+    EXPECT_EQ(b.lex.Entree(6, static_cast<int>(champs.size() + 1)), "");
+  }
 }
 
 // A word of six NUL bytes is a legal entry (the index keeps it apart from its free-slot marker).
