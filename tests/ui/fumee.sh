@@ -8,17 +8,27 @@ set -uo pipefail
 JEU="$1"
 ART="$2"
 mkdir -p "$ART"
-if [ -z "${VARLO_FUMEE_DANS_X:-}" ]; then
-  # Start our own X server; a fixed display number could race with one still shutting down.
-  export VARLO_FUMEE_DANS_X=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+
+# Our own X server. -displayfd lets the server take a free display number itself: a number chosen
+# beforehand (as xvfb-run -a does) races with other tests starting a server at the same time.
+NUMERO="$(mktemp /tmp/varlo-display.XXXXXX)"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$NUMERO" 2>/dev/null &
+XPID=$!
+for _ in $(seq 1 1000); do
+  [ -s "$NUMERO" ] && break
+  sleep 0.01
+done
+if [ ! -s "$NUMERO" ]; then
+  echo "FAIL: the X server did not start"; kill "$XPID" 2>/dev/null; rm -f "$NUMERO"; exit 1
 fi
+export DISPLAY=":$(head -1 "$NUMERO")"
+rm -f "$NUMERO"
 
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR="$(mktemp -d /tmp/varlo-xdg.XXXXXX)"
 chmod 700 "$XDG_RUNTIME_DIR"
 TRAVAIL="$(mktemp -d /tmp/varlo-fumee.XXXXXX)"
-trap 'rm -rf "$TRAVAIL" "$XDG_RUNTIME_DIR"' EXIT
+trap 'kill "$XPID" 2>/dev/null; rm -rf "$TRAVAIL" "$XDG_RUNTIME_DIR"' EXIT
 CONVERT=/usr/bin/convert
 echots() { date +%s%N; }
 echec=0
@@ -35,6 +45,7 @@ chercher() {
   for _ in $(seq 1 1500); do
     w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
     [ -n "$w" ] && break
+    kill -0 "$XPID" 2>/dev/null || break
     sleep 0.01
   done
   echo "$w"
@@ -47,6 +58,9 @@ compter() { # picture r g b
 }
 
 partie() { # nbLet jeuA2 expected-width word
+  if ! kill -0 "$XPID" 2>/dev/null; then
+    echo "FAIL: the X server is gone"; echec=1; return
+  fi
   local n="$1" j="$2" largeur="$3" mot="$4" nom="jeu-$1-lettres-$([ "$2" = 1 ] && echo deux || echo un)-joueur"
   local dossier="$TRAVAIL/$nom"
   mkdir -p "$dossier"
