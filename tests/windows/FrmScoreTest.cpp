@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -305,6 +306,36 @@ TEST_F(FenetreScores, LOuvertureTailleLeFichierAuxSoixanteMeilleursMaisLesFiltre
   const auto l = Liste(*f);
   ASSERT_EQ(l.size(), 1u);
   EXPECT_EQ(l[0], "001    13/12/26  21:03  J1           10      1");
+}
+
+TEST_F(FenetreScores, LesLignesHorsDuCommunNArretentRien) {
+  // Protects the cases the window decides with its model: a file of more than 1000 entries (the best
+  // one standing last), a short line that spells a score, and a line of spaces, all listed or left out
+  // without stopping the window; the short line disables the erase button.
+  std::string s = "\r\n";
+  for (int i = 1; i <= 1100; ++i) s += LigneEntree(i % 500 + 1, kQuand, "J" + std::to_string(i), 2) + "\r\n";
+  s += "99\r\n";       // shorter than five characters, score 99
+  s += "       \r\n";  // blanks only: no score
+  s += LigneEntree(9999, kQuand, "Dernier", 1) + "\r\n";
+  EcrireFichier(Fichier(), s);
+  auto f = Ouvrir();
+  const auto l = Liste(*f);
+  ASSERT_EQ(l.size(), 30u);
+  EXPECT_EQ(l[0].substr(0, 31), "001    13/12/26  21:03  Dernier");
+  EXPECT_FALSE(f->CmdEffacer()->isEnabled());
+  EXPECT_TRUE(f->Opt1()->isEnabled());
+  EXPECT_TRUE(rapports.liste.empty());
+
+  f->Opt1()->click();
+  ASSERT_EQ(f->LST()->count(), 1);
+  EXPECT_EQ(Liste(*f)[0].substr(0, 31), "001    13/12/26  21:03  Dernier");
+  // The line of blanks has no vocabulary digit: "Facile" reports it and leaves it out.
+  using R = std::pair<std::string, int16_t>;
+  EXPECT_EQ(rapports.liste, (std::vector<R>{{"104", ERR_TYPE}}));
+  // The file now holds the leading line and the 60 best, the last line read first among them.
+  const std::string apres = LireFichier(Fichier());
+  EXPECT_EQ(apres.substr(0, 2 + 46), "\r\n" + LigneEntree(9999, kQuand, "Dernier", 1));
+  EXPECT_EQ(std::count(apres.begin(), apres.end(), '\n'), 61);
 }
 
 TEST_F(FenetreScores, LeBoutonDInformationMontreLAide) {
