@@ -77,7 +77,7 @@ TEST(VersionFichier, TrouveLeBlocOuQuIlSoitEtEcritChaquePartieSansSigne) {
       {"debut", 0, {2, 2, 0, 0}, "2.2.0.0"},
       {"ordre", 7, {1, 2, 3, 4}, "1.2.3.4"},
       {"grands", 5000, {65535, 32768, 40000, 1}, "65535.32768.40000.1"},
-      {"frontiere", 65536 - 20, {3, 0, 7, 12}, "3.0.7.12"},
+      {"frontiere", 65536 - 30, {3, 0, 7, 12}, "3.0.7.12"}, // the block starts 10 bytes before 64 KiB
       {"fin", 200000, {9, 8, 7, 6}, "9.8.7.6"},
   };
   for (const auto& c : cas) {
