@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "OutilsUi.h"
+#include "platform/Liens.h"
 #include "ui/Disposition.h"
 
 namespace varlo::test {
@@ -201,6 +202,48 @@ TEST(FrmJouerTest, FermerDemandeConfirmation) {
     EXPECT_TRUE(fini);
   }
   FrmJouer::DefinirFinProgramme(nullptr);
+}
+
+// "Aide" opens aide.htm of the game folder through the desktop and leaves the game running; "À propos"
+// opens the window its factory makes, covers the grid, and a click on the cover closes that window
+// and gives the game back.
+TEST(FrmJouerTest, AideEtAProposOuvrentLeursFenetres) {
+  ContexteJeu c("MAISON", 6, 1);
+  auto f = c.Ouvrir();
+  std::vector<std::string> ouverts;
+  DefinirOuvreur([&ouverts](const std::string& chemin) {
+    ouverts.push_back(chemin);
+    return true;
+  });
+  QTest::mouseClick(f->vue().Bouton(Commande::Aide), Qt::LeftButton);
+  DefinirOuvreur(nullptr);
+  ASSERT_EQ(ouverts.size(), 1u);
+  EXPECT_EQ(ouverts[0], c.prog.CheminAppli + "aide.htm");
+  EXPECT_EQ(c.prog.JeuSuspendu, FAUX);
+
+  QPointer<QWidget> apropos;
+  FrmJouer::DefinirFabriqueAPropos([&apropos](FrmJouer&) {
+    auto* w = new QWidget;
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    apropos = w;
+    return w;
+  });
+  QTest::mouseClick(f->vue().Bouton(Commande::APropos), Qt::LeftButton);
+  FrmJouer::DefinirFabriqueAPropos(nullptr);
+  ASSERT_FALSE(apropos.isNull());
+  EXPECT_TRUE(f->vue().Couverture()->isVisible());
+  EXPECT_EQ(f->vue().Couverture()->geometry(), dispo::Cache(dispo::GrillePour(6)).Pixels());
+  EXPECT_EQ(c.prog.JeuSuspendu, VRAI);
+  EXPECT_FALSE(f->vue().Bouton(Commande::APropos)->isEnabled());
+  auto* inf = f->vue().Couverture()->findChild<QLabel*>(QStringLiteral("LblInf"));
+  EXPECT_EQ(inf->text(), Q("\n\n\nCliquez ici\npour reprendre\nla partie..."));
+  QTest::mouseClick(inf, Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(apropos.isNull());
+  EXPECT_FALSE(f->vue().Couverture()->isVisible());
+  EXPECT_EQ(c.prog.JeuSuspendu, FAUX);
+  EXPECT_TRUE(f->vue().Bouton(Commande::Scores)->isEnabled());
 }
 
 } // namespace varlo::test
