@@ -11,6 +11,7 @@
 #include "ui/Disposition.h"
 #include "ui/HoteQt.h"
 #include "ui/Images.h"
+#include "ui/VuePlateau.h"
 
 namespace varlo {
 namespace {
@@ -54,8 +55,9 @@ FrmDial1::FrmDial1(const std::string& nomJoueur, QWidget* jeu)
   setPalette(pal);
   setAutoFillBackground(true);
 
+  VuePlateau::InstallerPolices();
   QFont f(QStringLiteral("MS Sans Serif"));
-  f.setPointSizeF(9.75);
+  f.setPointSizeF(9);
   f.setBold(true);
   auto* image = new QLabel(this);
   image->setGeometry(kImage.Pixels());
