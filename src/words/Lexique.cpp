@@ -178,6 +178,10 @@ ResultatLexique Lexique::Charger(const std::string& chemin, Hote& hote, const Pr
         if (f++ < lus) continue;
         Ref& r = d_->dico[l][i];
         const std::string_view ancien = d_->Texte(r);
+        if (neuf.size() + ancien.size() > UINT32_MAX) { // beyond what an offset can address: dropped
+          r = Ref{};
+          continue;
+        }
         r.debut = static_cast<uint32_t>(neuf.size());
         neuf.append(ancien);
         if (r.longueur == longueur)
