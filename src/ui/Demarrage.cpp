@@ -21,11 +21,13 @@ constexpr int kAttenteOccupe = 50;   // ms between two tries while the game wind
 Demarrage::Demarrage() = default;
 
 Demarrage::~Demarrage() {
-  FrmErr::DefinirFermetureJeu(nullptr);
-  FrmErr::DefinirApresFermeture(nullptr);
-  FrmJouer::DefinirOuvertureReglages(nullptr);
-  FrmJouer::DefinirFabriqueScores(nullptr);
-  FrmJouer::DefinirFabriqueAPropos(nullptr);
+  if (lance_) { // a refused copy never set the hooks: those of the running one stay
+    FrmErr::DefinirFermetureJeu(nullptr);
+    FrmErr::DefinirApresFermeture(nullptr);
+    FrmJouer::DefinirOuvertureReglages(nullptr);
+    FrmJouer::DefinirFabriqueScores(nullptr);
+    FrmJouer::DefinirFabriqueAPropos(nullptr);
+  }
   ctx_.err.ouvrirFenetre = nullptr;
   delete FrmErr::Courante();
   delete jeu_.data();
@@ -44,6 +46,7 @@ bool Demarrage::Lancer(const std::string& cheminVerrou) {
     ctx_.prog.Reponse = hote.Afficher(m);
     return false;
   }
+  lance_ = true;
   ctx_.son.Precharger(QString::fromStdString(ctx_.prog.CheminAppli));
 
   ctx_.err.ouvrirFenetre = [this] { FrmErr::Signaler(ctx_.prog, ctx_.err); };
@@ -66,7 +69,8 @@ void Demarrage::OuvrirIntro() {
   auto* f = new FrmIntro(ctx_);
   intro_ = f;
   f->surJouer = [this] { OuvrirJeu(); };
-  f->surFermeture = [this] { QTimer::singleShot(0, this, &Demarrage::VerifierFin); };
+  // The window is gone once deleted (it deletes itself on closing): then see whether any window remains.
+  connect(f, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &Demarrage::VerifierFin); });
   f->Ouvrir();
 }
 

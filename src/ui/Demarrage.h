@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 #include "core/base/Erreurs.h"
 #include "core/base/Reglages.h"
@@ -47,12 +48,16 @@ class Demarrage : public QObject {
   // Opens a setup window (ModeRetour already set by the caller).
   void OuvrirIntro();
 
+  // How the program ends once its last window has closed (default: leave the application's loop).
+  std::function<void()> surFin;
+
  private:
   void OuvrirJeu();
   void RetourReglages();
   void VerifierFin();
 
   Contexte ctx_;
+  bool lance_ = false;
   VerrouInstance verrou_;
   QPointer<FrmIntro> intro_;
   QPointer<FrmJouer> jeu_;

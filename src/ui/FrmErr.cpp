@@ -182,7 +182,7 @@ void FrmErr::EnvoyerMail() {
 
 void FrmErr::closeEvent(QCloseEvent* e) {
   timDeb_->stop();
-  QDialog::closeEvent(e);
+  e->accept();
   if (LesCrochets().apresFermeture) QTimer::singleShot(0, LesCrochets().apresFermeture);
 }
 

@@ -1,0 +1,114 @@
+// Start-up: the setup window opens the game window, a second copy is refused, "Nouveau" comes back to the
+// setup window, and the program ends with its last window.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Outils.h"
+#include "setup/Options.h"
+#include "ui/Demarrage.h"
+#include "ui/FrmErr.h"
+
+namespace varlo {
+namespace {
+
+using test::Attendre;
+using test::DossierTemp;
+using test::Repondeur;
+
+// Runs in a game folder as the program does (its working directory), and goes back afterwards.
+struct DansLeDossier {
+  std::filesystem::path avant = std::filesystem::current_path();
+  explicit DansLeDossier(const DossierTemp& d) { std::filesystem::current_path(d.Chemin()); }
+  ~DansLeDossier() { std::filesystem::current_path(avant); }
+};
+
+std::string Lire(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// "Jouer..." opens the game window, whose opening closes the setup window after it wrote the options, before
+// the game draws who starts ("Au hasard" stays in the file).
+TEST(Demarrage, DuReglageAuJeu) {
+  DossierTemp d;
+  test::PreparerJeu(d);
+  DansLeDossier ici(d);
+  Demarrage dem;
+  int fins = 0;
+  dem.surFin = [&] { ++fins; };
+  ASSERT_TRUE(dem.Lancer(d.Fichier("verrou")));
+  EXPECT_EQ(dem.contexte().prog.CheminAppli, d.AvecSeparateur());
+  ASSERT_TRUE(Attendre([&] { return dem.intro() != nullptr && dem.intro()->isVisible(); }));
+  EXPECT_EQ(dem.contexte().prog.ModeRetour, RETOUR_DEMARRAGE);
+  {
+    Repondeur r("OK"); // the message naming who starts
+    QTest::mouseClick(dem.intro()->controle("CmdJouer"), Qt::LeftButton);
+    ASSERT_TRUE(Attendre([&] { return dem.jeu() != nullptr && dem.jeu()->isVisible(); }));
+  }
+  EXPECT_TRUE(Attendre([&] { return dem.intro() == nullptr; }));
+  EXPECT_EQ(dem.contexte().prog.ModeRetour, RETOUR_AUCUN);
+  const std::string options = Lire(d.Fichier("options.ret"));
+  EXPECT_NE(options.find("QuiDem=3\r\n"), std::string::npos) << options;
+  EXPECT_NE(options.find("NomJ2=Ninette\r\n"), std::string::npos);
+
+  // A second copy meanwhile: its message, then it ends.
+  {
+    Demarrage second;
+    Repondeur r("OK");
+    EXPECT_FALSE(second.Lancer(d.Fichier("verrou")));
+    ASSERT_EQ(r.textes.size(), 1);
+    EXPECT_EQ(r.textes[0], QString::fromUtf8("Le programme est déja lancé."));
+    EXPECT_EQ(r.titres[0], "Micro Varlo");
+    EXPECT_EQ(r.icones, QMessageBox::Warning);
+  }
+
+  // "Nouveau": the game window gives way to a fresh setup window for a new game; "Quitter" ends the program.
+  {
+    Repondeur r("Oui");
+    dem.jeu()->Executer(Commande::Nouveau);
+    EXPECT_EQ(dem.contexte().prog.ModeRetour, RETOUR_NOUVEAU) << r.textes.join("|").toStdString();
+    QTest::qWait(1000);
+    fprintf(stderr, "DEBUG intro=%p jeu=%p occupe=%d\n", (void*)dem.intro(), (void*)dem.jeu(), dem.jeu() ? dem.jeu()->jeu().Occupe() : -1);
+    ASSERT_TRUE(Attendre([&] { return dem.intro() != nullptr && dem.intro()->isVisible(); }));
+  }
+  EXPECT_TRUE(Attendre([&] { return dem.jeu() == nullptr; }));
+  auto* quitter = qobject_cast<QPushButton*>(dem.intro()->controle("CmdQuitter"));
+  EXPECT_EQ(quitter->text(), "Quitter");
+  EXPECT_FALSE(dem.intro()->controle("Fra2")->isVisible());
+  EXPECT_EQ(fins, 0);
+  QTest::mouseClick(quitter, Qt::LeftButton);
+  EXPECT_TRUE(Attendre([&] { return fins == 1; }));
+}
+
+// The program stays while the error window is open after the last other window closed.
+TEST(Demarrage, FinApresLaDerniereFenetre) {
+  DossierTemp d;
+  test::PreparerJeu(d);
+  DansLeDossier ici(d);
+  Demarrage dem;
+  int fins = 0;
+  dem.surFin = [&] { ++fins; };
+  ASSERT_TRUE(dem.Lancer(d.Fichier("verrou")));
+  ASSERT_TRUE(Attendre([&] { return dem.intro() != nullptr && dem.intro()->isVisible(); }));
+  dem.contexte().err.Signaler(lieu::SCORES_TOUT, ERR_INDICE);
+  ASSERT_NE(FrmErr::Courante(), nullptr);
+  dem.intro()->close();
+  QTest::qWait(50);
+  EXPECT_EQ(fins, 0);
+  QTest::mouseClick(FrmErr::Courante()->cmdFerme(), Qt::LeftButton);
+  EXPECT_TRUE(Attendre([&] { return fins == 1; }));
+}
+
+} // namespace
+} // namespace varlo

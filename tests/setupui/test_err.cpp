@@ -1,0 +1,150 @@
+// The error window: its texts and buttons, a second report, the code "111", the mail and its fallback.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+#include <sstream>
+
+#include "Outils.h"
+#include "platform/Liens.h"
+#include "platform/Processus.h"
+#include "setup/Installation.h"
+#include "ui/FrmErr.h"
+#include "words/Cp1252.h"
+
+namespace varlo {
+namespace {
+
+using test::Attendre;
+using test::DossierTemp;
+using test::Repondeur;
+
+// Program-wide values and hooks that record instead of acting; the window is removed at the end.
+struct Banc {
+  Programme prog;
+  Erreurs err;
+  int fermetures = 0, fins = 0;
+  std::vector<std::string> ouverts;
+  Banc() {
+    err.ouvrirFenetre = [this] { FrmErr::Signaler(prog, err); };
+    FrmErr::DefinirFermetureJeu([this] { ++fermetures; });
+    FrmErr::DefinirFinProgramme([this] { ++fins; });
+    DefinirOuvreur([this](const std::string& s) {
+      ouverts.push_back(s);
+      return true;
+    });
+  }
+  ~Banc() {
+    delete FrmErr::Courante();
+    FrmErr::DefinirFermetureJeu(nullptr);
+    FrmErr::DefinirFinProgramme(nullptr);
+    FrmErr::DefinirMessagerie(Messagerie{});
+    DefinirOuvreur(nullptr);
+  }
+};
+
+// The window shows where and what failed, with its caption and buttons; Enter is "Continuer".
+TEST(FrmErr, TextesEtBoutons) {
+  Banc b;
+  b.err.Signaler(lieu::OPTIONS_LECTURE, ERR_FIN_FICHIER);
+  FrmErr* f = FrmErr::Courante();
+  ASSERT_NE(f, nullptr);
+  EXPECT_TRUE(f->isVisible());
+  EXPECT_EQ(f->windowTitle(), "ERROR");
+  EXPECT_TRUE(f->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_FALSE(f->isModal());
+  EXPECT_EQ(f->txtE()->toPlainText(), QString::fromUtf8("Erreur n° 106 - 62\n\nL'entrée dépasse la fin de fichier"));
+  EXPECT_EQ(f->cmdMail()->text(), "Envoyer un email pour signaler l'erreur");
+  EXPECT_EQ(f->cmdEnd()->text(), QString::fromUtf8("Arrêt définitif du programme"));
+  EXPECT_EQ(f->cmdFerme()->text(), "Continuer");
+  EXPECT_TRUE(f->cmdFerme()->isDefault());
+  QTest::qWait(150);
+  EXPECT_TRUE(f->cmdFerme()->isEnabled()); // not "111"
+  EXPECT_EQ(b.fermetures, 0);
+  QPointer<FrmErr> garde = f;
+  QTest::keyClick(f, Qt::Key_Return);
+  EXPECT_TRUE(Attendre([&] { return garde.isNull(); }));
+}
+
+// A second report brings the open window back without changing its text; "Arrêt définitif" ends the program.
+TEST(FrmErr, SecondRapport) {
+  Banc b;
+  b.err.Signaler(lieu::OPTIONS_LECTURE, ERR_TYPE);
+  FrmErr* f = FrmErr::Courante();
+  const QString texte = f->txtE()->toPlainText();
+  b.err.Signaler(lieu::LEXIQUE_LECTURE, ERR_FIN_FICHIER);
+  EXPECT_EQ(FrmErr::Courante(), f);
+  EXPECT_EQ(f->txtE()->toPlainText(), texte);
+  QTest::mouseClick(f->cmdEnd(), Qt::LeftButton);
+  EXPECT_EQ(b.fins, 1);
+}
+
+// The word file missing ("111"): 100 ms later "Continuer" is disabled and the game window is closed.
+TEST(FrmErr, Code111) {
+  Banc b;
+  b.err.Signaler(lieu::MOTS_ABSENT, ERR_INTROUVABLE);
+  FrmErr* f = FrmErr::Courante();
+  EXPECT_TRUE(f->cmdFerme()->isEnabled());
+  EXPECT_TRUE(Attendre([&] { return b.fermetures == 1; }, 1000));
+  EXPECT_FALSE(f->cmdFerme()->isEnabled());
+  QTest::keyClick(f, Qt::Key_Return); // Enter does nothing now
+  EXPECT_EQ(FrmErr::Courante(), f);
+  // Reported while another report's window is open, it closes the game window too.
+  delete f;
+  b.err.Signaler(lieu::LEXIQUE_ABSENT, ERR_INTROUVABLE);
+  b.err.Signaler(lieu::MOTS_ABSENT, ERR_INTROUVABLE);
+  EXPECT_TRUE(Attendre([&] { return b.fermetures == 2; }, 1000));
+}
+
+// The mail goes to a program as an argument list, subject "Micro_Varlo", body with the latest values.
+TEST(FrmErr, MailEnvoye) {
+  Banc b;
+  DossierTemp d;
+  const std::string sortie = d.Fichier("argv"), script = d.Fichier("mail.sh");
+  std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << sortie << "'\n";
+  ::chmod(script.c_str(), 0755);
+  FrmErr::DefinirMessagerie(Messagerie{script, ""});
+  b.err.Signaler(lieu::OPTIONS_LECTURE, ERR_TYPE);
+  b.err.Signaler(lieu::LEXIQUE_LECTURE, ERR_FIN_FICHIER); // the mail takes these
+  Repondeur r;
+  QTest::mouseClick(FrmErr::Courante()->cmdMail(), Qt::LeftButton);
+  ASSERT_TRUE(AttendreProgrammes(5000));
+  std::ifstream in(sortie, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  const std::string attendu = std::string("--subject") + '\0' + "Micro_Varlo" + '\0' + "--body" + '\0' +
+                              Cp1252VersUtf8(" Erreur n\xB0 108 - 62\r\n\r\n" + TexteErreur(62)) + '\0' +
+                              kAdresseContact + '\0';
+  EXPECT_EQ(s.str(), attendu);
+  EXPECT_TRUE(r.textes.isEmpty()); // no fallback message
+}
+
+// No mail program: the fallback message with the contact address; "Oui" opens the web site, "Non" nothing.
+TEST(FrmErr, SansMessagerie) {
+  for (const char* reponse : {"Oui", "Non"}) {
+    SCOPED_TRACE(reponse);
+    Banc b;
+    DossierTemp d;
+    FrmErr::DefinirMessagerie(Messagerie{d.Fichier("absent"), d.Fichier("absent2")});
+    b.err.Signaler(lieu::OPTIONS_LECTURE, ERR_TYPE);
+    Repondeur r(reponse);
+    QTest::mouseClick(FrmErr::Courante()->cmdMail(), Qt::LeftButton);
+    ASSERT_EQ(r.textes.size(), 1);
+    EXPECT_TRUE(r.textes[0].startsWith("Impossible de trouver votre programme de messagerie.            \n\n"));
+    EXPECT_TRUE(r.textes[0].contains(QString("utiliser l'adresse ''") + kAdresseContact + "'' ou l'envoyer"));
+    EXPECT_EQ(r.titres[0], "Micro Varlo");
+    EXPECT_EQ(Cp1252VersUtf8(b.prog.TexteMsg), r.textes[0].replace('\n', "\r\n").toStdString());
+    if (std::string(reponse) == "Oui") {
+      EXPECT_EQ(b.ouverts, std::vector<std::string>{kSiteInternet});
+    } else {
+      EXPECT_TRUE(b.ouverts.empty());
+    }
+  }
+}
+
+} // namespace
+} // namespace varlo
