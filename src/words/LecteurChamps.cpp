@@ -92,14 +92,15 @@ int LecteurChamps::Ouvrir(const std::string& chemin) {
   finFichier_ = crEnAttente_ = false;
   tailleFichier_ = 0;
   if (chemin.empty() || chemin.find('\0') != std::string::npos) return ERR_INTROUVABLE;
-  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  // Not blocking: a pipe with no writer must not hang the game at its opening.
+  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return ErreurOuverture(errno);
   struct stat st {};
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) { // a folder, a pipe, a device: not a word file
     ::close(fd);
     return ERR_ACCES;
   }
-  if (S_ISREG(st.st_mode)) tailleFichier_ = static_cast<size_t>(st.st_size);
+  tailleFichier_ = static_cast<size_t>(st.st_size);
   fd_ = fd;
   return 0;
 }

@@ -42,7 +42,8 @@ class LecteurChamps {
   LecteurChamps(const LecteurChamps&) = delete;
   LecteurChamps& operator=(const LecteurChamps&) = delete;
 
-  // 0, or the game's error number: 53 no such file, 70 permission denied, 75 not a readable file.
+  // 0, or the game's error number: 53 no such file, 70 permission denied, 75 not a regular file
+  // (a folder, a pipe, a device) or not readable.
   int Ouvrir(const std::string& chemin);
 
   // Reads the next field: 0 and `champ` (valid until the next call), 62 when the file has no field

@@ -60,7 +60,8 @@ TEST(LecteurChamps, ReglesDesChamps) {
   }
 }
 
-// Opening reports the game's error numbers: missing file, a folder, an unreadable file.
+// Opening reports the game's error numbers: missing file, a folder, a device, a pipe, an unreadable
+// file; none of them hangs.
 TEST(LecteurChamps, ErreursOuverture) {
   DossierTemp d;
   LecteurChamps l;
@@ -68,6 +69,10 @@ TEST(LecteurChamps, ErreursOuverture) {
   EXPECT_EQ(l.Ouvrir(d.Fichier("absent/x.ret")), ERR_INTROUVABLE);
   EXPECT_EQ(l.Ouvrir(""), ERR_INTROUVABLE);
   EXPECT_EQ(l.Ouvrir(d.Chemin().string()), ERR_ACCES);
+  EXPECT_EQ(l.Ouvrir("/dev/zero"), ERR_ACCES); // endless: never read
+  const std::string tube = d.Fichier("tube.ret");
+  ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+  EXPECT_EQ(l.Ouvrir(tube), ERR_ACCES);         // no writer: must not wait for one
   const std::string f = EcrireOctets(d.Chemin(), "secret.ret", "ABCDEF\r\n");
   ::chmod(f.c_str(), 0);
   if (::geteuid() != 0) { // root reads anything
