@@ -34,8 +34,11 @@ class Lexique {
   // Entries are overwritten, never cleared: those a short file does not reach keep their old text.
   //   missing file: message "Le fichier varlodic.ret est introuvable." (title NomJeu, OK), then
   //   Signaler("109", 53), result Absent, lists untouched;
-  //   other failure: Signaler("108", n) (62 too few words, 70/75/57 open or read failure), the words
-  //   read so far kept, result Partiel.
+  //   other failure: Signaler("108", n) (62 too few words, 70/75/57 open or read failure, 7 a file
+  //   over 256 MB), the words read so far kept, result Partiel.
+  // The file is read in one call and its bytes kept as the entries' texts. Loading the same bytes as
+  // the last load again leaves the lists as they are (they would come out the same) and reports the
+  // same outcome.
   ResultatLexique Charger(const std::string& chemin, Hote& hote, const Programme& prog, Erreurs& err);
 
   // True when Rep is an entry of the list of its length (6, 7, 8), byte for byte.
