@@ -9,20 +9,30 @@ JEU="$1"
 ART="$2"
 mkdir -p "$ART"
 
-# Our own X server. -displayfd lets the server take a free display number itself: a number chosen
-# beforehand (as xvfb-run -a does) races with other tests starting a server at the same time.
-NUMERO="$(mktemp /tmp/varlo-display.XXXXXX)"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$NUMERO" 2>/dev/null &
-XPID=$!
-for _ in $(seq 1 1000); do
-  [ -s "$NUMERO" ] && break
-  sleep 0.01
+# Our own X server on a display number drawn at random far from the usual ones (:0, :99...): other
+# tests on this machine start servers of their own, and a number chosen by a rule they share
+# (xvfb-run -a, Xvfb -displayfd) can collide with one of theirs or lose its socket to it.
+XPID=""
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  n=$(( 300 + RANDOM % 600 ))
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+  XPID=$!
+  for _ in $(seq 1 500); do
+    [ -S "/tmp/.X11-unix/X$n" ] && break
+    kill -0 "$XPID" 2>/dev/null || break
+    sleep 0.01
+  done
+  if [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$XPID" 2>/dev/null; then
+    export DISPLAY=":$n"
+    break
+  fi
+  kill "$XPID" 2>/dev/null
+  XPID=""
 done
-if [ ! -s "$NUMERO" ]; then
-  echo "FAIL: the X server did not start"; kill "$XPID" 2>/dev/null; rm -f "$NUMERO"; exit 1
+if [ -z "$XPID" ]; then
+  echo "FAIL: no X server could be started"; exit 1
 fi
-export DISPLAY=":$(head -1 "$NUMERO")"
-rm -f "$NUMERO"
 
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR="$(mktemp -d /tmp/varlo-xdg.XXXXXX)"
@@ -78,9 +88,9 @@ partie() { # nbLet jeuA2 expected-width word
   if [ -z "$intro" ]; then
     echo "FAIL $nom: the setup window never mapped"; echec=1; kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; return
   fi
-  xdotool windowfocus --sync "$intro" 2>/dev/null
+  timeout 10 xdotool windowfocus --sync "$intro" 2>/dev/null
   t2=$(echots)
-  xdotool key --window "$intro" Return
+  timeout 10 xdotool key --window "$intro" Return
   wid=$(chercher '^     VARLO$')
   t3=$(echots)
   if [ -z "$wid" ]; then
@@ -88,21 +98,25 @@ partie() { # nbLet jeuA2 expected-width word
   fi
   echo "$nom: start to setup window shown $(( (t1 - t0) / 1000000 )) ms" >> "$ART/mesures.txt"
   echo "$nom: Enter in the setup window to game window shown $(( (t3 - t2) / 1000000 )) ms" >> "$ART/mesures.txt"
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  eval "$(timeout 10 xdotool getwindowgeometry --shell "$wid")"
   if [ "$WIDTH" != "$largeur" ] || [ "$HEIGHT" != 528 ]; then
     echo "FAIL $nom: window ${WIDTH}x${HEIGHT}, expected ${largeur}x528"; echec=1
   fi
+  # Centred across, a quarter of the free height from the top (no window manager: no frame).
+  if [ "$X" != $(( (1280 - largeur) / 2 )) ] || [ "$Y" != $(( (1024 - 528) / 4 )) ]; then
+    echo "FAIL $nom: window at $X,$Y, expected $(( (1280 - largeur) / 2 )),$(( (1024 - 528) / 4 ))"; echec=1
+  fi
   sleep 0.3
-  import -window "$wid" "$ART/$nom-vide.png"
+  timeout 10 import -window "$wid" "$ART/$nom-vide.png"
   local avant apres grille
   avant=$(compter "$ART/$nom-vide.png" 255 255 255)
-  xdotool windowfocus --sync "$wid"
+  timeout 10 xdotool windowfocus --sync "$wid"
   local k0 k1
   k0=$(echots)
-  xdotool type --delay 30 "$mot"
+  timeout 20 xdotool type --delay 30 "$mot"
   k1=$(echots)
   sleep 0.1
-  import -window "$wid" "$ART/$nom.png"
+  timeout 10 import -window "$wid" "$ART/$nom.png"
   apres=$(compter "$ART/$nom.png" 255 255 255)
   grille=$(compter "$ART/$nom.png" 0 0 192)
   # CoulGrille of the turquoise scheme fills every cell the player has not marked.
@@ -116,18 +130,18 @@ partie() { # nbLet jeuA2 expected-width word
   fi
   # The row is judged 350 ms after the last key, then marked letter by letter.
   sleep 2.5
-  import -window "$wid" "$ART/$nom-jugee.png"
+  timeout 10 import -window "$wid" "$ART/$nom-jugee.png"
   if [ "$n" = 6 ] && [ "$j" = 1 ]; then
     # The other two schemes and the pause, as pictures to look at.
-    xdotool mousemove --window "$wid" 52 160 click 1
+    timeout 10 xdotool mousemove --window "$wid" 52 160 click 1
     sleep 0.3
-    import -window "$wid" "$ART/$nom-gris.png"
-    xdotool mousemove --window "$wid" 52 160 click 1
+    timeout 10 import -window "$wid" "$ART/$nom-gris.png"
+    timeout 10 xdotool mousemove --window "$wid" 52 160 click 1
     sleep 0.3
-    import -window "$wid" "$ART/$nom-paille.png"
-    xdotool mousemove --window "$wid" 52 96 click 1
+    timeout 10 import -window "$wid" "$ART/$nom-paille.png"
+    timeout 10 xdotool mousemove --window "$wid" 52 96 click 1
     sleep 0.3
-    import -window "$wid" "$ART/$nom-pause.png"
+    timeout 10 import -window "$wid" "$ART/$nom-pause.png"
   fi
   echo "$nom: xdotool typing of ${#mot} keys $(( (k1 - k0) / 1000000 )) ms" >> "$ART/mesures.txt"
   echo "$nom: peak memory $(grep VmHWM /proc/$pid/status | awk '{print $2, $3}')" >> "$ART/mesures.txt"
