@@ -1,6 +1,7 @@
 #include "ui/Images.h"
 
 #include <QFont>
+#include <QGuiApplication>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,8 +12,12 @@
 namespace varlo::images {
 namespace {
 
+// A transparent picture of logical size t, with as many device pixels as the screen has per logical
+// pixel, so the pictures stay sharp on high-density screens. Drawing uses logical coordinates.
 QPixmap Vierge(QSize t) {
-  QPixmap p(t);
+  const qreal dpr = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+  QPixmap p(t * dpr);
+  p.setDevicePixelRatio(dpr);
   p.fill(Qt::transparent);
   return p;
 }
@@ -128,7 +133,7 @@ QPixmap Lumiere(Lampe l, int cote) {
 }
 
 QPixmap FondCadre(QSize t) {
-  QPixmap p(t);
+  QPixmap p = Vierge(t);
   QPainter g(&p);
   const QRectF r(0, 0, t.width(), t.height());
   QLinearGradient lg(r.topLeft(), r.bottomRight());
