@@ -225,8 +225,8 @@ void FrmIntro::Construire() {
   for (int i = 0; i < 6; ++i) {
     QWidget* cadre = controles_.at(kCadresAide[i]);
     auto* img = new QToolButton(cadre);
-    const int x = i >= 3 ? 6060 : i == 1 ? 2700 : 2820;
-    img->setGeometry(Zone(x, 195, 300, 300));
+    const int x = i >= 3 ? 6090 : i == 1 ? 2730 : 2850;
+    img->setGeometry(Zone(x, 270, 270, 270));
     img->setAutoRaise(true);
     img->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     img->setIconSize(QSize(16, 16));
