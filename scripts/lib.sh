@@ -11,7 +11,7 @@ VARLO_PACKAGES=(
   xvfb xauth xdotool imagemagick x11-utils
   fonts-liberation2 fonts-dejavu-core
   wfrench mythes-fr stardict-xmlittre dict-freedict-fra-eng zlib1g-dev
-  nodejs npm
+  xdg-utils
 )
 
 varlo_sudo() {
@@ -36,6 +36,9 @@ varlo_install_badwords() {
   local dir="$VARLO_ROOT/third_party/npm"
   if [ ! -f "$dir/node_modules/french-badwords-list/package.json" ]; then
     mkdir -p "$dir"
+    # npm comes with some Node.js builds and conflicts with Debian's npm package there: only a machine
+    # without any npm gets Debian's.
+    command -v npm >/dev/null 2>&1 || varlo_install_packages nodejs npm || true
     (cd "$dir" && npm install --silent --no-audit --no-fund --prefix "$dir" french-badwords-list >/dev/null 2>&1) ||
       echo "warning: could not install french-badwords-list; the built-in list of excluded words is used alone" >&2
   fi
