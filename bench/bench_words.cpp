@@ -16,6 +16,7 @@
 #include "core/base/Hote.h"
 #include "core/base/Reglages.h"
 #include "support/FichiersMots.h"
+#include "support/HoteMuet.h"
 #include "words/Lexique.h"
 #include "words/MotsATrouver.h"
 
@@ -23,16 +24,7 @@ namespace {
 
 using namespace varlo;
 
-class HoteMuet : public Hote {
- public:
-  int16_t Afficher(const Message&) override { return BOUTON_OK; }
-  void JouerSon(const std::string&) override {}
-  void Pause(int) override {}
-  void OuvrirFinDePartie(const std::string&) override {}
-  void ArmerMinuterie(Minuterie, int) override {}
-  void ArreterMinuterie(Minuterie) override {}
-  DateHeure Maintenant() override { return {}; }
-};
+using test::HoteMuet;
 
 // The files, written once for the whole run: a full synthetic lexicon, and a word file whose
 // definitions have the length of real ones (about 60 characters, a few commas).

@@ -9,6 +9,7 @@
 #include "Sources.h"
 #include "Texte.h"
 #include "support/FichiersMots.h"
+#include "support/HoteMuet.h"
 #include "words/Cle.h"
 #include "words/Cp1252.h"
 #include "words/Lexique.h"
@@ -17,20 +18,6 @@
 namespace varlo::test {
 namespace {
 
-class HoteMuet : public Hote {
- public:
-  std::vector<Message> messages;
-  int16_t Afficher(const Message& m) override {
-    messages.push_back(m);
-    return BOUTON_OK;
-  }
-  void JouerSon(const std::string&) override {}
-  void Pause(int) override {}
-  void OuvrirFinDePartie(const std::string&) override {}
-  void ArmerMinuterie(Minuterie, int) override {}
-  void ArreterMinuterie(Minuterie) override {}
-  DateHeure Maintenant() override { return {}; }
-};
 
 struct Section {
   int NbLet;

@@ -7,23 +7,12 @@
 #include "FichiersJeu.h"
 #include "Outils.h"
 #include "support/FichiersMots.h"
+#include "support/HoteMuet.h"
 #include "words/Cp1252.h"
 #include "words/MotsATrouver.h"
 
 namespace varlo::test {
 namespace {
-
-class HoteMuet : public Hote {
- public:
-  int messages = 0;
-  int16_t Afficher(const Message&) override { return ++messages, BOUTON_OK; }
-  void JouerSon(const std::string&) override {}
-  void Pause(int) override {}
-  void OuvrirFinDePartie(const std::string&) override {}
-  void ArmerMinuterie(Minuterie, int) override {}
-  void ArreterMinuterie(Minuterie) override {}
-  DateHeure Maintenant() override { return {}; }
-};
 
 // Word number i of `n` letters written in UTF-8 with accents and a ligature now and then (folded by
 // the tool), and its plain capital form.
@@ -82,7 +71,7 @@ TEST(ListePlate, AllerRetourParLeLecteurDuJeu) {
     EXPECT_EQ(liste.TabMot, l.mots[s]);
     EXPECT_EQ(liste.TabDef, l.defs[s]);
   }
-  EXPECT_EQ(hote.messages, 0);
+  EXPECT_TRUE(hote.messages.empty());
 }
 
 // Protects the checks of the plain list: each bad line is refused with a message naming its number.

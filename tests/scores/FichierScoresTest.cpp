@@ -110,8 +110,8 @@ TEST(LireLignes, FinsDeLigne) {
       {"\"x\",y\r\n", {"\"x\",y"}},
   };
   for (const Cas& c : cas) {
-    Ecrire(d.Fichier(), c.contenu);
-    LignesFichier f = LireLignes(d.Fichier());
+    Ecrire(d.Fichier("bestscor.ret"), c.contenu);
+    LignesFichier f = LireLignes(d.Fichier("bestscor.ret"));
     EXPECT_EQ(f.erreur, 0);
     EXPECT_EQ(f.lignes, c.lignes);
   }
@@ -122,7 +122,7 @@ TEST(LireLignes, FinsDeLigne) {
 // the first slot not above |score| lets the result in.
 TEST(TesterQualification, Seuils) {
   DossierTemp d;
-  const std::string f = d.Fichier();
+  const std::string f = d.Fichier("bestscor.ret");
   std::string trenteLignes = "\r\n";
   for (int i = 0; i < 29; ++i) trenteLignes += "500    01/01/26  10:00  X            500     1\r\n";
   struct Cas {
@@ -163,7 +163,7 @@ TEST(TesterQualification, Seuils) {
 // lines, or an unreadable file, give an error number and no offer.
 TEST(TesterQualification, Echecs) {
   DossierTemp d;
-  const std::string f = d.Fichier();
+  const std::string f = d.Fichier("bestscor.ret");
   Ecrire(f, "\r\n9E9    x\r\n");
   Qualification q = TesterQualification(f, 5000);
   EXPECT_EQ(q.erreur, ERR_DEPASSEMENT);
@@ -184,7 +184,7 @@ TEST(TesterQualification, Echecs) {
 // Protects appending: the leading line on creation, earlier lines never damaged, names kept whole.
 TEST(AjouterLigne, CreationEtSuite) {
   DossierTemp d;
-  const std::string f = d.Fichier();
+  const std::string f = d.Fichier("bestscor.ret");
   const std::string a = LigneEntree(864, k13Dec2026, "Aurel", 2);
   ASSERT_EQ(AjouterLigne(f, a), 0);
   EXPECT_EQ(Lire(f), "\r\n" + a + "\r\n");
@@ -211,7 +211,7 @@ TEST(AjouterLigne, CreationEtSuite) {
 // Protects the earlier lines when an append fails half-way (full disk): the file is cut back.
 TEST(AjouterLigne, EchecSansDommage) {
   DossierTemp d;
-  const std::string f = d.Fichier();
+  const std::string f = d.Fichier("bestscor.ret");
   const std::string avant = "\r\n" + LigneEntree(864, k13Dec2026, "Aurel", 2) + "\r\n";
   Ecrire(f, avant);
   int16_t e;
@@ -244,7 +244,7 @@ TEST(AjouterLigne, EchecSansDommage) {
 // equal scores is the one dropped; unranked lines go.
 TEST(TaillerFichier, SoixanteMeilleuresEnOrdre) {
   DossierTemp d;
-  const std::string f = d.Fichier();
+  const std::string f = d.Fichier("bestscor.ret");
   std::vector<std::string> lignes;
   for (int i = 0; i < 59; ++i) lignes.push_back(LigneEntree(100 + i, k13Dec2026, "J" + std::to_string(i), 1));
   lignes.insert(lignes.begin() + 10, "10     premier dix");
@@ -268,7 +268,7 @@ TEST(TaillerFichier, SoixanteMeilleuresEnOrdre) {
 // and leaves no stray file in the folder.
 TEST(RemplacerFichier, EffacementEtEchecAtomique) {
   DossierTemp d;
-  const std::string f = d.Fichier();
+  const std::string f = d.Fichier("bestscor.ret");
   const std::string ancien = "\r\n864    13/12/26  21:03  Aurel        864     2\r\n";
   Ecrire(f, ancien);
   ASSERT_EQ(EffacerFichier(f), 0);

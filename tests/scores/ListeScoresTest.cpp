@@ -31,7 +31,7 @@ std::string Fichier(const std::vector<std::string>& entrees) {
 // Protects the three states of an empty table: no file, a leading line alone, a zero-byte file.
 TEST(ListeScores, TableauVide) {
   DossierTemp d;
-  const std::string f = d.Fichier();
+  const std::string f = d.Fichier("bestscor.ret");
   ListeScores absent(f);
   VueScores v = absent.Charger();
   EXPECT_TRUE(v.messageFichierAbsent);
@@ -68,7 +68,7 @@ TEST(ListeScores, TableauVide) {
 // columns of the list line (rank, date, time, name, score, vocabulary digit).
 TEST(ListeScores, PremiereVictoireAuRangUn) {
   DossierTemp d;
-  const std::string f = d.Fichier();
+  const std::string f = d.Fichier("bestscor.ret");
   ASSERT_TRUE(TesterQualification(f, 864).qualifie);
   ASSERT_EQ(AjouterLigne(f, Entree(864, "Aurel", 2, 13)), 0);
   ListeScores l(f);
@@ -90,7 +90,7 @@ TEST(ListeScores, PremiereVictoireAuRangUn) {
 // lines with three-digit ranks, names with commas, quotes and accents kept whole.
 TEST(ListeScores, Classement) {
   DossierTemp d;
-  const std::string f = d.Fichier();
+  const std::string f = d.Fichier("bestscor.ret");
   const std::string zoe = Utf8VersCp1252("\"Zoé\", l'as");
   std::vector<std::string> e = {Entree(0, "Zero", 1), Entree(300, "Ancien", 1, 2), "xx damaged",
                                 Entree(300, "Recent", 1, 3), Entree(900, zoe, 2)};
@@ -117,7 +117,7 @@ TEST(ListeScores, Classement) {
 // reported with the filter's code; "Tout" leaves damaged lines out silently.
 TEST(ListeScores, Filtres) {
   DossierTemp d;
-  const std::string f = d.Fichier();
+  const std::string f = d.Fichier("bestscor.ret");
   std::vector<std::string> e;
   for (int i = 0; i < 37; ++i) e.push_back(Entree(500 + i, "M" + std::to_string(i), 2));
   e.insert(e.begin() + 5, Entree(20, "F1", 1));
@@ -165,7 +165,7 @@ TEST(ListeScores, Filtres) {
 // lowest dropped) while the filters of that opening still see every line read.
 TEST(ListeScores, TailleA60EnOuvrant) {
   DossierTemp d;
-  const std::string f = d.Fichier();
+  const std::string f = d.Fichier("bestscor.ret");
   std::vector<std::string> e;
   for (int i = 0; i < 59; ++i) e.push_back(Entree(100 + i, "M" + std::to_string(i), 2));
   e.insert(e.begin() + 3, Entree(50, "Bas1", 1));
@@ -190,7 +190,7 @@ TEST(ListeScores, TailleA60EnOuvrant) {
 // Protects a long file: a better line beyond the 1000th entry line is not lost by the trimming.
 TEST(ListeScores, AuDelaDeMilleLignes) {
   DossierTemp d;
-  const std::string f = d.Fichier();
+  const std::string f = d.Fichier("bestscor.ret");
   std::vector<std::string> e;
   for (int i = 0; i < 1500; ++i) e.push_back(Entree(10 + i % 50, "J", 1));
   e[1200] = Entree(9999, "Champion", 2);
@@ -207,7 +207,7 @@ TEST(ListeScores, AuDelaDeMilleLignes) {
 // the next opening shows the empty table; a failed write is reported with "103" and keeps the lines.
 TEST(ListeScores, Effacement) {
   DossierTemp d;
-  const std::string f = d.Fichier();
+  const std::string f = d.Fichier("bestscor.ret");
   const std::string contenu = Fichier({Entree(864, "Aurel", 2), Entree(12, "Bob", 1)});
   Ecrire(f, contenu);
   ListeScores l(f);
@@ -235,7 +235,7 @@ TEST(ListeScores, Effacement) {
 // Protects against short or odd entry lines: listed without a crash, the erase button disabled.
 TEST(ListeScores, LignesCourtes) {
   DossierTemp d;
-  const std::string f = d.Fichier();
+  const std::string f = d.Fichier("bestscor.ret");
   Ecrire(f, "\r\n12\r\n7\r\n" + Entree(50, "Ok", 1) + "\r\n");
   ListeScores l(f);
   VueScores v = l.Charger();

@@ -16,6 +16,7 @@
 
 #include "Script.h"
 #include "support/FichiersMots.h"
+#include "support/LimiteTaille.h"
 
 namespace varlo::test {
 
@@ -23,26 +24,6 @@ inline std::string Lire(const std::string& chemin) {
   std::ifstream f(chemin, std::ios::binary);
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
-
-// While alive, any file write beyond `octets` bytes fails (EFBIG), as on a full disk; works for root too.
-class LimiteTaille {
- public:
-  explicit LimiteTaille(rlim_t octets) {
-    ancienSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &ancienne_);
-    rlimit r = ancienne_;
-    r.rlim_cur = octets;
-    ::setrlimit(RLIMIT_FSIZE, &r);
-  }
-  ~LimiteTaille() {
-    ::setrlimit(RLIMIT_FSIZE, &ancienne_);
-    std::signal(SIGXFSZ, ancienSignal_);
-  }
-
- private:
-  rlimit ancienne_{};
-  void (*ancienSignal_)(int) = nullptr;
-};
 
 struct Transcript {
   int code = 0;
