@@ -1,6 +1,7 @@
 // Opening documents and addresses, the mailto addresses and the size text (see Liens.h).
 #include "platform/Liens.h"
 
+#include "platform/Processus.h"
 #include "platform/VersionFichier.h"
 
 #include <cerrno>
@@ -12,13 +13,10 @@
 #include <mutex>
 #include <optional>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <system_error>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace varlo {
 namespace {
@@ -38,41 +36,9 @@ EtatOuvertures& Etat() {
   return *etat;
 }
 
-// Starts a program found on PATH with exactly these arguments, without a shell and without waiting.
-// Its standard input is /dev/null, its signals are the defaults and it gets a session of its own, so
-// that it outlives the game and never reads the game's terminal. Returns its process id, or -1.
-pid_t Lancer(const std::vector<std::string>& arguments) {
-  std::vector<char*> argv;
-  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawnattr_t attributs;
-  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
-  if (posix_spawnattr_init(&attributs) != 0) {
-    posix_spawn_file_actions_destroy(&actions);
-    return -1;
-  }
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  sigset_t vide, defauts;
-  sigemptyset(&vide);
-  sigemptyset(&defauts);
-  sigaddset(&defauts, SIGPIPE);
-  sigaddset(&defauts, SIGCHLD);
-  short drapeaux = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
-#ifdef POSIX_SPAWN_SETSID
-  drapeaux |= POSIX_SPAWN_SETSID;
-#endif
-  posix_spawnattr_setflags(&attributs, drapeaux);
-  posix_spawnattr_setsigmask(&attributs, &vide);
-  posix_spawnattr_setsigdefault(&attributs, &defauts);
-
-  pid_t pid = -1;
-  const int rc = posix_spawnp(&pid, argv[0], &actions, &attributs, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributs);
-  return rc == 0 ? pid : -1;
-}
+// Starts a program found on PATH with exactly these arguments, without a shell and without waiting (see
+// DemarrerProgramme). Returns its process id, or -1.
+pid_t Lancer(const std::vector<std::string>& arguments) { return DemarrerProgramme(arguments); }
 
 // Waits for a process; true when it ended with the exit code 0.
 bool Attendre(pid_t pid) {

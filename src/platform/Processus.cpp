@@ -41,18 +41,18 @@ void Recolter(pid_t pid) {
 
 } // namespace
 
-bool LancerProgramme(const std::vector<std::string>& arguments) {
-  if (arguments.empty() || arguments[0].empty()) return false;
+int DemarrerProgramme(const std::vector<std::string>& arguments) {
+  if (arguments.empty() || arguments[0].empty()) return -1;
   std::vector<char*> argv;
   for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attributs;
-  if (posix_spawn_file_actions_init(&actions) != 0) return false;
+  if (posix_spawn_file_actions_init(&actions) != 0) return -1;
   if (posix_spawnattr_init(&attributs) != 0) {
     posix_spawn_file_actions_destroy(&actions);
-    return false;
+    return -1;
   }
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   sigset_t vide, defauts;
@@ -74,7 +74,12 @@ bool LancerProgramme(const std::vector<std::string>& arguments) {
   const int rc = ::posix_spawnp(&pid, argv[0], &actions, &attributs, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attributs);
-  if (rc != 0 || pid <= 0) return false;
+  return rc == 0 && pid > 0 ? pid : -1;
+}
+
+bool LancerProgramme(const std::vector<std::string>& arguments) {
+  const pid_t pid = DemarrerProgramme(arguments);
+  if (pid <= 0) return false;
 
   Suivi& s = LeSuivi();
   {

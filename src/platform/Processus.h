@@ -14,6 +14,10 @@ namespace varlo {
 // in the background when it ends, so none stays behind as a zombie.
 bool LancerProgramme(const std::vector<std::string>& arguments);
 
+// Starts a program exactly as LancerProgramme does, but leaves waiting for it to the caller (who needs its
+// exit code): returns its process id, or -1 when it could not be started.
+int DemarrerProgramme(const std::vector<std::string>& arguments);
+
 // Waits until every program started by LancerProgramme has ended, at most delaiMs milliseconds; true when
 // they all have. The game never waits for them: tests do, to read what a program recorded.
 bool AttendreProgrammes(int delaiMs);
