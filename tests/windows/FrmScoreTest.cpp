@@ -69,7 +69,7 @@ class FenetreScores : public ::testing::Test {
   }
 
   static std::string Rang(int r) {
-    char t[8];
+    char t[16];
     std::snprintf(t, sizeof t, "%03d", r);
     return t;
   }
