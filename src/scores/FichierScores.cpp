@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "core/base/Erreurs.h"
+#include "core/base/Fichiers.h"
 #include "words/Cp1252.h"
 
 namespace varlo {
@@ -20,46 +21,6 @@ namespace varlo {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
-
-// The game's error number for a failed system call.
-int16_t NumeroErreur(int e) {
-  switch (e) {
-    case ENOENT: return ERR_INTROUVABLE;
-    case EACCES:
-    case EPERM:
-    case EROFS: return ERR_PERMISSION;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG: return 61; // "Disque plein"
-    case EIO: return ERR_ENTREE_SORTIE;
-    default: return ERR_ACCES;
-  }
-}
-
-// Writes all of texte at offset; false with errno set on failure.
-bool EcrireTout(int fd, std::string_view texte, off_t offset) {
-  while (!texte.empty()) {
-    ssize_t n = ::pwrite(fd, texte.data(), texte.size(), offset);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) {
-      errno = ENOSPC;
-      return false;
-    }
-    texte.remove_prefix(static_cast<std::size_t>(n));
-    offset += n;
-  }
-  return true;
-}
-
-std::string Dossier(const std::string& chemin) {
-  auto pos = chemin.find_last_of('/');
-  if (pos == std::string::npos) return ".";
-  if (pos == 0) return "/";
-  return chemin.substr(0, pos);
-}
 
 std::string Deux(int v) {
   char tampon[8];
@@ -155,7 +116,7 @@ LignesFichier LireLignes(const std::string& chemin) {
   LignesFichier r;
   int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    r.erreur = NumeroErreur(errno);
+    r.erreur = NumeroErreurSysteme(errno);
     return r;
   }
   std::string contenu;
@@ -164,7 +125,7 @@ LignesFichier LireLignes(const std::string& chemin) {
     ssize_t n = ::read(fd, tampon, sizeof tampon);
     if (n < 0) {
       if (errno == EINTR) continue;
-      r.erreur = NumeroErreur(errno);
+      r.erreur = NumeroErreurSysteme(errno);
       ::close(fd);
       return r;
     }
@@ -212,12 +173,12 @@ int16_t AjouterLigne(const std::string& chemin, std::string_view ligne) {
     fd = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     cree = fd >= 0;
   }
-  if (fd < 0) return NumeroErreur(errno);
+  if (fd < 0) return NumeroErreurSysteme(errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     int e = errno;
     ::close(fd);
-    return NumeroErreur(e);
+    return NumeroErreurSysteme(e);
   }
   off_t taille = st.st_size;
   std::string texte;
@@ -228,7 +189,7 @@ int16_t AjouterLigne(const std::string& chemin, std::string_view ligne) {
     if (::pread(fd, &dernier, 1, taille - 1) != 1) {
       int e = errno;
       ::close(fd);
-      return NumeroErreur(e);
+      return NumeroErreurSysteme(e);
     }
     if (dernier == '\r') texte = "\n";
     else if (dernier != '\n') texte = kCrLf;
@@ -240,39 +201,9 @@ int16_t AjouterLigne(const std::string& chemin, std::string_view ligne) {
     if (::ftruncate(fd, taille) != 0) { /* nothing more can be done; the error is reported */ }
     ::close(fd);
     if (cree) ::unlink(chemin.c_str());
-    return NumeroErreur(e);
+    return NumeroErreurSysteme(e);
   }
-  if (::close(fd) != 0) return NumeroErreur(errno);
-  return 0;
-}
-
-int16_t RemplacerFichier(const std::string& chemin, std::string_view contenu) {
-  std::string dossier = Dossier(chemin);
-  std::string modele = dossier + "/.bestscor.XXXXXX";
-  int fd = ::mkstemp(modele.data());
-  if (fd < 0) return NumeroErreur(errno);
-  struct stat ancien {};
-  mode_t mode = ::stat(chemin.c_str(), &ancien) == 0 ? (ancien.st_mode & 07777) : 0644;
-  bool ok = ::fchmod(fd, mode) == 0 && EcrireTout(fd, contenu, 0) && ::fsync(fd) == 0;
-  int e = errno;
-  if (::close(fd) != 0 && ok) {
-    ok = false;
-    e = errno;
-  }
-  if (ok && ::rename(modele.c_str(), chemin.c_str()) != 0) {
-    ok = false;
-    e = errno;
-  }
-  if (!ok) {
-    ::unlink(modele.c_str());
-    return NumeroErreur(e);
-  }
-  // Make the rename itself durable; a failure here leaves a valid file either way.
-  int d = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (d >= 0) {
-    ::fsync(d);
-    ::close(d);
-  }
+  if (::close(fd) != 0) return NumeroErreurSysteme(errno);
   return 0;
 }
 

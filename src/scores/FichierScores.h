@@ -91,10 +91,6 @@ int16_t TaillerFichier(const std::string& chemin, const std::vector<std::string>
 // error number; the best-scores window reports it with code "103".
 int16_t EffacerFichier(const std::string& chemin);
 
-// Writes contenu as the whole file, through a new file in the same folder renamed over the old one.
-// Returns 0 or the error number.
-int16_t RemplacerFichier(const std::string& chemin, std::string_view contenu);
-
 // The question asked after the end-of-game dialog of a qualifying win (title "Enregistrement...",
 // buttons Oui/Non, warning icon), for the winner's name (Windows-1252).
 Message MessageEnregistrement(std::string_view nomGagnant);

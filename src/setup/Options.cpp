@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/Fichiers.h"
 #include "words/Cp1252.h"
 
 namespace varlo {
@@ -25,25 +26,6 @@ bool EgalSansCasse(std::string_view a, std::string_view b) {
     if (x != y) return false;
   }
   return true;
-}
-
-// The run-time error number of a failed system call on a file.
-int16_t NumeroErreurSysteme(int e) {
-  switch (e) {
-    case ENOENT: return ERR_INTROUVABLE;
-    case EACCES:
-    case EPERM:
-    case EROFS: return ERR_PERMISSION;
-    case ENOSPC:
-#ifdef EDQUOT
-    case EDQUOT:
-#endif
-      return 61; // disk full
-    case EIO: return ERR_ENTREE_SORTIE;
-    case EMFILE:
-    case ENFILE: return 67; // too many files
-    default: return ERR_ACCES;
-  }
 }
 
 // Closes a descriptor on every path.
@@ -228,43 +210,8 @@ EcritureOptions EcrireOptions(const std::string& dossier, const Reglages& r) {
   EcritureOptions res;
   res.chemin = CheminFichierOptions(dossier);
   const std::string texte = TexteOptions(r);
-  std::string modele = dossier + ".options.ret.XXXXXX";
-  std::vector<char> nomTemp(modele.begin(), modele.end());
-  nomTemp.push_back('\0');
-  Descripteur d;
-  d.fd = ::mkostemp(nomTemp.data(), O_CLOEXEC);
-  if (d.fd < 0) {
-    res.numero = NumeroErreurSysteme(errno);
-    return res;
-  }
-  auto echec = [&](int e) {
-    res.numero = NumeroErreurSysteme(e);
-    ::unlink(nomTemp.data());
-    return res;
-  };
-  // mkstemp creates the file for its owner only; give it the rights of an ordinary new file.
-  mode_t masque = ::umask(0);
-  ::umask(masque);
-  ::fchmod(d.fd, 0666 & ~masque);
-  size_t ecrit = 0;
-  while (ecrit < texte.size()) {
-    ssize_t n = ::write(d.fd, texte.data() + ecrit, texte.size() - ecrit);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return echec(errno);
-    }
-    ecrit += static_cast<size_t>(n);
-  }
-  if (::fsync(d.fd) != 0) return echec(errno);
-  int fd = d.fd;
-  d.fd = -1;
-  if (::close(fd) != 0) return echec(errno);
-  if (::rename(nomTemp.data(), res.chemin.c_str()) != 0) return echec(errno);
-  // Make the rename itself durable.
-  Descripteur rep;
-  rep.fd = ::open(dossier.empty() ? "." : dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (rep.fd >= 0) ::fsync(rep.fd);
-  res.ok = true;
+  res.numero = RemplacerFichier(res.chemin, texte);
+  res.ok = res.numero == 0;
   return res;
 }
 

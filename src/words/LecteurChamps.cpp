@@ -11,19 +11,10 @@
 #endif
 
 #include "core/base/Erreurs.h"
+#include "core/base/Fichiers.h"
 
 namespace varlo {
 namespace {
-
-int ErreurOuverture(int e) {
-  switch (e) {
-    case ENOENT:
-    case ENOTDIR: return ERR_INTROUVABLE;
-    case EACCES:
-    case EPERM: return ERR_PERMISSION;
-    default: return ERR_ACCES;
-  }
-}
 
 #ifdef __SSE2__
 const char* FinSse2(const char* p, const char* fin) {
@@ -94,7 +85,7 @@ int LecteurChamps::Ouvrir(const std::string& chemin) {
   if (chemin.empty() || chemin.find('\0') != std::string::npos) return ERR_INTROUVABLE;
   // Not blocking: a pipe with no writer must not hang the game at its opening.
   const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return ErreurOuverture(errno);
+  if (fd < 0) return NumeroErreurSysteme(errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) { // a folder, a pipe, a device: not a word file
     ::close(fd);

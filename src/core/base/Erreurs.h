@@ -22,6 +22,8 @@ enum : int16_t {
   ERR_PERMISSION = 70,  // permission denied
   ERR_ACCES = 75,       // path/file access error
   ERR_ENTREE_SORTIE = 57, // device I/O error
+  ERR_DISQUE_PLEIN = 61,  // disk full
+  ERR_TROP_FICHIERS = 67, // too many files
 };
 
 // Location codes: where a failure was trapped.
