@@ -11,19 +11,11 @@
 #include <string>
 
 #include "core/base/Hote.h"
+#include "support/HoteMuet.h"
 
 namespace varlo::fuzz {
 
-class HoteMuet : public Hote {
- public:
-  int16_t Afficher(const Message&) override { return BOUTON_OK; }
-  void JouerSon(const std::string&) override {}
-  void Pause(int) override {}
-  void OuvrirFinDePartie(const std::string&) override {}
-  void ArmerMinuterie(Minuterie, int) override {}
-  void ArreterMinuterie(Minuterie) override {}
-  DateHeure Maintenant() override { return {}; }
-};
+using test::HoteMuet;
 
 // Rewrites the process's own temporary file with the given bytes and returns its path.
 inline const std::string& EcrireEntree(const uint8_t* octets, size_t taille) {

@@ -92,19 +92,14 @@ int HoteFactice::NombreSons(const std::string& fichier) const {
 }
 
 Reglages ReglagesTest() {
+  // The missing-file defaults (Aurel, Ninette, 15 s a word, correction, check and sounds on, Turquoise),
+  // made small: one player, 6 letters, 4 points, 10 minutes, easy words, player 1 first.
   Reglages r = ReglagesFichierAbsent();
-  r.NomJ1 = "Aurel";
-  r.NomJ2 = "Ninette";
   r.MaxPoint = 4;
   r.NbLet = 6;
   r.TpsPartie = 10;
-  r.Tps = 15;
-  r.Corriger = 1;
-  r.Verifier = 1;
   r.JeuA2 = 0;
-  r.Son = 1;
   r.Ardu = 1;
-  r.Couleur = 1;
   r.QuiDem = 1;
   return r;
 }

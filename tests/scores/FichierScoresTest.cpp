@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "DossierTemp.h"
+#include "OutilsFichiers.h"
 #include "core/base/Erreurs.h"
 #include "words/Cp1252.h"
 

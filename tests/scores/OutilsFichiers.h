@@ -1,12 +1,8 @@
 // File helpers of the best-scores tests; temporary folders and the file size limit come from tests/support.
 #pragma once
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
