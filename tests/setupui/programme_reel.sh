@@ -13,7 +13,7 @@ done
 command -v xvfb-run > /dev/null && command -v xdotool > /dev/null || { echo "SKIP: no xvfb-run/xdotool"; exit 77; }
 if [ -z "${VARLO_REEL_DANS_X:-}" ]; then
   export VARLO_REEL_DANS_X=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
 fi
 
 export XDG_RUNTIME_DIR

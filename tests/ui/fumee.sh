@@ -11,12 +11,14 @@ mkdir -p "$ART"
 
 # Our own X server on a display number drawn at random far from the usual ones (:0, :99...): other
 # tests on this machine start servers of their own, and a number chosen by a rule they share
-# (xvfb-run -a, Xvfb -displayfd) can collide with one of theirs or lose its socket to it.
+# (xvfb-run -a, Xvfb -displayfd) can collide with one of theirs or lose its socket to it. -noreset:
+# otherwise the server resets each time its last client (one game) ends, and refuses the next game's
+# connection while it does.
 XPID=""
 for _ in 1 2 3 4 5 6 7 8 9 10; do
   n=$(( 300 + RANDOM % 600 ))
   [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null &
   XPID=$!
   for _ in $(seq 1 500); do
     [ -S "/tmp/.X11-unix/X$n" ] && break

@@ -37,7 +37,7 @@ finir() {
 trap finir EXIT
 
 # A display number chosen by the server itself (a fixed one races with a server still shutting down).
-Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$travail/affichage" 2>/dev/null &
+Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$travail/affichage" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 50); do [ -s "$travail/affichage" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$travail/affichage")"
