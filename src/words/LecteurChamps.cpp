@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -121,9 +122,32 @@ bool LecteurChamps::Remplir(int& erreur) {
   }
 }
 
-int LecteurChamps::LireTout(std::string& octets, size_t limite) {
+void Octets::resize(size_t n) {
+  if (n > capacite_) {
+    const size_t capacite = std::max(n, capacite_ + capacite_ / 2);
+    auto d = std::make_unique_for_overwrite<char[]>(capacite);
+    if (taille_) std::memcpy(d.get(), d_.get(), taille_);
+    d_ = std::move(d);
+    capacite_ = capacite;
+  }
+  taille_ = n;
+}
+
+void Octets::append(std::string_view s) {
+  const size_t avant = taille_;
+  resize(avant + s.size());
+  if (!s.empty()) std::memcpy(d_.get() + avant, s.data(), s.size());
+}
+
+void Octets::swap(Octets& autre) noexcept {
+  std::swap(d_, autre.d_);
+  std::swap(taille_, autre.taille_);
+  std::swap(capacite_, autre.capacite_);
+}
+
+int LecteurChamps::LireTout(Octets& octets, size_t limite) {
   octets.clear();
-  if (tampon_) octets.assign(tampon_.get() + pos_, fin_ - pos_);
+  if (tampon_) octets.append(std::string_view(tampon_.get() + pos_, fin_ - pos_));
   pos_ = fin_ = 0;
   if (fd_ < 0) return 0;
   if (tailleFichier_ > limite) return 7; // out of memory
@@ -132,7 +156,10 @@ int LecteurChamps::LireTout(std::string& octets, size_t limite) {
   octets.resize(std::max(tailleFichier_, taille) + 1);
   for (;;) {
     if (taille == octets.size()) {
-      if (octets.size() > limite) return 7;
+      if (octets.size() > limite) {
+        octets.resize(taille);
+        return 7;
+      }
       octets.resize(octets.size() * 2);
     }
     const ssize_t n = ::read(fd_, octets.data() + taille, octets.size() - taille);

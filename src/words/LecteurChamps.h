@@ -35,6 +35,26 @@ inline const char* FinDeChamp(const char* p, const char* fin) {
   return p;
 }
 
+// A byte buffer that grows without writing zeros first: a whole file is read into it in one call,
+// and its old memory is reused by the next file.
+class Octets {
+ public:
+  char* data() { return d_.get(); }
+  const char* data() const { return d_.get(); }
+  size_t size() const { return taille_; }
+  size_t capacity() const { return capacite_; }
+  std::string_view vue() const { return std::string_view(d_.get(), taille_); }
+  void clear() { taille_ = 0; }
+  // Size n; the bytes beyond the old size are unspecified.
+  void resize(size_t n);
+  void append(std::string_view s);
+  void swap(Octets& autre) noexcept;
+
+ private:
+  std::unique_ptr<char[]> d_;
+  size_t taille_ = 0, capacite_ = 0;
+};
+
 class LecteurChamps {
  public:
   explicit LecteurChamps(size_t tailleBloc = size_t{1} << 16);
@@ -52,7 +72,7 @@ class LecteurChamps {
 
   // Reads the whole rest of a file just opened into `octets` (a regular file in one call): 0, 57 when
   // reading fails, 7 when the file is larger than `limite` bytes.
-  int LireTout(std::string& octets, size_t limite);
+  int LireTout(Octets& octets, size_t limite);
 
   // Size of the open file in bytes (0 when unknown), to size buffers ahead.
   size_t TailleFichier() const { return tailleFichier_; }

@@ -1,9 +1,12 @@
 #include "words/Lexique.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 #include "words/LecteurChamps.h"
+#include "words/LignesRegulieres.h"
 
 namespace varlo {
 namespace {
@@ -15,80 +18,270 @@ struct Ref {
 };
 
 constexpr std::array<int, 3> kTailles = {kMots6, kMots7, kMots8};
+static_assert(kMots8 < 65536, "the index numbers entries on 16 bits");
 
 int Liste(size_t longueur) { return longueur >= 6 && longueur <= 8 ? static_cast<int>(longueur) - 6 : -1; }
 
-// A word of 6 to 8 bytes packed into 64 bits, the bytes beyond its length zero. Within one list all
-// keys have the same length, so two keys are equal exactly when the words are. Each piece is loaded
-// at its own width (a narrow copy into a wide variable would stall the load that follows).
-uint64_t Cle64(const char* p, size_t n) {
-  if (n == 8) {
-    uint64_t k;
-    std::memcpy(&k, p, 8);
-    return k;
-  }
-  uint32_t a;
-  uint16_t b;
-  std::memcpy(&a, p, 4);
-  std::memcpy(&b, p + 4, 2);
-  uint64_t k = a | (uint64_t{b} << 32);
-  if (n == 7) k |= uint64_t{static_cast<uint8_t>(p[6])} << 48;
-  return k;
-}
-
-uint64_t Hache(uint64_t k) { return k * 0x9E3779B97F4A7C15ULL; }
-
-// The index of one list: open addressing with linear probing. A slot holds 16 bits of the word's
-// hash (a tag) and the entry's place in the list plus one (0: free slot), so the table stays small
-// enough for the caches; a tag match is confirmed by comparing the entry's text. A word met again
-// (the lexicon pads its blocks by repeating words) is not added twice, so probe runs stay short.
+// The index of one list: the entries' numbers spread over buckets of kPlaces by a hash of their key
+// (SeauCle), about 3 to a bucket at most. The buckets of a run of entries are computed first, then
+// each entry is placed: a store into its bucket and a count, with no search and no branch the
+// processor cannot foresee, so that indexing a whole lexicon costs little more than reading it.
+// The entries of a full bucket go to a side list (a few dozen in a lexicon of random words), sorted
+// by bucket once the list is indexed; a word met again when its bucket is full is dropped there, so
+// a block padded with repeated words keeps its side list short.
 struct Index {
-  std::vector<uint32_t> cases;
-  int bits = 0;
+  static constexpr uint32_t kPlaces = 8;
+  static constexpr uint8_t kDeborde = kPlaces + 1; // count of a bucket with entries in the side list
+  static constexpr uint16_t kHorsListe = 0xFFFF;   // bucket given for an entry left out of the index
+  static constexpr int kMorceau = 512;              // entries hashed at a time
 
-  void Vider(int capacite) {
-    bits = 1;
-    // Load at most 0.55: linear probing gets much slower beyond (runs of full slots lengthen and the
-    // probe loop mispredicts); 32768, 65536 and 131072 slots for the three lists.
-    while ((size_t{1} << bits) * 11 < static_cast<size_t>(capacite) * 20) ++bits;
-    cases.assign(size_t{1} << bits, 0);
+  // 8192, 16384 and 16384 buckets for the three lists.
+  static constexpr int Bits(int taille) {
+    int bits = 1;
+    while ((1 << bits) * 3 < taille) ++bits;
+    return bits;
   }
-  uint32_t Debut(uint64_t h) const { return static_cast<uint32_t>(h >> (64 - bits)); }
-  static uint32_t Etiquette(uint64_t h) { return static_cast<uint32_t>(h >> 16) & 0xFFFF0000u; }
-  uint32_t Masque() const { return static_cast<uint32_t>(cases.size() - 1); }
 
-  // Adds the entry at `place` whose key is `cle` (length n); base and dico give the texts of the
-  // entries already added.
-  void Ajouter(uint64_t cle, uint32_t place, const char* base, const Ref* dico, size_t n) {
-    const uint64_t h = Hache(cle);
-    const uint32_t etiquette = Etiquette(h);
-    uint32_t i = Debut(h);
-    for (uint32_t c; (c = cases[i]) != 0; i = (i + 1) & Masque())
-      if ((c & 0xFFFF0000u) == etiquette && Cle64(base + dico[(c & 0xFFFFu) - 1].debut, n) == cle) return;
-    cases[i] = etiquette | (place + 1);
+  std::vector<uint16_t> places; // bucket s: places[s * kPlaces ...], its first nombre[s] used
+  std::vector<uint8_t> nombre;
+  std::vector<std::pair<uint32_t, uint16_t>> debord; // (bucket, entry)
+  int decalage = 63;
+
+  void Vider(int taille) {
+    const int bits = Bits(taille);
+    decalage = 64 - bits;
+    places.resize((size_t{1} << bits) * kPlaces); // left as they are: the counts say what is used
+    nombre.assign(size_t{1} << bits, 0);
+    debord.clear();
+  }
+
+  // Places entries debut..debut+n-1 whose buckets are seaux[0..n-1] (kHorsListe: left out, when
+  // Tous is false); cleDe(j) gives the key of entry j. The table's fields are copied to locals
+  // first: the stores into the counts (bytes) would otherwise make the compiler read them again at
+  // each entry.
+  template <bool Tous, class CleDe>
+  void Placer(const uint16_t* seaux, int debut, int n, const CleDe& cleDe) {
+    uint16_t* const p = places.data();
+    uint8_t* const compte = nombre.data();
+    const auto placer = [&](uint32_t s, int i) {
+      if (!Tous && s == kHorsListe) return;
+      const uint32_t c = compte[s];
+      if (c < kPlaces) [[likely]] {
+        p[s * kPlaces + c] = static_cast<uint16_t>(i);
+        compte[s] = static_cast<uint8_t>(c + 1);
+      } else {
+        Deborder(s, static_cast<uint16_t>(i), cleDe);
+      }
+    };
+    int k = 0;
+    for (; k + 4 <= n; k += 4) {
+      placer(seaux[k], debut + k);
+      placer(seaux[k + 1], debut + k + 1);
+      placer(seaux[k + 2], debut + k + 2);
+      placer(seaux[k + 3], debut + k + 3);
+    }
+    for (; k < n; ++k) placer(seaux[k], debut + k);
+  }
+
+  template <class CleDe>
+  [[gnu::noinline]] void Deborder(uint32_t s, uint16_t i, const CleDe& cleDe) {
+    const uint64_t cle = cleDe(i);
+    for (uint32_t j = 0; j < kPlaces; ++j)
+      if (cleDe(places[s * kPlaces + j]) == cle) return;
+    // Against the side list too while it is short (beyond, only a file made to collide gets there:
+    // a word twice in it costs a comparison, never a wrong answer).
+    if (debord.size() < 1024)
+      for (const auto& [seau, j] : debord)
+        if (seau == s && cleDe(j) == cle) return;
+    nombre[s] = kDeborde;
+    debord.emplace_back(s, i);
+  }
+
+  void Finir() { std::sort(debord.begin(), debord.end()); }
+
+  template <class CleDe>
+  bool Contient(uint64_t cle, const CleDe& cleDe) const {
+    const uint32_t s = SeauCle(cle, decalage);
+    const uint32_t c = nombre[s];
+    const uint16_t* p = places.data() + s * kPlaces;
+    for (uint32_t j = 0, n = std::min(c, kPlaces); j < n; ++j)
+      if (cleDe(p[j]) == cle) return true;
+    if (c != kDeborde) return false;
+    auto it = std::lower_bound(debord.begin(), debord.end(), std::pair<uint32_t, uint16_t>(s, 0));
+    for (; it != debord.end() && it->first == s; ++it)
+      if (cleDe(it->second) == cle) return true;
+    return false;
+  }
+
+  size_t Memoire() const {
+    return places.capacity() * sizeof(uint16_t) + nombre.capacity() + debord.capacity() * sizeof(debord[0]);
   }
 };
+
+static_assert(Index::Bits(kMots8) <= 15, "a bucket number never reaches kHorsListe");
 
 // Largest lexicon file read: the store addresses its bytes with 32-bit offsets.
 constexpr size_t kTailleMax = size_t{1} << 28;
 
+// Where the blocks start in a file laid out the usual way (see LignesRegulieres), and where its very
+// last word ends (the line end after it may be missing).
+constexpr size_t kDebut7 = size_t{kMots6} * 8;
+constexpr size_t kDebut8 = kDebut7 + size_t{kMots7} * 9;
+constexpr size_t kFinDernierMot = kDebut8 + size_t{kMots8} * 10 - 2;
+
+// The last of the 90497 words, in a regular file: 8 capitals A-Z ending the file or followed by a
+// comma, CR or LF (whatever follows is never read).
+bool DernierMotRegulier(std::string_view o) {
+  if (o.size() < kFinDernierMot) return false;
+  const char* dernier = o.data() + kFinDernierMot - 8;
+  for (int j = 0; j < 8; ++j)
+    if (dernier[j] < 'A' || dernier[j] > 'Z') return false;
+  if (o.size() == kFinDernierMot) return true;
+  const char apres = o[kFinDernierMot];
+  return apres == ',' || apres == '\r' || apres == '\n';
+}
+
+// One block of a regular file, indexed straight from its lines while their layout is checked, a
+// run of lines at a time (HacherLignes); false as soon as a line is not regular. The very last line
+// of the file may lack its line end: DernierMotRegulier checked it.
+template <int N>
+bool IndexerBloc(Index& index, const char* bloc, const char* fin) {
+  constexpr size_t pas = N + 2;
+  constexpr int taille = kTailles[N - 6];
+  constexpr int reguliers = N == 8 ? taille - 1 : taille;
+  const auto cleDe = [bloc](uint16_t j) { return CleMot(bloc + size_t{j} * pas, N); };
+  index.Vider(taille);
+  uint16_t seaux[Index::kMorceau];
+  for (int debut = 0; debut < reguliers; debut += Index::kMorceau) {
+    const int n = std::min(Index::kMorceau, reguliers - debut);
+    if (!HacherLignes(bloc + static_cast<size_t>(debut) * pas, static_cast<size_t>(n), N, index.decalage, seaux, fin))
+      return false;
+    index.Placer<true>(seaux, debut, n, cleDe);
+  }
+  if (reguliers < taille) {
+    seaux[0] = SeauCle(cleDe(static_cast<uint16_t>(reguliers)), index.decalage);
+    index.Placer<true>(seaux, reguliers, 1, cleDe);
+  }
+  index.Finir();
+  return true;
+}
+
+// A list cut field by field: entries of the list's own length only.
+template <int N>
+void IndexerListe(Index& index, const Ref* liste, const char* texte) {
+  const auto cleDe = [liste, texte](uint16_t j) { return CleMot(texte + liste[j].debut, N); };
+  index.Vider(kTailles[N - 6]);
+  uint16_t seaux[Index::kMorceau];
+  for (int debut = 0; debut < kTailles[N - 6]; debut += Index::kMorceau) {
+    const int n = std::min(Index::kMorceau, kTailles[N - 6] - debut);
+    for (int k = 0; k < n; ++k)
+      seaux[k] = liste[debut + k].longueur == N ? SeauCle(cleDe(static_cast<uint16_t>(debut + k)), index.decalage)
+                                                 : Index::kHorsListe;
+    index.Placer<false>(seaux, debut, n, cleDe);
+  }
+  index.Finir();
+}
+
 } // namespace
 
 struct Lexique::Donnees {
-  std::string octets;                 // the lexicon file's bytes, then texts kept from earlier loads
+  Octets octets;                      // the lexicon file's bytes, then texts kept from earlier loads
   size_t tailleLue = 0;              // the last file's bytes lie at the start of `octets`
   int erreurLue = 0;                  // and gave this code (0 or 62)
   bool relisible = false;             // false until a file was read whole
-  std::string reserve;                // the previous store, kept empty for its memory: the next
+  Octets reserve;                     // the previous store, kept empty for its memory: the next
                                       // load reads into it instead of asking the system again
-  std::array<std::vector<Ref>, 3> dico; // Dico6, Dico7, Dico8 (index i at [i - 1])
+  // The lists: either the three blocks of a regular file at fixed steps in `octets` (no table of
+  // entries needed), or one entry table per list.
+  bool regulier = false;
+  std::array<std::vector<Ref>, 3> dico; // Dico6, Dico7, Dico8 (index i at [i - 1]) when not regulier
   std::array<Index, 3> index;         // entries of the list's own length
 
-  std::string_view Texte(const Ref& r) const { return std::string_view(octets.data() + r.debut, r.longueur); }
+  static constexpr std::array<size_t, 3> kDebutBloc = {0, kDebut7, kDebut8};
+
+  std::string_view Texte(int l, size_t i) const {
+    if (regulier)
+      return std::string_view(octets.data() + kDebutBloc[static_cast<size_t>(l)] + i * static_cast<size_t>(l + 8),
+                              static_cast<size_t>(l + 6));
+    const Ref& r = dico[static_cast<size_t>(l)][i];
+    return std::string_view(octets.data() + r.debut, r.longueur);
+  }
+
+  bool ChargerRegulier(Octets& neuf);
+  int ChargerChamps(Octets& neuf, int erreur);
 };
 
+// A regular file, one block after the other. False when the file is not laid out that way: the
+// lists are then as they were (only the index was touched, and the other way rebuilds it).
+bool Lexique::Donnees::ChargerRegulier(Octets& neuf) {
+  const char* const p = neuf.data();
+  const char* const fin = p + neuf.size();
+  // From the end: the file's last bytes are the ones the read left in the caches.
+  if (!DernierMotRegulier(neuf.vue()) || !IndexerBloc<8>(index[2], p + kDebut8, fin) ||
+      !IndexerBloc<7>(index[1], p + kDebut7, fin) || !IndexerBloc<6>(index[0], p, fin))
+    return false;
+  octets.swap(neuf);
+  regulier = true;
+  for (auto& d : dico) std::vector<Ref>().swap(d); // not needed while the file is regular
+  return true;
+}
+
+// Any other file: fields by the same rules as LecteurChamps::Lire, over the bytes in memory, into
+// the entry tables; the entries the file does not reach keep their text, copied after the new bytes.
+int Lexique::Donnees::ChargerChamps(Octets& neuf, int erreur) {
+  for (size_t l = 0; l < 3; ++l)
+    if (dico[l].size() != static_cast<size_t>(kTailles[l])) dico[l].assign(static_cast<size_t>(kTailles[l]), Ref{});
+
+  const char* const base = neuf.data();
+  const char* const fin = base + neuf.size();
+  const char* p = base;
+  int lus = 0;
+  for (size_t l = 0; l < 3 && erreur == 0; ++l) {
+    Ref* liste = dico[l].data();
+    for (int i = 0; i < kTailles[l]; ++i) {
+      while (p < fin && (*p == ' ' || *p == '\t')) ++p;
+      if (p >= fin) {
+        erreur = ERR_FIN_FICHIER;
+        break;
+      }
+      const char* f = FinDeChamp(p, fin);
+      liste[i] = Ref{static_cast<uint32_t>(p - base), static_cast<uint32_t>(f - p)};
+      ++lus;
+      if (f == fin) {
+        p = fin;
+      } else {
+        p = f + 1;
+        if (*f == '\r' && p < fin && *p == '\n') ++p;
+      }
+    }
+  }
+
+  // Texte still reads the previous lists here: the slots not reached hold their old place.
+  if (lus < kMotsLexique) {
+    int f = 0;
+    for (int l = 0; l < 3; ++l)
+      for (size_t i = 0; i < dico[static_cast<size_t>(l)].size(); ++i) {
+        if (f++ < lus) continue;
+        const std::string_view ancien = Texte(l, i);
+        Ref& r = dico[static_cast<size_t>(l)][i];
+        if (neuf.size() + ancien.size() > UINT32_MAX) { // beyond what an offset can address: dropped
+          r = Ref{};
+          continue;
+        }
+        r = Ref{static_cast<uint32_t>(neuf.size()), static_cast<uint32_t>(ancien.size())};
+        neuf.append(ancien);
+      }
+  }
+  octets.swap(neuf);
+  regulier = false;
+  IndexerListe<6>(index[0], dico[0].data(), octets.data());
+  IndexerListe<7>(index[1], dico[1].data(), octets.data());
+  IndexerListe<8>(index[2], dico[2].data(), octets.data());
+  return erreur;
+}
+
 Lexique::Lexique() : d_(std::make_unique<Donnees>()) {
-  for (int l = 0; l < 3; ++l) {
+  for (size_t l = 0; l < 3; ++l) {
     d_->dico[l].assign(static_cast<size_t>(kTailles[l]), Ref{});
     d_->index[l].Vider(kTailles[l]);
   }
@@ -98,11 +291,11 @@ Lexique::~Lexique() = default;
 
 int Lexique::Taille(int longueur) {
   const int l = Liste(static_cast<size_t>(longueur < 0 ? 0 : longueur));
-  return l < 0 ? 0 : kTailles[l];
+  return l < 0 ? 0 : kTailles[static_cast<size_t>(l)];
 }
 
 ResultatLexique Lexique::Charger(const std::string& chemin, Hote& hote, const Programme& prog, Erreurs& err) {
-  std::string& neuf = d_->reserve;
+  Octets& neuf = d_->reserve;
   int erreur = 0;
   {
     LecteurChamps lecteur; // closes the file on every way out
@@ -118,7 +311,7 @@ ResultatLexique Lexique::Charger(const std::string& chemin, Hote& hote, const Pr
       err.Signaler(lieu::LEXIQUE_LECTURE, static_cast<int16_t>(e));
       return ResultatLexique::Partiel;
     }
-    // The file's bytes become the store of the entries' texts: fields are cut in place.
+    // The file's bytes become the store of the entries' texts.
     erreur = lecteur.LireTout(neuf, kTailleMax);
     if (erreur != 0) neuf.clear(); // a read that failed half-way gives no words
   }
@@ -127,7 +320,7 @@ ResultatLexique Lexique::Charger(const std::string& chemin, Hote& hote, const Pr
   // again would give exactly the lists it gave (the entries it did not reach kept their text then
   // and would keep it now), so the lists stay and only the outcome is reported again.
   if (erreur == 0 && d_->relisible && neuf.size() == d_->tailleLue &&
-      std::memcmp(neuf.data(), d_->octets.data(), neuf.size()) == 0) {
+      (neuf.size() == 0 || std::memcmp(neuf.data(), d_->octets.data(), neuf.size()) == 0)) {
     neuf.clear();
     if (d_->erreurLue != 0) {
       err.Signaler(lieu::LEXIQUE_LECTURE, static_cast<int16_t>(d_->erreurLue));
@@ -137,60 +330,8 @@ ResultatLexique Lexique::Charger(const std::string& chemin, Hote& hote, const Pr
   }
   const size_t tailleLue = neuf.size();
   const bool relisible = erreur == 0;
-
-  // Fields by the same rules as LecteurChamps::Lire, over the bytes in memory.
-  const char* const base = neuf.data();
-  const char* const fin = base + neuf.size();
-  const char* p = base;
-  int lus = 0;
-  for (int l = 0; l < 3; ++l) {
-    Index& index = d_->index[l];
-    index.Vider(kTailles[l]);
-    Ref* dico = d_->dico[l].data();
-    const size_t longueur = static_cast<size_t>(l) + 6;
-    for (int i = 0; i < kTailles[l] && erreur == 0; ++i) {
-      while (p < fin && (*p == ' ' || *p == '\t')) ++p;
-      if (p >= fin) {
-        erreur = ERR_FIN_FICHIER;
-        break;
-      }
-      const char* f = FinDeChamp(p, fin);
-      const size_t n = static_cast<size_t>(f - p);
-      dico[i] = Ref{static_cast<uint32_t>(p - base), static_cast<uint32_t>(n)};
-      if (n == longueur) index.Ajouter(Cle64(p, n), static_cast<uint32_t>(i), base, dico, n);
-      ++lus;
-      if (f == fin) {
-        p = fin;
-      } else {
-        p = f + 1;
-        if (*f == '\r' && p < fin && *p == '\n') ++p;
-      }
-    }
-  }
-
-  // Entries the file did not reach keep their text: it is copied after the new bytes, and the old
-  // store can go.
-  if (lus < kMotsLexique) {
-    int f = 0;
-    for (int l = 0; l < 3; ++l) {
-      const size_t longueur = static_cast<size_t>(l) + 6;
-      for (uint32_t i = 0; i < d_->dico[l].size(); ++i) {
-        if (f++ < lus) continue;
-        Ref& r = d_->dico[l][i];
-        const std::string_view ancien = d_->Texte(r);
-        if (neuf.size() + ancien.size() > UINT32_MAX) { // beyond what an offset can address: dropped
-          r = Ref{};
-          continue;
-        }
-        r.debut = static_cast<uint32_t>(neuf.size());
-        neuf.append(ancien);
-        if (r.longueur == longueur)
-          d_->index[l].Ajouter(Cle64(neuf.data() + r.debut, longueur), i, neuf.data(), d_->dico[l].data(), longueur);
-      }
-    }
-  }
-  d_->octets.swap(neuf);
-  d_->reserve.clear();
+  if (erreur != 0 || !d_->ChargerRegulier(neuf)) erreur = d_->ChargerChamps(neuf, erreur);
+  d_->reserve.clear(); // the previous store, its memory kept for the next load
   d_->tailleLue = tailleLue;
   d_->erreurLue = erreur;
   d_->relisible = relisible;
@@ -205,36 +346,46 @@ ResultatLexique Lexique::Charger(const std::string& chemin, Hote& hote, const Pr
 bool Lexique::MotExist(std::string_view Rep) const {
   const int l = Liste(Rep.size());
   if (l < 0) return false;
-  const Index& e = d_->index[l];
-  const uint64_t h = Hache(Cle64(Rep.data(), Rep.size()));
-  const uint32_t etiquette = Index::Etiquette(h);
-  const uint32_t masque = e.Masque();
-  for (uint32_t i = e.Debut(h);; i = (i + 1) & masque) {
-    const uint32_t c = e.cases[i];
-    if (c == 0) return false;
-    if ((c & 0xFFFF0000u) == etiquette && d_->Texte(d_->dico[l][(c & 0xFFFFu) - 1]) == Rep) return true;
+  const size_t n = Rep.size();
+  const uint64_t cle = CleMot(Rep.data(), n);
+  const Donnees& d = *d_;
+  const Index& index = d.index[static_cast<size_t>(l)];
+  if (d.regulier) {
+    const char* const bloc = d.octets.data() + Donnees::kDebutBloc[static_cast<size_t>(l)];
+    const size_t pas = n + 2;
+    return index.Contient(cle, [bloc, pas, n](uint16_t j) { return CleMot(bloc + size_t{j} * pas, n); });
   }
+  const Ref* const liste = d.dico[static_cast<size_t>(l)].data();
+  const char* const texte = d.octets.data();
+  return index.Contient(cle, [liste, texte, n](uint16_t j) { return CleMot(texte + liste[j].debut, n); });
 }
 
 bool Lexique::MotExistLineaire(std::string_view Rep) const {
   const int l = Liste(Rep.size());
   if (l < 0) return false;
-  for (const Ref& r : d_->dico[l])
-    if (d_->Texte(r) == Rep) return true;
+  for (size_t i = 0; i < static_cast<size_t>(kTailles[static_cast<size_t>(l)]); ++i)
+    if (d_->Texte(l, i) == Rep) return true;
   return false;
 }
 
 std::string_view Lexique::Entree(int longueur, int i) const {
   const int l = Liste(static_cast<size_t>(longueur < 0 ? 0 : longueur));
-  if (l < 0 || i < 1 || i > kTailles[l]) return {};
-  return d_->Texte(d_->dico[l][static_cast<size_t>(i - 1)]);
+  if (l < 0 || i < 1 || i > kTailles[static_cast<size_t>(l)]) return {};
+  return d_->Texte(l, static_cast<size_t>(i - 1));
 }
 
 size_t Lexique::MemoireIndex() const {
   size_t total = d_->octets.capacity() + d_->reserve.capacity();
-  for (int l = 0; l < 3; ++l)
-    total += d_->dico[l].capacity() * sizeof(Ref) + d_->index[l].cases.capacity() * sizeof(uint32_t);
+  for (size_t l = 0; l < 3; ++l) total += d_->dico[l].capacity() * sizeof(Ref) + d_->index[l].Memoire();
   return total;
 }
+
+size_t Lexique::Debordements() const {
+  size_t n = 0;
+  for (const Index& i : d_->index) n += i.debord.size();
+  return n;
+}
+
+bool Lexique::Regulier() const { return d_->regulier; }
 
 } // namespace varlo

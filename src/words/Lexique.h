@@ -1,6 +1,11 @@
 // The lexicon of varlodic.ret: 90497 words in three blocks by length, and the existence check of a
 // proposal. The answers are exactly those of a linear scan of the list of the proposal's length; an
-// index (a small open-addressing hash table over the entries) gives them in constant time.
+// index (the entries spread over small hash buckets) gives them in constant time.
+//
+// A file laid out the usual way (each line n capitals A-Z and CR LF, blocks in order) is not cut
+// field by field: its lines are at fixed steps, so the lists are the file's bytes themselves and
+// loading is one check of the layout plus the index. Any other file is cut field by field and gives
+// the same lists it would give cut that way.
 #pragma once
 
 #include <cstdint>
@@ -51,8 +56,13 @@ class Lexique {
   std::string_view Entree(int longueur, int i) const;
   static int Taille(int longueur); // 16494, 29725, 44278; 0 for any other length
 
-  // Bytes the loaded lexicon holds in all: texts of the entries, entry table and index.
+  // Bytes the loaded lexicon holds in all: texts of the entries, entry tables and index.
   size_t MemoireIndex() const;
+
+  // For tests and benchmarks: entries kept in the index's side list (their bucket was full), and
+  // whether the last load took the fixed-step layout.
+  size_t Debordements() const;
+  bool Regulier() const;
 
  private:
   struct Donnees;

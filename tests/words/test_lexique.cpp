@@ -125,6 +125,9 @@ TEST(Lexique, EquivalenceAvecLeBalayage) {
   Banc b;
   const test::LexiqueSynthetique s = test::GenererLexique(7);
   ASSERT_EQ(b.Charger(EcrireVarlodic(b.dossier.Chemin(), s.mots6, s.mots7, s.mots8)), ResultatLexique::Ok);
+  ASSERT_TRUE(b.lex.Regulier());
+  // Some buckets overflowed: the words of the side list are among those checked below.
+  EXPECT_GT(b.lex.Debordements(), 0u);
   std::unordered_set<std::string_view> reference;
   for (int n = 6; n <= 8; ++n)
     for (int i = 1; i <= Lexique::Taille(n); ++i)
@@ -151,6 +154,88 @@ TEST(Lexique, EquivalenceAvecLeBalayage) {
     }
   }
   EXPECT_GT(trouves, 0); // mutations land on real words now and then: both answers were exercised
+}
+
+// The fields of a file cut one by one by the word-file reader, at most 90497.
+std::vector<std::string> ChampsDuLecteur(const std::string& chemin) {
+  std::vector<std::string> champs;
+  LecteurChamps lecteur;
+  if (lecteur.Ouvrir(chemin) != 0) return champs;
+  std::string_view c;
+  while (champs.size() < static_cast<size_t>(kMotsLexique) && lecteur.Lire(c) == 0) champs.emplace_back(c);
+  return champs;
+}
+
+// A full lexicon laid out the usual way is taken at fixed steps; any departure from that layout
+// sends it to the cutting field by field. Either way the lists are the fields the word-file reader
+// cuts, and MotExist finds every entry of its list's length. The departures are put in each block,
+// at its start and end, and around the last word, whose line end may be missing or followed by
+// anything.
+TEST(Lexique, DispositionReguliereOuChamps) {
+  const test::LexiqueSynthetique s = test::GenererLexique(3);
+  const std::string plein = test::ContenuVarlodic(s.mots6, s.mots7, s.mots8);
+  const size_t d7 = 16494 * 8, d8 = d7 + 29725 * 9, fin = plein.size();
+  struct Cas {
+    const char* nom;
+    std::string octets;
+    bool regulier;
+  };
+  const auto avec = [&plein](size_t o, std::string_view par, size_t longueur = 1) {
+    std::string c = plein;
+    c.replace(o, longueur, par);
+    return c;
+  };
+  const Cas cas[] = {
+      {"tel quel", plein, true},
+      {"sans la derniere fin de ligne", plein.substr(0, fin - 2), true},
+      {"virgule apres le dernier mot", avec(fin - 2, ",ZZ", 2), true},
+      {"CR seul apres le dernier mot", avec(fin - 1, "QQQ"), true},
+      {"lignes en plus", plein + "ABCDEF\r\nabc\r\n", true},
+      {"minuscule dans le bloc de 7", avec(d7 + 100 * 9 + 3, "e"), false},
+      {"minuscule au premier mot", avec(0, "a"), false},
+      {"virgule dans un mot de 6", avec(8 * 500 + 2, ","), false},
+      {"blanc en tete d'un mot de 8", avec(d8 + 10 * 20, " "), false},
+      {"CR sans LF", avec(d7 - 1, "X"), false},
+      {"mot de 6 dans le bloc de 7", avec(d7 + 9 * 7 + 6, "", 1), false},
+      {"dernier mot en minuscules", avec(fin - 3, "z"), false},
+      {"dernier mot tronque", plein.substr(0, fin - 3), false},
+      {"octet accentue dans le dernier bloc", avec(fin - 40, "É"), false},
+  };
+  for (const Cas& k : cas) {
+    Banc b;
+    const std::string chemin = EcrireOctets(b.dossier.Chemin(), "varlodic.ret", k.octets);
+    const std::vector<std::string> champs = ChampsDuLecteur(chemin);
+    const ResultatLexique r = b.Charger(chemin);
+    EXPECT_EQ(r, champs.size() == static_cast<size_t>(kMotsLexique) ? ResultatLexique::Ok : ResultatLexique::Partiel)
+        << k.nom;
+    EXPECT_EQ(b.lex.Regulier(), k.regulier) << k.nom;
+    size_t f = 0;
+    for (int n = 6; n <= 8; ++n)
+      for (int i = 1; i <= Lexique::Taille(n); ++i, ++f) {
+        const std::string_view e = b.lex.Entree(n, i);
+        ASSERT_EQ(e, f < champs.size() ? std::string_view(champs[f]) : std::string_view()) << k.nom << " " << n << "/" << i;
+        if (e.size() == static_cast<size_t>(n)) {
+          ASSERT_TRUE(b.lex.MotExist(e)) << k.nom << " " << e;
+        }
+      }
+    // Words that are not entries, and the altered ones.
+    for (std::string_view mot : {std::string_view("QXZWQX"), std::string_view("eBCDEFG"), std::string_view(s.mots8.back())}) {
+      EXPECT_EQ(b.lex.MotExist(mot), b.lex.MotExistLineaire(mot)) << k.nom << " " << mot;
+    }
+  }
+}
+
+// Blocks made of a few words said over and over: every copy after the first few in a bucket is
+// dropped when the bucket is full, so nothing piles up in the side list.
+TEST(Lexique, MotsRepetes) {
+  Banc b;
+  ASSERT_EQ(b.Charger(EcrireVarlodic(b.dossier.Chemin(), {"MAISON", "BUREAU", "TABLES"}, {"FENETRE"},
+                                     {"PLANCHER", "PLAFONDS"})),
+            ResultatLexique::Ok);
+  ASSERT_TRUE(b.lex.Regulier());
+  EXPECT_EQ(b.lex.Debordements(), 0u);
+  for (const char* mot : {"MAISON", "BUREAU", "TABLES", "FENETRE", "PLANCHER", "PLAFONDS"}) b.Verifier(mot, true);
+  for (const char* mot : {"MAISONS", "CHAISE", "PLANCHES", "FENETRES"}) b.Verifier(mot, false);
 }
 
 // A missing lexicon: the message, then "109"/53, result Absent, lists untouched.

@@ -1,0 +1,221 @@
+#include "words/LignesRegulieres.h"
+
+#include <cstdint>
+#include <numeric>
+
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
+namespace varlo {
+namespace lignes {
+
+bool Simple(const char* p, size_t nombre, int lettres) {
+  const size_t pas = static_cast<size_t>(lettres) + 2;
+  for (size_t i = 0; i < nombre; ++i, p += pas) {
+    for (int j = 0; j < lettres; ++j)
+      if (p[j] < 'A' || p[j] > 'Z') return false;
+    if (p[lettres] != '\r' || p[lettres + 1] != '\n') return false;
+  }
+  return true;
+}
+
+namespace {
+
+void Hacher(const char* p, size_t nombre, int lettres, int decalage, uint16_t* seaux) {
+  const size_t pas = static_cast<size_t>(lettres) + 2;
+  for (size_t i = 0; i < nombre; ++i, p += pas) seaux[i] = SeauCle(CleMot(p, static_cast<size_t>(lettres)), decalage);
+}
+
+} // namespace
+
+bool HacherSimple(const char* p, size_t nombre, int lettres, int decalage, uint16_t* seaux, const char*) {
+  if (!Simple(p, nombre, lettres)) return false;
+  Hacher(p, nombre, lettres, decalage, seaux);
+  return true;
+}
+
+namespace {
+
+// The expected bytes of one period of the layout (the least multiple of both the vector width and
+// the line length): for each byte its least allowed value and how far above it may go. A byte is
+// right when (byte - bas) <= plage, unsigned: 'A' and 25 for a letter, '\r' or '\n' and 0 for the
+// line end. With saturating subtraction, (byte - bas) - plage is zero exactly for right bytes.
+struct Motif {
+  static constexpr size_t kMax = 32 * 16; // 32-byte vectors, lines of at most 16 bytes
+  alignas(32) uint8_t bas[kMax];
+  alignas(32) uint8_t plage[kMax];
+  size_t periode;
+
+  Motif(size_t largeur, int lettres) {
+    const size_t pas = static_cast<size_t>(lettres) + 2;
+    periode = std::lcm(largeur, pas);
+    for (size_t j = 0; j < periode; ++j) {
+      const size_t q = j % pas;
+      const bool lettre = q < static_cast<size_t>(lettres);
+      bas[j] = lettre ? 'A' : q == pas - 2 ? '\r' : '\n';
+      plage[j] = lettre ? 25 : 0;
+    }
+  }
+};
+
+#if defined(__SSE2__)
+bool VerifSse2(const char* p, size_t nombre, int lettres) {
+  const Motif m(16, lettres);
+  const size_t longueur = nombre * (static_cast<size_t>(lettres) + 2);
+  __m128i faux = _mm_setzero_si128();
+  size_t o = 0;
+  for (; o + m.periode <= longueur; o += m.periode)
+    for (size_t j = 0; j < m.periode; j += 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + o + j));
+      const __m128i t = _mm_sub_epi8(x, _mm_load_si128(reinterpret_cast<const __m128i*>(m.bas + j)));
+      faux = _mm_or_si128(faux, _mm_subs_epu8(t, _mm_load_si128(reinterpret_cast<const __m128i*>(m.plage + j))));
+    }
+  if (_mm_movemask_epi8(_mm_cmpeq_epi8(faux, _mm_setzero_si128())) != 0xFFFF) return false;
+  // A period is a whole number of lines: the rest starts on a line.
+  return Simple(p + o, (longueur - o) / (static_cast<size_t>(lettres) + 2), lettres);
+}
+#endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VARLO_LIGNES_AVX2 1
+__attribute__((target("avx2"))) bool VerifAvx2(const char* p, size_t nombre, int lettres) {
+  const Motif m(32, lettres);
+  const size_t longueur = nombre * (static_cast<size_t>(lettres) + 2);
+  __m256i faux = _mm256_setzero_si256();
+  size_t o = 0;
+  for (; o + m.periode <= longueur; o += m.periode)
+    for (size_t j = 0; j < m.periode; j += 32) {
+      const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + o + j));
+      const __m256i t = _mm256_sub_epi8(x, _mm256_load_si256(reinterpret_cast<const __m256i*>(m.bas + j)));
+      faux = _mm256_or_si256(faux, _mm256_subs_epu8(t, _mm256_load_si256(reinterpret_cast<const __m256i*>(m.plage + j))));
+    }
+  if (!_mm256_testz_si256(faux, faux)) return false;
+  return Simple(p + o, (longueur - o) / (static_cast<size_t>(lettres) + 2), lettres);
+}
+#endif
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VARLO_LIGNES_AVX512 1
+#if defined(__GNUC__) && !defined(__clang__)
+// g++ 12's AVX-512 headers start some results from an undefined vector and then warn about it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+// For eight lines of 6, 7 or 8 letters: where each word's bytes lie among the 128 bytes from the
+// first line, and the layout of those bytes as in Motif.
+struct MotifHuit {
+  alignas(64) uint8_t choix[64];
+  alignas(64) uint8_t bas[128];
+  alignas(64) uint8_t plage[128];
+};
+
+constexpr MotifHuit FaireMotifHuit(int lettres) {
+  MotifHuit m{};
+  const size_t pas = static_cast<size_t>(lettres) + 2;
+  for (size_t r = 0; r < 8; ++r)
+    for (size_t b = 0; b < 8; ++b) m.choix[r * 8 + b] = static_cast<uint8_t>(r * pas + b);
+  for (size_t j = 0; j < 128; ++j) {
+    const size_t q = j % pas;
+    const bool lettre = q < static_cast<size_t>(lettres);
+    m.bas[j] = lettre ? 'A' : q == pas - 2 ? '\r' : '\n';
+    m.plage[j] = j >= 8 * pas ? 0xFF : lettre ? 25 : 0; // 0xFF: any byte (the next lines' own)
+  }
+  return m;
+}
+
+constexpr MotifHuit kMotifsHuit[3] = {FaireMotifHuit(6), FaireMotifHuit(7), FaireMotifHuit(8)};
+
+// Eight lines at a time: the 128 bytes from the first one are checked against the layout (bytes
+// beyond the eight lines let through), one byte permute gathers the eight words into eight 64-bit
+// lanes, and their buckets are computed together.
+__attribute__((target("avx512f,avx512bw,avx512dq,avx512vbmi"))) bool HacherAvx512(
+    const char* p, size_t nombre, int lettres, int decalage, uint16_t* seaux, const char* fin) {
+  const size_t pas = static_cast<size_t>(lettres) + 2;
+  const MotifHuit& m = kMotifsHuit[lettres - 6];
+  const __m512i vChoix = _mm512_load_si512(m.choix);
+  const __m512i basA = _mm512_load_si512(m.bas), basB = _mm512_load_si512(m.bas + 64);
+  const __m512i plageA = _mm512_load_si512(m.plage), plageB = _mm512_load_si512(m.plage + 64);
+  const __m512i masque = _mm512_set1_epi64(static_cast<long long>(
+      lettres >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * lettres)) - 1));
+  const __m512i mult = _mm512_set1_epi64(static_cast<long long>(kMultiplicateurCle));
+  const __m128i compte = _mm_cvtsi32_si128(decalage);
+  __m512i faux = _mm512_setzero_si512();
+  // Groups of eight lines whose 128 bytes lie before `fin`.
+  size_t groupes = nombre / 8;
+  const size_t lisibles = fin - p >= 128 ? (static_cast<size_t>(fin - p) - 128) / (8 * pas) + 1 : 0;
+  if (groupes > lisibles) groupes = lisibles;
+  const char* q = p;
+  for (size_t g = 0; g < groupes; ++g, q += 8 * pas) {
+    const __m512i a = _mm512_loadu_si512(q), b = _mm512_loadu_si512(q + 64);
+    faux = _mm512_or_si512(faux, _mm512_subs_epu8(_mm512_sub_epi8(a, basA), plageA));
+    faux = _mm512_or_si512(faux, _mm512_subs_epu8(_mm512_sub_epi8(b, basB), plageB));
+    const __m512i cle = _mm512_and_si512(_mm512_permutex2var_epi8(a, vChoix, b), masque);
+    const __m512i h = _mm512_srl_epi64(_mm512_mullo_epi64(cle, mult), compte);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(seaux + 8 * g), _mm512_cvtepi64_epi16(h));
+  }
+  const size_t i = 8 * groupes;
+  if (_mm512_test_epi8_mask(faux, faux) != 0) return false;
+  if (!Simple(p + i * pas, nombre - i, lettres)) return false;
+  Hacher(p + i * pas, nombre - i, lettres, decalage, seaux + i);
+  return true;
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#endif
+
+} // namespace
+
+Hachage Hacher512() {
+#ifdef VARLO_LIGNES_AVX512
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+      __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vbmi"))
+    return HacherAvx512;
+#endif
+  return nullptr;
+}
+
+Verif Sse2() {
+#if defined(__SSE2__)
+  return VerifSse2;
+#else
+  return nullptr;
+#endif
+}
+
+Verif Avx2() {
+#ifdef VARLO_LIGNES_AVX2
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2")) return VerifAvx2;
+#endif
+  return nullptr;
+}
+
+} // namespace lignes
+
+namespace {
+lignes::Verif ChoisirVerif() {
+  if (const lignes::Verif v = lignes::Avx2()) return v;
+  if (const lignes::Verif v = lignes::Sse2()) return v;
+  return lignes::Simple;
+}
+const lignes::Verif kVerif = ChoisirVerif();
+const lignes::Hachage kHachage = lignes::Hacher512();
+} // namespace
+
+bool LignesRegulieres(const char* p, size_t nombre, int lettres) {
+  if (lettres < 1 || lettres > 14) return false;
+  return kVerif(p, nombre, lettres);
+}
+
+bool HacherLignes(const char* p, size_t nombre, int lettres, int decalage, uint16_t* seaux, const char* fin) {
+  if (lettres < 6 || lettres > 8) return false;
+  if (kHachage) return kHachage(p, nombre, lettres, decalage, seaux, fin);
+  if (!LignesRegulieres(p, nombre, lettres)) return false;
+  lignes::Hacher(p, nombre, lettres, decalage, seaux);
+  return true;
+}
+
+} // namespace varlo
