@@ -1,6 +1,6 @@
 // Speed of the word subsystem against the cost of just reading the files' bytes:
-//   lexicon: reading varlodic.ret in one call vs Lexique::Charger of new contents, and of the same
-//   file again (goal: within 5x);
+//   lexicon: reading varlodic.ret in one call vs Lexique::Charger of new contents (goal: within
+//   5x), of the same file again, and of a file off the usual layout (cut field by field);
 //   lookup: MotExist vs the plain linear scan for an absent word (goal: at least 10000x faster);
 //   word file: reading varlodef.ret in one call vs ChoixDico of the last section (goal: within 5x).
 // The loaded lexicon's memory is reported as counters (goal: under 4 MB beyond the file's size).
@@ -31,11 +31,18 @@ using test::HoteMuet;
 struct Fichiers {
   test::DossierTemp dossier;
   std::string lexique, autreLexique, mots;
+  std::string champs[2]; // the two lexicons with one lower-case letter near their end
   Fichiers() {
     const test::LexiqueSynthetique s = test::GenererLexique();
     lexique = test::EcrireVarlodic(dossier.Chemin(), s.mots6, s.mots7, s.mots8);
     const test::LexiqueSynthetique t = test::GenererLexique(777);
     autreLexique = test::EcrireOctets(dossier.Chemin(), "autre.ret", test::ContenuVarlodic(t.mots6, t.mots7, t.mots8));
+    for (int k = 0; k < 2; ++k) {
+      const test::LexiqueSynthetique& l = k == 0 ? s : t;
+      std::string c = test::ContenuVarlodic(l.mots6, l.mots7, l.mots8);
+      c[c.size() - 5] = 'e';
+      champs[k] = test::EcrireOctets(dossier.Chemin(), k == 0 ? "champs1.ret" : "champs2.ret", c);
+    }
     std::vector<test::SectionMots> sections(6);
     for (int k = 1; k <= 6; ++k)
       for (int i = 0; i < 840; ++i) {
@@ -86,13 +93,28 @@ void BM_LexiqueCharger(benchmark::State& state) {
   Lexique lex;
   size_t n = 0;
   for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(*chemins[n++ & 1], hote, prog, err));
+  if (!lex.Regulier()) state.SkipWithError("not taken at fixed steps");
   struct stat st {};
   ::stat(chemin.c_str(), &st);
   state.counters["fichier_octets"] = static_cast<double>(st.st_size);
   state.counters["memoire_octets"] = static_cast<double>(lex.MemoireIndex());
+  state.counters["debordements"] = static_cast<double>(lex.Debordements());
   state.counters["erreurs"] = err.nombre;
 }
 BENCHMARK(BM_LexiqueCharger)->Unit(benchmark::kMicrosecond);
+
+// A lexicon off the usual layout (one lower-case letter near the end): cut field by field.
+void BM_LexiqueChargerChamps(benchmark::State& state) {
+  HoteMuet hote;
+  Programme prog;
+  Erreurs err;
+  Lexique lex;
+  size_t n = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(LesFichiers().champs[n++ & 1], hote, prog, err));
+  if (lex.Regulier()) state.SkipWithError("took the fixed-step path");
+  state.counters["erreurs"] = err.nombre;
+}
+BENCHMARK(BM_LexiqueChargerChamps)->Unit(benchmark::kMicrosecond);
 
 // The setup window's case: the same file loaded again.
 void BM_LexiqueRecharger(benchmark::State& state) {
