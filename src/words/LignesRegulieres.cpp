@@ -42,14 +42,15 @@ namespace {
 // right when (byte - bas) <= plage, unsigned: 'A' and 25 for a letter, '\r' or '\n' and 0 for the
 // line end. With saturating subtraction, (byte - bas) - plage is zero exactly for right bytes.
 struct Motif {
-  static constexpr size_t kMax = 32 * 16; // 32-byte vectors, lines of at most 16 bytes
-  alignas(32) uint8_t bas[kMax];
-  alignas(32) uint8_t plage[kMax];
+  static constexpr size_t kLargeur = 16;
+  static constexpr size_t kMax = kLargeur * 16; // lines of at most 16 bytes
+  alignas(16) uint8_t bas[kMax];
+  alignas(16) uint8_t plage[kMax];
   size_t periode;
 
-  Motif(size_t largeur, int lettres) {
+  explicit Motif(int lettres) {
     const size_t pas = static_cast<size_t>(lettres) + 2;
-    periode = std::lcm(largeur, pas);
+    periode = std::lcm(kLargeur, pas);
     for (size_t j = 0; j < periode; ++j) {
       const size_t q = j % pas;
       const bool lettre = q < static_cast<size_t>(lettres);
@@ -61,7 +62,7 @@ struct Motif {
 
 #if defined(__SSE2__)
 bool VerifSse2(const char* p, size_t nombre, int lettres) {
-  const Motif m(16, lettres);
+  const Motif m(lettres);
   const size_t longueur = nombre * (static_cast<size_t>(lettres) + 2);
   __m128i faux = _mm_setzero_si128();
   size_t o = 0;
@@ -73,24 +74,6 @@ bool VerifSse2(const char* p, size_t nombre, int lettres) {
     }
   if (_mm_movemask_epi8(_mm_cmpeq_epi8(faux, _mm_setzero_si128())) != 0xFFFF) return false;
   // A period is a whole number of lines: the rest starts on a line.
-  return Simple(p + o, (longueur - o) / (static_cast<size_t>(lettres) + 2), lettres);
-}
-#endif
-
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define VARLO_LIGNES_AVX2 1
-__attribute__((target("avx2"))) bool VerifAvx2(const char* p, size_t nombre, int lettres) {
-  const Motif m(32, lettres);
-  const size_t longueur = nombre * (static_cast<size_t>(lettres) + 2);
-  __m256i faux = _mm256_setzero_si256();
-  size_t o = 0;
-  for (; o + m.periode <= longueur; o += m.periode)
-    for (size_t j = 0; j < m.periode; j += 32) {
-      const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + o + j));
-      const __m256i t = _mm256_sub_epi8(x, _mm256_load_si256(reinterpret_cast<const __m256i*>(m.bas + j)));
-      faux = _mm256_or_si256(faux, _mm256_subs_epu8(t, _mm256_load_si256(reinterpret_cast<const __m256i*>(m.plage + j))));
-    }
-  if (!_mm256_testz_si256(faux, faux)) return false;
   return Simple(p + o, (longueur - o) / (static_cast<size_t>(lettres) + 2), lettres);
 }
 #endif
@@ -185,23 +168,10 @@ Verif Sse2() {
 #endif
 }
 
-Verif Avx2() {
-#ifdef VARLO_LIGNES_AVX2
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2")) return VerifAvx2;
-#endif
-  return nullptr;
-}
-
 } // namespace lignes
 
 namespace {
-lignes::Verif ChoisirVerif() {
-  if (const lignes::Verif v = lignes::Avx2()) return v;
-  if (const lignes::Verif v = lignes::Sse2()) return v;
-  return lignes::Simple;
-}
-const lignes::Verif kVerif = ChoisirVerif();
+const lignes::Verif kVerif = lignes::Sse2() ? lignes::Sse2() : lignes::Simple;
 const lignes::Hachage kHachage = lignes::Hacher512();
 } // namespace
 

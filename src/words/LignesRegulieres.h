@@ -1,7 +1,7 @@
 // The usual layout of a lexicon block: lines of exactly n capital letters A to Z, each followed by
 // CR LF. Such a block needs no cutting field by field: line i starts at i * (n + 2). Here: the check
-// of that layout, 16, 32 or 64 bytes at a time where the processor can, and the keys and hash
-// buckets of the lines, eight lines at a time where it can.
+// of that layout, and the keys and hash buckets of the lines: 64 bytes and eight lines at a time
+// where the processor has AVX-512, 16 bytes at a time and a line at a time elsewhere.
 #pragma once
 
 #include <cstddef>
@@ -51,7 +51,6 @@ using Verif = bool (*)(const char*, size_t, int);
 using Hachage = bool (*)(const char*, size_t, int, int, uint16_t*, const char*);
 bool Simple(const char* p, size_t nombre, int lettres);
 Verif Sse2();
-Verif Avx2();
 bool HacherSimple(const char* p, size_t nombre, int lettres, int decalage, uint16_t* seaux, const char* fin);
 Hachage Hacher512(); // AVX-512 with byte permutes (VBMI)
 } // namespace lignes

@@ -24,14 +24,13 @@ std::string Bloc(size_t nombre, int lettres, uint64_t graine) {
 std::vector<std::pair<const char*, lignes::Verif>> Verifs() {
   std::vector<std::pair<const char*, lignes::Verif>> v = {{"simple", lignes::Simple}};
   if (lignes::Sse2()) v.emplace_back("sse2", lignes::Sse2());
-  if (lignes::Avx2()) v.emplace_back("avx2", lignes::Avx2());
   v.emplace_back("choisie", LignesRegulieres);
   return v;
 }
 
 // One wrong byte anywhere (a letter out of A-Z just below or above, lower case, a byte above 127,
 // a comma, a NUL, a line end in a letter's place, a letter in a line end's place) is found by every
-// variant, wherever it falls in their 16- or 32-byte steps and in the tail they leave to the loop.
+// variant, wherever it falls in their 16-byte steps and in the tail they leave to the loop.
 TEST(LignesRegulieres, UnOctetFauxEstVu) {
   const char mauvais[] = {'@', '[', 'a', '\xC9', ',', '\0', '\r', '\n', ' '};
   for (int lettres : {6, 7, 8, 1, 14}) {
