@@ -1,7 +1,9 @@
 #include "words/LignesRegulieres.h"
 
 #include <cstdint>
+#include <array>
 #include <numeric>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <immintrin.h>
@@ -22,9 +24,23 @@ bool Simple(const char* p, size_t nombre, int lettres) {
 
 namespace {
 
+// Lines already checked: each holds its N letters and its line end, so 8 bytes from its start lie
+// within it, and the word's key is those 8 bytes with the line end's cleared.
+template <int N>
+void HacherN(const char* p, size_t nombre, int decalage, uint16_t* seaux) {
+  constexpr size_t pas = N + 2;
+  constexpr uint64_t masque = N >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * N)) - 1;
+  for (size_t i = 0; i < nombre; ++i, p += pas) {
+    uint64_t k;
+    std::memcpy(&k, p, 8);
+    seaux[i] = SeauCle(k & masque, decalage);
+  }
+}
+
 void Hacher(const char* p, size_t nombre, int lettres, int decalage, uint16_t* seaux) {
-  const size_t pas = static_cast<size_t>(lettres) + 2;
-  for (size_t i = 0; i < nombre; ++i, p += pas) seaux[i] = SeauCle(CleMot(p, static_cast<size_t>(lettres)), decalage);
+  if (lettres == 6) HacherN<6>(p, nombre, decalage, seaux);
+  else if (lettres == 7) HacherN<7>(p, nombre, decalage, seaux);
+  else HacherN<8>(p, nombre, decalage, seaux);
 }
 
 } // namespace
@@ -47,22 +63,31 @@ struct Motif {
   alignas(16) uint8_t bas[kMax];
   alignas(16) uint8_t plage[kMax];
   size_t periode;
-
-  explicit Motif(int lettres) {
-    const size_t pas = static_cast<size_t>(lettres) + 2;
-    periode = std::lcm(kLargeur, pas);
-    for (size_t j = 0; j < periode; ++j) {
-      const size_t q = j % pas;
-      const bool lettre = q < static_cast<size_t>(lettres);
-      bas[j] = lettre ? 'A' : q == pas - 2 ? '\r' : '\n';
-      plage[j] = lettre ? 25 : 0;
-    }
-  }
 };
+
+constexpr Motif FaireMotif(int lettres) {
+  Motif m{};
+  const size_t pas = static_cast<size_t>(lettres) + 2;
+  m.periode = std::lcm(Motif::kLargeur, pas);
+  for (size_t j = 0; j < m.periode; ++j) {
+    const size_t q = j % pas;
+    const bool lettre = q < static_cast<size_t>(lettres);
+    m.bas[j] = lettre ? 'A' : q == pas - 2 ? '\r' : '\n';
+    m.plage[j] = lettre ? 25 : 0;
+  }
+  return m;
+}
+
+// For 1 to 14 letters, worked out at compile time.
+template <size_t... L>
+constexpr std::array<Motif, sizeof...(L)> FaireMotifs(std::index_sequence<L...>) {
+  return {FaireMotif(static_cast<int>(L) + 1)...};
+}
+constexpr std::array<Motif, 14> kMotifs = FaireMotifs(std::make_index_sequence<14>{});
 
 #if defined(__SSE2__)
 bool VerifSse2(const char* p, size_t nombre, int lettres) {
-  const Motif m(lettres);
+  const Motif& m = kMotifs[static_cast<size_t>(lettres - 1)];
   const size_t longueur = nombre * (static_cast<size_t>(lettres) + 2);
   __m128i faux = _mm_setzero_si128();
   size_t o = 0;
