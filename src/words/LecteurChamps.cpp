@@ -49,6 +49,59 @@ __attribute__((target("avx2"))) const char* FinAvx2(const char* p, const char* f
 #endif
 #endif
 
+// Field ends in [p, fin): every comma, CR and LF but an LF right after a CR (which belongs to the CR's
+// line end), the byte before p not being a CR. Returns the `reste`-th one, or null after taking
+// from `reste` the number found.
+const char* FinsSimple(const char* p, const char* fin, int& reste) {
+  bool cr = false;
+  for (; p < fin; ++p) {
+    const char c = *p;
+    if (c == ',' || c == '\r' || (c == '\n' && !cr)) {
+      if (--reste == 0) return p;
+    }
+    cr = c == '\r';
+  }
+  return nullptr;
+}
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define VARLO_FINS_AVX2 1
+__attribute__((target("avx2,popcnt"))) const char* FinsAvx2(const char* p, const char* fin, int& reste) {
+  const __m256i virgule = _mm256_set1_epi8(','), cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
+  uint32_t crAvant = 0; // 1 when the byte before these 32 is a CR
+  while (fin - p >= 32) {
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+    const uint32_t v = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, virgule)));
+    const uint32_t r = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, cr)));
+    const uint32_t l = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, lf)));
+    uint32_t fins = v | r | (l & ~((r << 1) | crAvant));
+    const int k = __builtin_popcount(fins);
+    if (k >= reste) {
+      for (int j = 1; j < reste; ++j) fins &= fins - 1;
+      reste = 0;
+      return p + __builtin_ctz(fins);
+    }
+    reste -= k;
+    crAvant = r >> 31;
+    p += 32;
+  }
+  if (crAvant && p < fin && *p == '\n') ++p; // that LF ends nothing
+  return FinsSimple(p, fin, reste);
+}
+#endif
+
+using Compte = const char* (*)(const char*, const char*, int&);
+
+Compte ChoisirCompte() {
+#ifdef VARLO_FINS_AVX2
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) return FinsAvx2;
+#endif
+  return nullptr; // Sauter calls Lire
+}
+
+const Compte kCompte = ChoisirCompte();
+
 using Recherche = const char* (*)(const char*, const char*);
 
 Recherche ChoisirRecherche() {
@@ -174,6 +227,49 @@ int LecteurChamps::LireTout(Octets& octets, size_t limite) {
     if (n == 0) return 0;
     return e == EISDIR ? ERR_ACCES : ERR_ENTREE_SORTIE;
   }
+}
+
+int LecteurChamps::Sauter(int nombre) {
+  std::string_view champ;
+  if (!kCompte) {
+    for (; nombre > 0; --nombre)
+      if (const int e = Lire(champ); e != 0) return e;
+    return 0;
+  }
+  int erreur = 0;
+  entame_ = false;
+  while (nombre > 0) {
+    if (crEnAttente_) {
+      crEnAttente_ = false;
+      if (pos_ == fin_ && !Remplir(erreur)) return erreur ? erreur : ERR_FIN_FICHIER;
+      if (tampon_[pos_] == '\n') ++pos_;
+    }
+    if (pos_ == fin_ && !Remplir(erreur)) {
+      if (erreur) return erreur;
+      // The end of the file ends the field under way, if it holds more than blanks.
+      if (entame_ && --nombre == 0) return 0;
+      return ERR_FIN_FICHIER;
+    }
+    const char* const base = tampon_.get();
+    const char* const debut = base + pos_;
+    const char* const fin = base + fin_;
+    if (const char* f = kCompte(debut, fin, nombre)) {
+      pos_ = static_cast<size_t>(f - base) + 1;
+      crEnAttente_ = *f == '\r';
+      entame_ = false;
+      return 0;
+    }
+    // No more ends in this block: what follows the last one (or the whole block) is a field that
+    // goes on in the next block or ends with the file; it counts there if it holds more than blanks.
+    pos_ = fin_;
+    bool plein = false;
+    const char* q = fin;
+    for (; q > debut && q[-1] != ',' && q[-1] != '\r' && q[-1] != '\n'; --q)
+      if (q[-1] != ' ' && q[-1] != '\t') plein = true;
+    entame_ = q > debut ? plein : entame_ || plein;
+    crEnAttente_ = fin[-1] == '\r';
+  }
+  return 0;
 }
 
 int LecteurChamps::Lire(std::string_view& champ) {

@@ -70,6 +70,11 @@ class LecteurChamps {
   // left, 57 when reading fails.
   int Lire(std::string_view& champ);
 
+  // Skips `nombre` fields: the same as that many calls of Lire, the fields left unread. 0, or the
+  // code the first failing Lire would have returned (62, 57). Where the processor has AVX2 the ends
+  // of fields are counted 32 bytes at a time, with no branch on each field.
+  int Sauter(int nombre);
+
   // Reads the whole rest of a file just opened into `octets` (a regular file in one call): 0, 57 when
   // reading fails, 7 when the file is larger than `limite` bytes.
   int LireTout(Octets& octets, size_t limite);
@@ -86,6 +91,7 @@ class LecteurChamps {
   size_t pos_ = 0, fin_ = 0;
   bool finFichier_ = false;
   bool crEnAttente_ = false; // the last field ended at CR: a LF right after it belongs to it
+  bool entame_ = false;      // Sauter: a field with other bytes than blanks runs to the block's end
   size_t tailleFichier_ = 0;
   std::string assemble_;     // a field that spans two blocks
 };

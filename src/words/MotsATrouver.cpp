@@ -43,13 +43,11 @@ bool ChoixDico(ListeMots& liste, const Chiffre& chiffre, int16_t NbLet, uint8_t 
   if (aSauter < 0) return false;
   const size_t n = static_cast<size_t>(NbLet);
 
-  std::string_view champ;
-  for (int i = 0; i < aSauter; ++i) {
-    if (const int e = lecteur.Lire(champ); e != 0) {
-      err.Signaler(lieu::MOTS_LECTURE, static_cast<int16_t>(e));
-      return false;
-    }
+  if (const int e = lecteur.Sauter(aSauter); e != 0) { // the sections before, unread
+    err.Signaler(lieu::MOTS_LECTURE, static_cast<int16_t>(e));
+    return false;
   }
+  std::string_view champ;
   for (int i = 1; i <= kMotsParSection; ++i) {
     if (const int e = lecteur.Lire(champ); e != 0) {
       err.Signaler(lieu::MOTS_LECTURE, static_cast<int16_t>(e));
@@ -65,10 +63,12 @@ bool ChoixDico(ListeMots& liste, const Chiffre& chiffre, int16_t NbLet, uint8_t 
     char mot[8];
     for (size_t k = 0; k < n; ++k) mot[k] = champ[k] == '@' ? ',' : champ[k];
     liste.Mot(i) = chiffre.SubDeCrypte(std::string_view(mot, n));
+    // The definition is copied and its "@" turned back in one pass (a loop the compiler vectorises).
+    const std::string_view source = champ.substr(n + 1);
     std::string& def = liste.Def(i);
-    def.assign(champ.substr(n + 1));
-    for (char* q = def.data(), *fin = q + def.size(); (q = static_cast<char*>(std::memchr(q, '@', static_cast<size_t>(fin - q)))) != nullptr;)
-      *q++ = ',';
+    def.resize(source.size());
+    char* const d = def.data();
+    for (size_t k = 0; k < source.size(); ++k) d[k] = source[k] == '@' ? ',' : source[k];
   }
   return true;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -81,6 +83,40 @@ TEST(LecteurChamps, ErreursOuverture) {
   std::string_view c;
   LecteurChamps jamaisOuvert;
   EXPECT_EQ(jamaisOuvert.Lire(c), ERR_FIN_FICHIER);
+}
+
+// Skipping k fields leaves the reader where k calls of Lire leave it, with the same code: checked on
+// random files made of the bytes the rules care about (commas, CR, LF, blanks, letters), with blocks
+// small enough that fields, CR LF pairs and runs of blanks straddle two reads, and the usual block.
+TEST(LecteurChamps, SauterCommeLire) {
+  DossierTemp d;
+  std::mt19937 gen(5);
+  const char alphabet[] = {'A', 'B', ' ', '\t', ',', '\r', '\n', 'A', 'C', 'D'};
+  for (int essai = 0; essai < 400; ++essai) {
+    std::string octets(gen() % (essai < 300 ? 120 : 2000), 'A');
+    for (char& c : octets) c = alphabet[gen() % sizeof(alphabet)];
+    if (essai % 5 == 0) octets += "\r\n";
+    const std::string chemin = EcrireOctets(d.Chemin(), "f.txt", octets);
+    const auto reference = ToutLire(chemin, 1 << 16);
+    const int total = static_cast<int>(reference.first.size());
+    for (size_t bloc : {size_t{16}, size_t{33}, size_t{1} << 16}) {
+      for (int k : {0, 1, 2, total / 2, total - 1, total, total + 1}) {
+        if (k < 0) continue;
+        LecteurChamps l(bloc);
+        ASSERT_EQ(l.Ouvrir(chemin), 0);
+        const int e = l.Sauter(k);
+        ASSERT_EQ(e, k <= total ? 0 : reference.second) << "essai " << essai << " bloc " << bloc << " k " << k;
+        if (e != 0) continue;
+        std::vector<std::string> reste;
+        std::string_view c;
+        int fin = 0;
+        while ((fin = l.Lire(c)) == 0) reste.emplace_back(c);
+        EXPECT_EQ(fin, reference.second);
+        ASSERT_EQ(reste, std::vector<std::string>(reference.first.begin() + k, reference.first.end()))
+            << "essai " << essai << " bloc " << bloc << " k " << k;
+      }
+    }
+  }
 }
 
 } // namespace
