@@ -1,9 +1,13 @@
 // Fuzzes the word-file reader: any bytes as varlodef.ret, any length and vocabulary. The lists must
 // come out with 840 entries and NbMots 840 whatever happens, and a word entry that was written has
-// exactly NbLet bytes.
+// exactly NbLet bytes. Skipping fields in bulk must leave the field reader where reading them one by
+// one does, with blocks small enough for fields to straddle reads.
 #include <cstdlib>
 
+#include <string>
+
 #include "FichierFuzz.h"
+#include "words/LecteurChamps.h"
 #include "words/MotsATrouver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -27,5 +31,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // A second load over the first must keep the lists whole too.
   ChoixDico(liste, chiffre, nbLet, ardu, chemin, hote, prog, err);
   if (liste.TabMot.size() != 840) std::abort();
+
+  const int k = data[0] ^ data[1];
+  for (size_t bloc : {size_t{16}, size_t{4096}}) {
+    LecteurChamps un(bloc), bulk(bloc);
+    if (un.Ouvrir(chemin) != 0 || bulk.Ouvrir(chemin) != 0) std::abort();
+    std::string_view champ;
+    int e = 0;
+    for (int i = 0; i < k && e == 0; ++i) e = un.Lire(champ);
+    if (bulk.Sauter(k) != e) std::abort();
+    if (e != 0) continue;
+    std::string_view a, b;
+    const int ea = un.Lire(a);
+    const std::string suivant(a);
+    if (bulk.Lire(b) != ea || (ea == 0 && b != suivant)) std::abort();
+  }
   return 0;
 }
