@@ -12,19 +12,6 @@ constexpr std::array<char32_t, 32> kHaut = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void AjouterUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
 char OctetPour(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<char>(cp);
   for (size_t i = 0; i < kHaut.size(); ++i)
@@ -33,6 +20,59 @@ char OctetPour(char32_t cp) {
 }
 
 } // namespace
+
+char32_t LireCodePoint(std::string_view s, size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i]);
+  if (b0 < 0x80) {
+    ++i;
+    return b0;
+  }
+  int suite = 0;
+  char32_t cp = 0;
+  if ((b0 & 0xE0) == 0xC0) {
+    suite = 1;
+    cp = b0 & 0x1F;
+  } else if ((b0 & 0xF0) == 0xE0) {
+    suite = 2;
+    cp = b0 & 0x0F;
+  } else if ((b0 & 0xF8) == 0xF0) {
+    suite = 3;
+    cp = b0 & 0x07;
+  } else {
+    ++i;
+    return 0xFFFD;
+  }
+  size_t j = i + 1;
+  for (int k = 0; k < suite; ++k, ++j) {
+    if (j >= s.size() || (static_cast<unsigned char>(s[j]) & 0xC0) != 0x80) {
+      i = j;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (static_cast<unsigned char>(s[j]) & 0x3F);
+  }
+  i = j;
+  static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
+  if (cp < kMin[suite] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0xFFFD;
+  return cp;
+}
+
+void AjouterUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
 
 std::string Cp1252VersUtf8(std::string_view octets) {
   std::string out;
@@ -48,29 +88,7 @@ std::string Cp1252VersUtf8(std::string_view octets) {
 std::string Utf8VersCp1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  size_t i = 0;
-  while (i < utf8.size()) {
-    const auto b = static_cast<unsigned char>(utf8[i]);
-    int suite = 0;
-    char32_t cp = 0;
-    if (b < 0x80) { out.push_back(static_cast<char>(b)); ++i; continue; }
-    if ((b & 0xE0) == 0xC0) { suite = 1; cp = b & 0x1F; }
-    else if ((b & 0xF0) == 0xE0) { suite = 2; cp = b & 0x0F; }
-    else if ((b & 0xF8) == 0xF0) { suite = 3; cp = b & 0x07; }
-    else { out.push_back('?'); ++i; continue; }
-    size_t j = i + 1;
-    bool ok = true;
-    for (int k = 0; k < suite; ++k, ++j) {
-      if (j >= utf8.size() || (static_cast<unsigned char>(utf8[j]) & 0xC0) != 0x80) { ok = false; break; }
-      cp = (cp << 6) | (static_cast<unsigned char>(utf8[j]) & 0x3F);
-    }
-    if (!ok) { out.push_back('?'); i = j > i + 1 ? j : i + 1; continue; }
-    // Overlong forms and surrogates are malformed.
-    const char32_t mini[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < mini[suite] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) out.push_back('?');
-    else out.push_back(OctetPour(cp));
-    i = j;
-  }
+  for (size_t i = 0; i < utf8.size();) out.push_back(OctetPour(LireCodePoint(utf8, i))); // U+FFFD -> "?"
   return out;
 }
 

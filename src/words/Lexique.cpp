@@ -349,15 +349,8 @@ bool Lexique::MotExist(std::string_view Rep) const {
   const size_t n = Rep.size();
   const uint64_t cle = CleMot(Rep.data(), n);
   const Donnees& d = *d_;
-  const Index& index = d.index[static_cast<size_t>(l)];
-  if (d.regulier) {
-    const char* const bloc = d.octets.data() + Donnees::kDebutBloc[static_cast<size_t>(l)];
-    const size_t pas = n + 2;
-    return index.Contient(cle, [bloc, pas, n](uint16_t j) { return CleMot(bloc + size_t{j} * pas, n); });
-  }
-  const Ref* const liste = d.dico[static_cast<size_t>(l)].data();
-  const char* const texte = d.octets.data();
-  return index.Contient(cle, [liste, texte, n](uint16_t j) { return CleMot(texte + liste[j].debut, n); });
+  return d.index[static_cast<size_t>(l)].Contient(
+      cle, [&d, l, n](uint16_t j) { return CleMot(d.Texte(l, j).data(), n); }); // indexed entries have n bytes
 }
 
 bool Lexique::MotExistLineaire(std::string_view Rep) const {

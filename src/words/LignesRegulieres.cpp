@@ -53,10 +53,19 @@ bool HacherSimple(const char* p, size_t nombre, int lettres, int decalage, uint1
 
 namespace {
 
-// The expected bytes of one period of the layout (the least multiple of both the vector width and
-// the line length): for each byte its least allowed value and how far above it may go. A byte is
+// What byte j of a block may be: its least allowed value and how far above it may go. A byte is
 // right when (byte - bas) <= plage, unsigned: 'A' and 25 for a letter, '\r' or '\n' and 0 for the
 // line end. With saturating subtraction, (byte - bas) - plage is zero exactly for right bytes.
+constexpr void Attendu(size_t j, int lettres, uint8_t& bas, uint8_t& plage) {
+  const size_t pas = static_cast<size_t>(lettres) + 2;
+  const size_t q = j % pas;
+  const bool lettre = q < static_cast<size_t>(lettres);
+  bas = lettre ? 'A' : q == pas - 2 ? '\r' : '\n';
+  plage = lettre ? 25 : 0;
+}
+
+// The expected bytes of one period of the layout: the least multiple of both the vector width and
+// the line length.
 struct Motif {
   static constexpr size_t kLargeur = 16;
   static constexpr size_t kMax = kLargeur * 16; // lines of at most 16 bytes
@@ -69,12 +78,7 @@ constexpr Motif FaireMotif(int lettres) {
   Motif m{};
   const size_t pas = static_cast<size_t>(lettres) + 2;
   m.periode = std::lcm(Motif::kLargeur, pas);
-  for (size_t j = 0; j < m.periode; ++j) {
-    const size_t q = j % pas;
-    const bool lettre = q < static_cast<size_t>(lettres);
-    m.bas[j] = lettre ? 'A' : q == pas - 2 ? '\r' : '\n';
-    m.plage[j] = lettre ? 25 : 0;
-  }
+  for (size_t j = 0; j < m.periode; ++j) Attendu(j, lettres, m.bas[j], m.plage[j]);
   return m;
 }
 
@@ -124,10 +128,8 @@ constexpr MotifHuit FaireMotifHuit(int lettres) {
   for (size_t r = 0; r < 8; ++r)
     for (size_t b = 0; b < 8; ++b) m.choix[r * 8 + b] = static_cast<uint8_t>(r * pas + b);
   for (size_t j = 0; j < 128; ++j) {
-    const size_t q = j % pas;
-    const bool lettre = q < static_cast<size_t>(lettres);
-    m.bas[j] = lettre ? 'A' : q == pas - 2 ? '\r' : '\n';
-    m.plage[j] = j >= 8 * pas ? 0xFF : lettre ? 25 : 0; // 0xFF: any byte (the next lines' own)
+    Attendu(j, lettres, m.bas[j], m.plage[j]);
+    if (j >= 8 * pas) m.plage[j] = 0xFF; // any byte: the next lines' own
   }
   return m;
 }

@@ -104,6 +104,12 @@ Reglages ReglagesTest() {
   return r;
 }
 
+Reglages DeuxJoueurs() {
+  Reglages r = ReglagesTest();
+  r.JeuA2 = 1;
+  return r;
+}
+
 const Lexique& LexiqueTest() {
   static DossierTemp dossier;
   static Lexique* lexique = [] {

@@ -71,6 +71,8 @@ class HoteFactice : public Hote {
 // Settings of most tests: one player, 6 letters, 4 points, 15 s per proposal, 10 minutes, sounds on,
 // check on, correction on, scheme 1, player 1 starts, easy words.
 Reglages ReglagesTest();
+// The same for two players.
+Reglages DeuxJoueurs();
 
 // The lexicon of the tests, loaded once: the given words of 6, 7 and 8 letters (the blocks are
 // padded by cycling them).

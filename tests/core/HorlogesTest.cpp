@@ -7,12 +7,6 @@
 namespace varlo::test {
 namespace {
 
-Reglages DeuxJoueurs() {
-  Reglages r = ReglagesTest();
-  r.JeuA2 = 1;
-  return r;
-}
-
 // Protects the "mm:ss" display of the game time and of playing times.
 TEST(Horloges, Formats) {
   struct Cas {

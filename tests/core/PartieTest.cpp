@@ -12,9 +12,8 @@
 namespace varlo::test {
 namespace {
 
-Reglages DeuxJoueurs() {
-  Reglages r = ReglagesTest();
-  r.JeuA2 = 1;
+Reglages DeuxJoueursSansHate() {
+  Reglages r = DeuxJoueurs();
   r.Tps = 120;
   return r;
 }
@@ -36,7 +35,7 @@ int PartieSuivanteParLeTemps(Banc& b) {
 // Protects the alternation of the starting player from game to game, from QuiDem 1 and 2.
 TEST(Partie, AlternanceDuPremierJoueur) {
   for (uint8_t quiDem : {uint8_t{1}, uint8_t{2}}) {
-    Reglages r = DeuxJoueurs();
+    Reglages r = DeuxJoueursSansHate();
     r.QuiDem = quiDem;
     Banc b(r);
     b.prog.TpsRestant = 5;
@@ -79,7 +78,7 @@ TEST(Partie, UnJoueur) {
 // Protects the lights shown: only 1..MaxPoint on each ramp, none lit at the start.
 TEST(Partie, VoyantsSelonMaxPoint) {
   for (int16_t maxPoint : {int16_t{4}, int16_t{10}}) {
-    Reglages r = DeuxJoueurs();
+    Reglages r = DeuxJoueursSansHate();
     r.MaxPoint = maxPoint;
     Banc b(r);
     b.Ouvrir();
@@ -97,7 +96,7 @@ TEST(Partie, VoyantsSelonMaxPoint) {
 // Protects the draw of QuiDem 3: 1 or 2, announced in a two-player game only.
 TEST(Partie, TirageDuPremierJoueur) {
   for (int16_t jeuA2 : {int16_t{0}, int16_t{1}}) {
-    Reglages r = DeuxJoueurs();
+    Reglages r = DeuxJoueursSansHate();
     r.JeuA2 = jeuA2;
     r.QuiDem = 3;
     Banc b(r);
@@ -256,7 +255,7 @@ TEST(Partie, DialogueFermeAussitot) {
 // Protects the window while the end-of-game dialog is open: no clock moves, no key enters; the
 // dialog's closing is what arms the best-scores offer.
 TEST(Partie, FenetreBloqueePendantLeDialogue) {
-  Reglages r = DeuxJoueurs();
+  Reglages r = DeuxJoueursSansHate();
   r.MaxPoint = 1;
   Banc b(r);
   b.Ouvrir();

@@ -7,12 +7,6 @@
 namespace varlo::test {
 namespace {
 
-Reglages DeuxJoueurs() {
-  Reglages r = ReglagesTest();
-  r.JeuA2 = 1;
-  return r;
-}
-
 // Protects the refusal of a proposal absent from the lexicon: its message, the letter given, the
 // row redrawn in place, and the next proposal going into the same row.
 TEST(Verification, MotAbsentDuLexique) {

@@ -6,11 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "words/Cp1252.h"
+
 namespace varlo::data {
 
-// Next code point of s from position i (advanced past it); a malformed sequence gives U+FFFD and
-// advances one byte.
-char32_t LireCodePoint(std::string_view s, size_t& i);
+// UTF-8 decoding and encoding are the game's own (words/Cp1252.h).
+using varlo::AjouterUtf8;
+using varlo::LireCodePoint;
 
 bool EstUtf8Valide(std::string_view s);
 
@@ -23,7 +25,6 @@ bool EstMajuscule(char32_t c);
 
 // Lower-case of a letter (A-Z, the Latin-1 capitals, OE/AE ligatures, Y diaeresis); other code points unchanged.
 char32_t EnMinuscule(char32_t c);
-void AjouterUtf8(std::string& out, char32_t cp);
 
 // The word folded to capitals A-Z: accents dropped (é -> E, ç -> C), ligatures spread (oe -> OE,
 // ae -> AE), lower case raised. Folding comes before any length check, so "cœur" is 5 letters.
