@@ -237,7 +237,7 @@ int LecteurChamps::Sauter(int nombre) {
     return 0;
   }
   int erreur = 0;
-  entame_ = false;
+  bool entame = false; // a field with more than blanks runs on past the bytes counted so far
   while (nombre > 0) {
     if (crEnAttente_) {
       crEnAttente_ = false;
@@ -247,7 +247,7 @@ int LecteurChamps::Sauter(int nombre) {
     if (pos_ == fin_ && !Remplir(erreur)) {
       if (erreur) return erreur;
       // The end of the file ends the field under way, if it holds more than blanks.
-      if (entame_ && --nombre == 0) return 0;
+      if (entame && --nombre == 0) return 0;
       return ERR_FIN_FICHIER;
     }
     const char* const base = tampon_.get();
@@ -256,7 +256,6 @@ int LecteurChamps::Sauter(int nombre) {
     if (const char* f = kCompte(debut, fin, nombre)) {
       pos_ = static_cast<size_t>(f - base) + 1;
       crEnAttente_ = *f == '\r';
-      entame_ = false;
       return 0;
     }
     // No more ends in this block: what follows the last one (or the whole block) is a field that
@@ -266,7 +265,7 @@ int LecteurChamps::Sauter(int nombre) {
     const char* q = fin;
     for (; q > debut && q[-1] != ',' && q[-1] != '\r' && q[-1] != '\n'; --q)
       if (q[-1] != ' ' && q[-1] != '\t') plein = true;
-    entame_ = q > debut ? plein : entame_ || plein;
+    entame = q > debut ? plein : entame || plein;
     crEnAttente_ = fin[-1] == '\r';
   }
   return 0;

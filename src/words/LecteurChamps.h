@@ -91,7 +91,6 @@ class LecteurChamps {
   size_t pos_ = 0, fin_ = 0;
   bool finFichier_ = false;
   bool crEnAttente_ = false; // the last field ended at CR: a LF right after it belongs to it
-  bool entame_ = false;      // Sauter: a field with other bytes than blanks runs to the block's end
   size_t tailleFichier_ = 0;
   std::string assemble_;     // a field that spans two blocks
 };
