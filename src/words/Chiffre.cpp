@@ -2,13 +2,7 @@
 
 namespace varlo {
 
-void Chiffre::Preparer(std::string cle) {
-  // Row r holds (r + c) mod 256 at column c, rows 0..254.
-  for (int r = 0; r < 255; ++r)
-    for (int c = 0; c < 256; ++c) table_[c][r] = static_cast<uint8_t>((r + c) & 0xFF);
-  for (int c = 0; c < 256; ++c) table_[c][255] = 0;
-  cle_ = std::move(cle);
-}
+void Chiffre::Preparer(std::string cle) { cle_ = std::move(cle); }
 
 std::string Chiffre::SubDeCrypte(std::string_view MotCrypte) const {
   if (cle_.empty()) return std::string(MotCrypte);

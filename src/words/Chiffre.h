@@ -2,7 +2,6 @@
 // Enciphered byte = (plain byte + key byte) mod 256, the key used cyclically from its first byte.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,16 +10,12 @@
 
 namespace varlo {
 
-// TabCode(c, r) = (r + c) mod 256 for the rows r = 0..254; row 255 is never needed (key bytes are
-// ASCII) and stays 0. Indexed [c][r] like the game's own table.
-using TabCode = std::array<std::array<uint8_t, 256>, 256>;
-
 class Chiffre {
  public:
   // Ready to use with the installation key: a cipher is never left without a table or key.
   Chiffre() { Preparer(); }
 
-  // Fills the table, then sets the key. An empty key is kept empty and deciphers nothing (each byte
+  // Sets the key. An empty key is kept empty and deciphers nothing (each byte
   // is returned unchanged) instead of looping forever while lengthening it.
   void Preparer(std::string cle = kCleChiffre);
 
@@ -29,10 +24,11 @@ class Chiffre {
   std::string SubDeCrypte(std::string_view MotCrypte) const;
 
   const std::string& Cle() const { return cle_; }
-  uint8_t Code(int c, int r) const { return table_[c][r]; }
+  // The tabula recta, TabCode(c, r): (r + c) mod 256 for the rows r = 0..254; row 255 is never
+  // needed (key bytes are ASCII) and reads 0. Worked out, not stored: deciphering is its arithmetic.
+  static uint8_t Code(int c, int r) { return r >= 0 && r < 255 ? static_cast<uint8_t>((r + c) & 0xFF) : 0; }
 
  private:
-  TabCode table_{};
   std::string cle_;
 };
 

@@ -44,8 +44,6 @@ bool Choisirmot(ListeMots& liste, Hasard& hasard, std::string& MotATrouver, std:
   if (tire) {
     MotATrouver = liste.Mot(n);
     DefMot = liste.Def(n);
-  }
-  if (tire) {
     liste.TabMot.erase(liste.TabMot.begin() + (n - 1));
     liste.TabDef.erase(liste.TabDef.begin() + (n - 1));
   }
