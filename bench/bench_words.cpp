@@ -12,9 +12,9 @@
 
 #include <memory>
 
-#include "core/base/Erreurs.h"
-#include "core/base/Hote.h"
-#include "core/base/Reglages.h"
+#include "base/Erreurs.h"
+#include "base/Hote.h"
+#include "base/Reglages.h"
 #include "support/FichiersMots.h"
 #include "support/HoteMuet.h"
 #include "words/Lexique.h"

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/base/Hote.h"
+#include "base/Hote.h"
 #include "support/HoteMuet.h"
 
 namespace varlo::fuzz {

@@ -8,7 +8,7 @@ VARLO_PACKAGES=(
   build-essential cmake
   qt6-base-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool imagemagick x11-utils
+  xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
   fonts-liberation2 fonts-dejavu-core
   wfrench mythes-fr stardict-xmlittre dict-freedict-fra-eng zlib1g-dev
   xdg-utils
@@ -47,6 +47,9 @@ varlo_install_badwords() {
 # configure + build into the given folder, extra cmake arguments after it.
 varlo_build() {
   local dir="$1"; shift
-  cmake -S "$VARLO_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="${VARLO_BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+  local lanceur=()
+  # A compiler cache, where the machine has one, makes rebuilds of other checkouts cheap.
+  command -v ccache >/dev/null 2>&1 && lanceur=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  cmake -S "$VARLO_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="${VARLO_BUILD_TYPE:-RelWithDebInfo}" "${lanceur[@]}" "$@" >/dev/null
   cmake --build "$dir" -j "$VARLO_JOBS"
 }

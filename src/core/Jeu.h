@@ -14,9 +14,9 @@
 #include <string>
 
 #include "core/Plateau.h"
-#include "core/base/Erreurs.h"
-#include "core/base/Hote.h"
-#include "core/base/Reglages.h"
+#include "base/Erreurs.h"
+#include "base/Hote.h"
+#include "base/Reglages.h"
 #include "words/Chiffre.h"
 #include "words/MotsATrouver.h"
 

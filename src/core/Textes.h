@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 inline std::string T(std::string_view utf8) { return Utf8VersCp1252(utf8); }

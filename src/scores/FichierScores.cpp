@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/base/Erreurs.h"
-#include "core/base/Fichiers.h"
-#include "words/Cp1252.h"
+#include "base/Erreurs.h"
+#include "base/Fichiers.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 

@@ -4,9 +4,9 @@
 #include <cctype>
 #include <cstdio>
 
-#include "core/base/Erreurs.h"
+#include "base/Erreurs.h"
 #include "scores/FichierScores.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 

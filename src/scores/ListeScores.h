@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/base/Hote.h"
+#include "base/Hote.h"
 
 namespace varlo {
 

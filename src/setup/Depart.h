@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/base/Reglages.h"
+#include "base/Reglages.h"
 
 namespace varlo {
 

@@ -1,6 +1,6 @@
 #include "setup/ModeleIntro.h"
 
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 

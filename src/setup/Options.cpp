@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/base/Fichiers.h"
-#include "words/Cp1252.h"
+#include "base/Fichiers.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 

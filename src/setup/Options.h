@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/base/Erreurs.h"
-#include "core/base/Hote.h"
-#include "core/base/Reglages.h"
+#include "base/Erreurs.h"
+#include "base/Hote.h"
+#include "base/Reglages.h"
 
 namespace varlo {
 

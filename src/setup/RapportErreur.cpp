@@ -2,7 +2,7 @@
 
 #include "platform/Processus.h"
 #include "setup/Installation.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 

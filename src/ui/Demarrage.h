@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <functional>
 
-#include "core/base/Erreurs.h"
-#include "core/base/Reglages.h"
+#include "base/Erreurs.h"
+#include "base/Reglages.h"
 #include "platform/Instance.h"
 #include "platform/qt/Son.h"
 #include "ui/FrmIntro.h"

@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <functional>
 
-#include "core/base/Reglages.h"
+#include "base/Reglages.h"
 
 class QLabel;
 class QPushButton;

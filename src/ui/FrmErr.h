@@ -7,8 +7,8 @@
 #include <QPointer>
 #include <functional>
 
-#include "core/base/Erreurs.h"
-#include "core/base/Reglages.h"
+#include "base/Erreurs.h"
+#include "base/Reglages.h"
 #include "setup/RapportErreur.h"
 
 class QLineEdit;

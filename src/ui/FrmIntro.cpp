@@ -18,7 +18,7 @@
 
 #include "ui/Demarrage.h"
 #include "ui/HoteQt.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 

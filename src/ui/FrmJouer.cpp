@@ -13,7 +13,7 @@
 #include "ui/FrmDial1.h"
 #include "ui/HoteQt.h"
 #include "ui/Images.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 namespace {

@@ -22,7 +22,7 @@
 
 #include "ui/FrmJouer.h"
 #include "ui/HoteQt.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 namespace {

@@ -10,9 +10,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/base/Erreurs.h"
-#include "core/base/Hote.h"
-#include "core/base/Reglages.h"
+#include "base/Erreurs.h"
+#include "base/Hote.h"
+#include "base/Reglages.h"
 #include "scores/ListeScores.h"
 
 class QLabel;

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "platform/qt/Son.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 

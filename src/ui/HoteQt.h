@@ -9,7 +9,7 @@
 #include <array>
 #include <functional>
 
-#include "core/base/Hote.h"
+#include "base/Hote.h"
 
 class QTimer;
 class QWidget;

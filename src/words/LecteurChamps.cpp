@@ -11,8 +11,8 @@
 #include <immintrin.h>
 #endif
 
-#include "core/base/Erreurs.h"
-#include "core/base/Fichiers.h"
+#include "base/Erreurs.h"
+#include "base/Fichiers.h"
 
 namespace varlo {
 namespace {

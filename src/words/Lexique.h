@@ -14,9 +14,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/base/Erreurs.h"
-#include "core/base/Hote.h"
-#include "core/base/Reglages.h"
+#include "base/Erreurs.h"
+#include "base/Hote.h"
+#include "base/Reglages.h"
 
 namespace varlo {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 #include "words/LecteurChamps.h"
 
 namespace varlo {

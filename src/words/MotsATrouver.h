@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/base/Erreurs.h"
-#include "core/base/Hote.h"
-#include "core/base/Reglages.h"
+#include "base/Erreurs.h"
+#include "base/Hote.h"
+#include "base/Reglages.h"
 #include "words/Chiffre.h"
 
 namespace varlo {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/base/Hote.h"
+#include "base/Hote.h"
 #include "words/MotsATrouver.h"
 
 namespace varlo {

@@ -11,7 +11,7 @@
 #include "support/FichiersMots.h"
 #include "support/HoteMuet.h"
 #include "words/Cle.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 #include "words/Lexique.h"
 #include "words/MotsATrouver.h"
 

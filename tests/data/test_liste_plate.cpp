@@ -8,7 +8,7 @@
 #include "Outils.h"
 #include "support/FichiersMots.h"
 #include "support/HoteMuet.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 #include "words/MotsATrouver.h"
 
 namespace varlo::test {

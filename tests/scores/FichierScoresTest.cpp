@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "OutilsFichiers.h"
-#include "core/base/Erreurs.h"
-#include "words/Cp1252.h"
+#include "base/Erreurs.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 namespace {

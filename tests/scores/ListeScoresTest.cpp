@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "OutilsFichiers.h"
-#include "core/base/Erreurs.h"
+#include "base/Erreurs.h"
 #include "scores/FichierScores.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 namespace {

@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "Partie.h"
-#include "core/base/Hote.h"
+#include "base/Hote.h"
 #include "scores/FichierScores.h"
 #include "scores/ListeScores.h"
 #include "setup/Options.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 namespace {

@@ -7,7 +7,7 @@
 #include "setup/Depart.h"
 #include "setup/ModeleIntro.h"
 #include "support/FichiersMots.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 namespace {

@@ -13,7 +13,7 @@
 
 #include "support/FichiersMots.h"
 #include "setup/Options.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 namespace {

@@ -15,7 +15,7 @@
 #include "setup/Installation.h"
 #include "setup/RapportErreur.h"
 #include "support/FichiersMots.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 namespace {

@@ -18,7 +18,7 @@
 #include "ui/Demarrage.h"
 #include "ui/FrmErr.h"
 #include "ui/FrmIntro.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "words/Chiffre.h"
 #include "words/Cle.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo::test {
 

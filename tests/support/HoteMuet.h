@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/base/Hote.h"
+#include "base/Hote.h"
 
 namespace varlo::test {
 

@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "core/base/Erreurs.h"
-#include "core/base/Reglages.h"
+#include "base/Erreurs.h"
+#include "base/Reglages.h"
 #include "platform/qt/Son.h"
 #include "support/FichiersMots.h"
 #include "ui/FrmJouer.h"
 #include "ui/HoteQt.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 #include "words/Lexique.h"
 
 namespace varlo::test {

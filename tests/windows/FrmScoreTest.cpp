@@ -22,7 +22,7 @@
 
 #include "Outils.h"
 #include "OutilsQt.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 namespace {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/base/Erreurs.h"
-#include "core/base/Hote.h"
+#include "base/Erreurs.h"
+#include "base/Hote.h"
 
 namespace varlo::test {
 

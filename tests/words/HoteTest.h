@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "core/base/Erreurs.h"
-#include "core/base/Hote.h"
+#include "base/Erreurs.h"
+#include "base/Hote.h"
 #include "support/HoteMuet.h"
 
 namespace varlo::test {

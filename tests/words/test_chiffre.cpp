@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "words/Chiffre.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 namespace {

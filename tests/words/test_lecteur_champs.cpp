@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/base/Erreurs.h"
+#include "base/Erreurs.h"
 #include "support/FichiersMots.h"
 #include "words/LecteurChamps.h"
 

@@ -2,7 +2,7 @@
 
 #include "HoteTest.h"
 #include "support/FichiersMots.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 #include "words/MotsATrouver.h"
 
 namespace varlo {

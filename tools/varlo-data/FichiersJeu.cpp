@@ -7,7 +7,7 @@
 
 #include "Texte.h"
 #include "words/Chiffre.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo::data {
 

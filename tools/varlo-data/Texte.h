@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo::data {
 
-// UTF-8 decoding and encoding are the game's own (words/Cp1252.h).
+// UTF-8 decoding and encoding are the game's own (base/Cp1252.h).
 using varlo::AjouterUtf8;
 using varlo::LireCodePoint;
 

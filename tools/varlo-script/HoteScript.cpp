@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo::script {
 

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/base/Hote.h"
+#include "base/Hote.h"
 
 namespace varlo::script {
 

@@ -9,10 +9,10 @@
 
 #include "HoteScript.h"
 #include "core/Jeu.h"
-#include "core/base/Erreurs.h"
-#include "core/base/Reglages.h"
+#include "base/Erreurs.h"
+#include "base/Reglages.h"
 #include "setup/Options.h"
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 #include "words/Lexique.h"
 #include "words/Tirage.h"
 

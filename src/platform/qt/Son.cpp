@@ -6,7 +6,7 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 

@@ -1,4 +1,4 @@
-#include "core/base/Reglages.h"
+#include "base/Reglages.h"
 
 namespace varlo {
 

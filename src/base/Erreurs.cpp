@@ -1,6 +1,6 @@
-#include "core/base/Erreurs.h"
+#include "base/Erreurs.h"
 
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 namespace varlo {
 

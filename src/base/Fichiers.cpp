@@ -1,4 +1,4 @@
-#include "core/base/Fichiers.h"
+#include "base/Fichiers.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-#include "core/base/Erreurs.h"
+#include "base/Erreurs.h"
 
 namespace varlo {
 

@@ -1,4 +1,4 @@
-#include "words/Cp1252.h"
+#include "base/Cp1252.h"
 
 #include <array>
 #include <cstdint>
