@@ -7,6 +7,7 @@
 
 #include "base/Erreurs.h"
 #include "support/FichiersMots.h"
+#include "support/Fils.h"
 #include "words/LecteurChamps.h"
 
 namespace varlo {
@@ -75,11 +76,13 @@ TEST(LecteurChamps, ErreursOuverture) {
   const std::string tube = d.Fichier("tube.ret");
   ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
   EXPECT_EQ(l.Ouvrir(tube), ERR_ACCES);         // no writer: must not wait for one
+  // An unreadable file, opened as an ordinary user (root reads anything) in a folder open to all.
   const std::string f = EcrireOctets(d.Chemin(), "secret.ret", "ABCDEF\r\n");
-  ::chmod(f.c_str(), 0);
-  if (::geteuid() != 0) { // root reads anything
-    EXPECT_EQ(l.Ouvrir(f), ERR_PERMISSION);
-  }
+  ASSERT_EQ(::chmod(d.Chemin().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(f.c_str(), 0), 0);
+  EXPECT_EQ(test::EnUtilisateurOrdinaire([&] { return LecteurChamps().Ouvrir(f); }), ERR_PERMISSION);
+  ASSERT_EQ(::chmod(f.c_str(), 0644), 0);
+  EXPECT_EQ(test::EnUtilisateurOrdinaire([&] { return LecteurChamps().Ouvrir(f); }), 0) << "the same file, readable";
   std::string_view c;
   LecteurChamps jamaisOuvert;
   EXPECT_EQ(jamaisOuvert.Lire(c), ERR_FIN_FICHIER);
