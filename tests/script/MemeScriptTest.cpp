@@ -45,6 +45,16 @@ std::pair<int, std::string> Programme(const std::string& fichier, const std::str
   return {WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, test::Lire(sortie)};
 }
 
+// "" when the two transcripts are the same bytes, else their first differing line.
+std::string Difference(const std::string& a, const std::string& b) {
+  if (a == b) return "";
+  size_t debut = 0;
+  while (debut < a.size() && debut < b.size() && a[debut] == b[debut]) ++debut;
+  debut = a.rfind('\n', debut) == std::string::npos ? 0 : a.rfind('\n', debut) + 1;
+  const auto ligne = [debut](const std::string& t) { return t.substr(debut, t.find('\n', debut) - debut); };
+  return "\"" + ligne(a) + "\" then \"" + ligne(b) + "\"";
+}
+
 // The hidden words the transcript shows: in the state lines and at the head of the messages that
 // close a word.
 std::set<std::string> MotsTires(const Transcript& t) {
@@ -70,12 +80,12 @@ TEST(Script, MemeScriptMemeTranscript) {
 
   const Transcript second = d.Jouer(kScript);
   EXPECT_EQ(second.code, 0);
-  EXPECT_EQ(second.texte, premier.texte);
+  EXPECT_EQ(Difference(premier.texte, second.texte), "");
 
   const std::string fichier = test::EcrireOctets(d.Chemin(), "partie.vs", "dir " + d.Chemin().string() + "\n" + kScript);
   const auto [code, texte] = Programme(fichier, d.Fichier("transcript.txt"));
   EXPECT_EQ(code, 0);
-  EXPECT_EQ(texte, premier.texte);
+  EXPECT_EQ(Difference(premier.texte, texte), "");
 
   const Transcript autreGraine = d.Jouer(std::string("seed 7\n") + kScript);
   EXPECT_EQ(autreGraine.code, 0);
