@@ -98,24 +98,16 @@ Compte ChoisirCompte() {
   return nullptr;
 }
 
-const char* FinSimple(const char* p, const char* fin) {
-  while (p < fin && *p != ',' && *p != '\r' && *p != '\n') ++p;
-  return p;
-}
-
 } // namespace
 
-const char* FinDeChampLong(const char* p, const char* fin) {
-  const Variante v = VarianteEnCours();
-#if defined(__SSE2__) && defined(VARLO_VARIANTES_X86)
-  if (v >= Variante::Avx2) return FinAvx2(p, fin);
-#endif
 #ifdef __SSE2__
-  if (v >= Variante::Sse2) return FinSse2(p, fin);
+const char* FinDeChampLong(const char* p, const char* fin) {
+#ifdef VARLO_VARIANTES_X86
+  if (VarianteEnCours() >= Variante::Avx2) return FinAvx2(p, fin);
 #endif
-  (void)v;
-  return FinSimple(p, fin);
+  return FinSse2(p, fin);
 }
+#endif
 
 LecteurChamps::LecteurChamps(size_t tailleBloc) : tailleBloc_(tailleBloc < 16 ? 16 : tailleBloc) {}
 

@@ -17,12 +17,15 @@
 
 namespace varlo {
 
-// The rest of a field longer than 16 bytes (definitions): 32 bytes at a time where the processor can
-// (see Variantes.h).
+#ifdef __SSE2__
+// The rest of a field longer than 16 bytes (definitions): 16 bytes at a time, 32 from the AVX2
+// variant on (see Variantes.h).
 const char* FinDeChampLong(const char* p, const char* fin);
+#endif
 
 // First comma, CR or LF in [p, fin), or fin: where a field that starts at p ends. Word lines are
-// short: their first 16 bytes are tested at once, but by the plain variant.
+// short: their first 16 bytes are tested at once, but by the plain variant, which takes a byte at a
+// time.
 inline const char* FinDeChamp(const char* p, const char* fin) {
 #ifdef __SSE2__
   if (fin - p >= 16 && VarianteEnCours() != Variante::Simple) {
