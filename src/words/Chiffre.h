@@ -2,7 +2,6 @@
 // Enciphered byte = (plain byte + key byte) mod 256, the key used cyclically from its first byte.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,9 +23,6 @@ class Chiffre {
   std::string SubDeCrypte(std::string_view MotCrypte) const;
 
   const std::string& Cle() const { return cle_; }
-  // The tabula recta, TabCode(c, r): (r + c) mod 256 for the rows r = 0..254; row 255 is never
-  // needed (key bytes are ASCII) and reads 0. Worked out, not stored: deciphering is its arithmetic.
-  static uint8_t Code(int c, int r) { return r >= 0 && r < 255 ? static_cast<uint8_t>((r + c) & 0xFF) : 0; }
 
  private:
   std::string cle_;

@@ -32,8 +32,7 @@ const char* FinSse2(const char* p, const char* fin) {
   return p;
 }
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define VARLO_AVX2 1
+#ifdef VARLO_VARIANTES_X86
 __attribute__((target("avx2"))) const char* FinAvx2(const char* p, const char* fin) {
   const __m256i virgule = _mm256_set1_epi8(','), cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
   while (fin - p >= 32) {
@@ -64,8 +63,7 @@ const char* FinsSimple(const char* p, const char* fin, int& reste) {
   return nullptr;
 }
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define VARLO_FINS_AVX2 1
+#ifdef VARLO_VARIANTES_X86
 __attribute__((target("avx2,popcnt"))) const char* FinsAvx2(const char* p, const char* fin, int& reste) {
   const __m256i virgule = _mm256_set1_epi8(','), cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
   uint32_t crAvant = 0; // 1 when the byte before these 32 is a CR
@@ -92,37 +90,24 @@ __attribute__((target("avx2,popcnt"))) const char* FinsAvx2(const char* p, const
 
 using Compte = const char* (*)(const char*, const char*, int&);
 
+// Null: Sauter calls Lire.
 Compte ChoisirCompte() {
-#ifdef VARLO_FINS_AVX2
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) return FinsAvx2;
+#ifdef VARLO_VARIANTES_X86
+  if (VarianteEnCours() >= Variante::Avx2) return FinsAvx2;
 #endif
-  return nullptr; // Sauter calls Lire
+  return nullptr;
 }
-
-const Compte kCompte = ChoisirCompte();
-
-using Recherche = const char* (*)(const char*, const char*);
-
-Recherche ChoisirRecherche() {
-#ifdef VARLO_AVX2
-  if (__builtin_cpu_supports("avx2")) return FinAvx2;
-#endif
-#ifdef __SSE2__
-  return FinSse2;
-#else
-  return [](const char* p, const char* fin) {
-    while (p < fin && *p != ',' && *p != '\r' && *p != '\n') ++p;
-    return p;
-  };
-#endif
-}
-
-const Recherche kRecherche = ChoisirRecherche();
 
 } // namespace
 
-const char* FinDeChampLong(const char* p, const char* fin) { return kRecherche(p, fin); }
+#ifdef __SSE2__
+const char* FinDeChampLong(const char* p, const char* fin) {
+#ifdef VARLO_VARIANTES_X86
+  if (VarianteEnCours() >= Variante::Avx2) return FinAvx2(p, fin);
+#endif
+  return FinSse2(p, fin);
+}
+#endif
 
 LecteurChamps::LecteurChamps(size_t tailleBloc) : tailleBloc_(tailleBloc < 16 ? 16 : tailleBloc) {}
 
@@ -231,7 +216,8 @@ int LecteurChamps::LireTout(Octets& octets, size_t limite) {
 
 int LecteurChamps::Sauter(int nombre) {
   std::string_view champ;
-  if (!kCompte) {
+  const Compte compte = ChoisirCompte();
+  if (!compte) {
     for (; nombre > 0; --nombre)
       if (const int e = Lire(champ); e != 0) return e;
     return 0;
@@ -253,7 +239,7 @@ int LecteurChamps::Sauter(int nombre) {
     const char* const base = tampon_.get();
     const char* const debut = base + pos_;
     const char* const fin = base + fin_;
-    if (const char* f = kCompte(debut, fin, nombre)) {
+    if (const char* f = compte(debut, fin, nombre)) {
       pos_ = static_cast<size_t>(f - base) + 1;
       crEnAttente_ = *f == '\r';
       return 0;

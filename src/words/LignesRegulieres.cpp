@@ -1,5 +1,7 @@
 #include "words/LignesRegulieres.h"
 
+#include "words/Variantes.h"
+
 #include <cstdint>
 #include <array>
 #include <numeric>
@@ -10,7 +12,7 @@
 #endif
 
 namespace varlo {
-namespace lignes {
+namespace {
 
 bool Simple(const char* p, size_t nombre, int lettres) {
   const size_t pas = static_cast<size_t>(lettres) + 2;
@@ -21,8 +23,6 @@ bool Simple(const char* p, size_t nombre, int lettres) {
   }
   return true;
 }
-
-namespace {
 
 // Lines already checked: each holds its N letters and its line end, so 8 bytes from its start lie
 // within it, and the word's key is those 8 bytes with the line end's cleared.
@@ -42,16 +42,6 @@ void Hacher(const char* p, size_t nombre, int lettres, int decalage, uint16_t* s
   else if (lettres == 7) HacherN<7>(p, nombre, decalage, seaux);
   else HacherN<8>(p, nombre, decalage, seaux);
 }
-
-} // namespace
-
-bool HacherSimple(const char* p, size_t nombre, int lettres, int decalage, uint16_t* seaux, const char*) {
-  if (!Simple(p, nombre, lettres)) return false;
-  Hacher(p, nombre, lettres, decalage, seaux);
-  return true;
-}
-
-namespace {
 
 // What byte j of a block may be: its least allowed value and how far above it may go. A byte is
 // right when (byte - bas) <= plage, unsigned: 'A' and 25 for a letter, '\r' or '\n' and 0 for the
@@ -107,8 +97,7 @@ bool VerifSse2(const char* p, size_t nombre, int lettres) {
 }
 #endif
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#define VARLO_LIGNES_AVX512 1
+#ifdef VARLO_VARIANTES_X86
 #if defined(__GNUC__) && !defined(__clang__)
 // g++ 12's AVX-512 headers start some results from an undefined vector and then warn about it.
 #pragma GCC diagnostic push
@@ -177,41 +166,22 @@ __attribute__((target("avx512f,avx512bw,avx512dq,avx512vbmi"))) bool HacherAvx51
 
 } // namespace
 
-Hachage Hacher512() {
-#ifdef VARLO_LIGNES_AVX512
-  __builtin_cpu_init();
-  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-      __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vbmi"))
-    return HacherAvx512;
-#endif
-  return nullptr;
-}
-
-Verif Sse2() {
-#if defined(__SSE2__)
-  return VerifSse2;
-#else
-  return nullptr;
-#endif
-}
-
-} // namespace lignes
-
-namespace {
-const lignes::Verif kVerif = lignes::Sse2() ? lignes::Sse2() : lignes::Simple;
-const lignes::Hachage kHachage = lignes::Hacher512();
-} // namespace
-
 bool LignesRegulieres(const char* p, size_t nombre, int lettres) {
   if (lettres < 1 || lettres > 14) return false;
-  return kVerif(p, nombre, lettres);
+#if defined(__SSE2__)
+  if (VarianteEnCours() >= Variante::Sse2) return VerifSse2(p, nombre, lettres);
+#endif
+  return Simple(p, nombre, lettres);
 }
 
 bool HacherLignes(const char* p, size_t nombre, int lettres, int decalage, uint16_t* seaux, const char* fin) {
   if (lettres < 6 || lettres > 8) return false;
-  if (kHachage) return kHachage(p, nombre, lettres, decalage, seaux, fin);
+#ifdef VARLO_VARIANTES_X86
+  if (VarianteEnCours() >= Variante::Avx512) return HacherAvx512(p, nombre, lettres, decalage, seaux, fin);
+#endif
+  (void)fin;
   if (!LignesRegulieres(p, nombre, lettres)) return false;
-  lignes::Hacher(p, nombre, lettres, decalage, seaux);
+  Hacher(p, nombre, lettres, decalage, seaux);
   return true;
 }
 

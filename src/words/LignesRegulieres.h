@@ -1,7 +1,8 @@
 // The usual layout of a lexicon block: lines of exactly n capital letters A to Z, each followed by
 // CR LF. Such a block needs no cutting field by field: line i starts at i * (n + 2). Here: the check
-// of that layout, and the keys and hash buckets of the lines: 64 bytes and eight lines at a time
-// where the processor has AVX-512, 16 bytes at a time and a line at a time elsewhere.
+// of that layout, and the keys and hash buckets of the lines: 64 bytes and eight lines at a time in
+// the AVX-512 variant, 16 bytes at a time and a line at a time in the SSE2 and AVX2 ones, a byte at a
+// time in the plain one (see Variantes.h).
 #pragma once
 
 #include <cstddef>
@@ -43,16 +44,5 @@ bool LignesRegulieres(const char* p, size_t nombre, int lettres);
 // line i's word, SeauCle(CleMot(...), decalage), to seaux[i]. False when a line is not regular
 // (seaux then unspecified). Reads nothing at or beyond `fin`.
 bool HacherLignes(const char* p, size_t nombre, int lettres, int decalage, uint16_t* seaux, const char* fin);
-
-// The variants behind them, so that tests can hold each one to the plain loop: null when this build
-// or processor lacks them.
-namespace lignes {
-using Verif = bool (*)(const char*, size_t, int);
-using Hachage = bool (*)(const char*, size_t, int, int, uint16_t*, const char*);
-bool Simple(const char* p, size_t nombre, int lettres);
-Verif Sse2();
-bool HacherSimple(const char* p, size_t nombre, int lettres, int decalage, uint16_t* seaux, const char* fin);
-Hachage Hacher512(); // AVX-512 with byte permutes (VBMI)
-} // namespace lignes
 
 } // namespace varlo

@@ -23,6 +23,7 @@ void HoteFactice::JouerSon(const std::string& chemin) { sons.push_back(chemin); 
 
 void HoteFactice::Pause(int ms) {
   ++pauses;
+  dureesPauses.push_back(ms);
   Avancer(ms);
   if (pendantPause) pendantPause();
 }

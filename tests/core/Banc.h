@@ -35,6 +35,7 @@ class HoteFactice : public Hote {
   std::vector<std::string> sons;
   std::vector<std::string> finsDePartie;
   int pauses = 0;
+  std::vector<int> dureesPauses; // the length asked of each pause, in ms
 
   int16_t Afficher(const Message& m) override;
   void JouerSon(const std::string& chemin) override;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Banc.h"
+#include "setup/Options.h"
 
 namespace varlo::test {
 namespace {
@@ -115,11 +116,15 @@ TEST(Commandes, Scores) {
 }
 
 // Protects the colour cycle: three presses come back to the first scheme, cells and panels repainted,
-// the saved setting untouched (only the window's copy of the settings changes).
+// the saved setting untouched: options.ret keeps its bytes, and the setup window would read back the
+// saved scheme, not the one on the board.
 TEST(Commandes, CycleDesCouleurs) {
   Reglages r = ReglagesTest();
   r.Verifier = 0;
   Banc b(r);
+  const std::string dossier = b.dossier.AvecSeparateur();
+  ASSERT_TRUE(EcrireOptions(dossier, r).ok);
+  const std::string enregistre = LireOctets(b.dossier.Fichier("options.ret"));
   b.Ouvrir();
   b.Taper("marron"); // marked cells
   struct Attendu {
@@ -136,6 +141,12 @@ TEST(Commandes, CycleDesCouleurs) {
     EXPECT_EQ(b.jeu->plateau.fondFenetre, a.fond);
     EXPECT_EQ(b.jeu->plateau.lblNom1.encre, a.nom);
     EXPECT_EQ(b.jeu->plateau.rampe1[1].imageAllume, a.allume);
+    EXPECT_EQ(LireOctets(b.dossier.Fichier("options.ret")), enregistre);
+    Reglages relus = ReglagesTest();
+    relus.Couleur = 0;
+    Erreurs err;
+    ASSERT_EQ(LireOptions(dossier, relus, err).etat, LectureOptions::Etat::Lu);
+    EXPECT_EQ(relus.Couleur, 1);
   }
 }
 

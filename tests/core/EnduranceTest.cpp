@@ -50,6 +50,7 @@ class Endurance {
   }
 
   int parties = 0, victoires = 0, messages = 0;
+  int correctionsEnCoursDeRangee = 0; // a letter erased with letters before it and free cells after it
 
  private:
   Jeu& J() { return *b_->jeu; }
@@ -101,17 +102,41 @@ class Endurance {
     const int choix = Tirer(10);
     const std::string& mot = J().MotATrouver;
     const int pos = J().PosRep;
-    if (choix < 7 && pos >= 1 && static_cast<size_t>(pos) <= mot.size())
+    if (choix == 0)
+      k = 8; // Backspace, wherever the row stands
+    else if (choix < 7 && pos >= 1 && static_cast<size_t>(pos) <= mot.size())
       k = static_cast<unsigned char>(mot[static_cast<size_t>(pos - 1)]); // heading for the word
-    else if (choix == 6)
-      k = 8;
     else if (choix == 7)
       k = static_cast<int16_t>('a' + Tirer(26));
     else if (choix == 8)
       k = static_cast<int16_t>(Tirer(256));
     else
       k = static_cast<int16_t>('A' + Tirer(26));
+    if (k == 8) {
+      Correction();
+      return;
+    }
     J().KeyPress(k);
+  }
+
+  // Backspace erases the last letter typed and nothing else, or changes nothing at all (correction
+  // off, or the key refused).
+  void Correction() {
+    const GrilleLettres& g = *J().plateau.Grille(c_.nbLet);
+    const int avant = J().PosRep;
+    std::vector<std::string> rangee;
+    for (int i = 1; i <= g.nbLet; ++i) rangee.push_back(g.Reponse(i));
+    int16_t k = 8;
+    J().KeyPress(k);
+    const int apres = J().PosRep;
+    if (apres == avant - 1) {
+      ASSERT_EQ(J().R.Corriger, 1);
+      rangee[static_cast<size_t>(apres - 1)].clear();
+      if (apres > 1 && apres < g.nbLet) ++correctionsEnCoursDeRangee;
+    } else {
+      ASSERT_EQ(apres, avant) << "Backspace moved the answer position by more than one";
+    }
+    for (int i = 1; i <= g.nbLet; ++i) ASSERT_EQ(g.Reponse(i), rangee[static_cast<size_t>(i - 1)]) << "cellule " << i;
   }
 
   void Evenement() {
@@ -198,18 +223,21 @@ class Endurance {
 // Protects the coherence of the board and the clocks through long random runs of every kind of game.
 TEST(Endurance, PartiesAleatoires) {
   const Config configs[] = {{11, 0, 6, 30000}, {22, 1, 6, 30000}, {33, 1, 7, 25000}, {44, 0, 8, 20000}};
-  int total = 0;
   for (const Config& c : configs) {
     Endurance e(c);
     e.Executer();
     if (HasFatalFailure()) return;
-    total += c.evenements;
-    RecordProperty("graine" + std::to_string(c.graine), std::to_string(e.victoires) + " victoires, " + std::to_string(e.parties) + " parties rouvertes, " + std::to_string(e.messages) + " messages");
+    RecordProperty("graine" + std::to_string(c.graine),
+                   std::to_string(e.victoires) + " victoires, " + std::to_string(e.parties) + " parties rouvertes, " +
+                       std::to_string(e.messages) + " messages, " + std::to_string(e.correctionsEnCoursDeRangee) +
+                       " corrections");
     // The run must have gone through the interesting paths, not idled.
     EXPECT_GT(e.victoires, 0) << "graine " << c.graine;
     EXPECT_GT(e.messages, 100) << "graine " << c.graine;
+    if (c.graine % 2 == 1) { // Corriger = 1
+      EXPECT_GT(e.correctionsEnCoursDeRangee, 20) << "graine " << c.graine;
+    }
   }
-  EXPECT_GE(total, 100000);
 }
 
 } // namespace

@@ -163,7 +163,8 @@ TEST(Horloges, PartieAMinuit) {
   EXPECT_EQ(b.jeu->plateau.LblScoJ1.texte, "1440");
 }
 
-// Protects the one-player time during a pause: it does not advance, and the score stays.
+// Protects the one-player time during a pause: neither the time played nor the score moves, and the
+// game resumes scoring the time played before the pause.
 TEST(Horloges, PauseUnJoueurNeCompteRien) {
   Reglages r = ReglagesTest();
   r.Tps = 120;
@@ -173,14 +174,20 @@ TEST(Horloges, PauseUnJoueurNeCompteRien) {
   const std::string temps = b.jeu->plateau.LblTJ1seul.texte;
   const std::string score = b.jeu->plateau.LblScoJ1.texte;
   const std::string mot = b.jeu->plateau.lblTemps1.texte;
+  ASSERT_EQ(temps, "00:30");
+  ASSERT_EQ(score, "2880"); // 1 / (30 s as a fraction of a day)
   b.jeu->CmdPause();
   b.hote.Avancer(90000);
+  EXPECT_EQ(b.jeu->plateau.LblTJ1seul.texte, temps);
+  EXPECT_EQ(b.jeu->plateau.LblScoJ1.texte, score);
   b.jeu->CmdFinPause();
   EXPECT_EQ(b.jeu->plateau.lblTemps1.texte, mot);
   b.hote.Avancer(1000);
-  EXPECT_EQ(b.jeu->plateau.LblTJ1seul.texte, "00:31") << "was " << temps;
+  EXPECT_EQ(b.jeu->plateau.LblTJ1seul.texte, "00:31");
   EXPECT_EQ(b.prog.TpsRestant, 600 - 31);
-  EXPECT_EQ(score, "2880");
+  // The first tick after the pause scores 31 s of play: 1 / (31 / 86400) = 2787, give or take what
+  // 90 one-second steps of a single-precision time of day lose (2780 here); 121 s would score 714.
+  EXPECT_NEAR(std::stoi(b.jeu->plateau.LblScoJ1.texte), 2787, 10);
 }
 
 // Protects the two-player word clock across a pause: it resumes from the second where it stood.

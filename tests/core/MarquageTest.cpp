@@ -63,13 +63,26 @@ TEST(Marquage, ProprieteSurPairesAleatoires) {
   }
 }
 
-// Protects the animation: each marked cell takes its colour with its sound and a 250 ms pause; an
-// absent letter keeps the grid colour and costs neither sound nor pause; well-placed letters become known.
+// Protects the animation: each marked cell takes its colour with its sound, then a pause of 250 ms
+// before the next letter; an absent letter keeps the grid colour and costs neither sound nor pause;
+// well-placed letters become known.
 TEST(Marquage, AnimationCouleursSonsEtPauses) {
   Reglages r = ReglagesTest();
   r.Verifier = 0;
   Banc b(r, "BALLON", "Sphère gonflée");
   b.Ouvrir();
+  struct Vu {
+    int64_t fin;  // the clock when the pause ends
+    size_t sons;  // sounds played by then
+    int colorees; // cells of the row off the grid colour by then
+  };
+  std::vector<Vu> vus;
+  b.hote.pendantPause = [&] {
+    int colorees = 0;
+    for (int c = 1; c <= 6; ++c) colorees += b.Grille().Fond(c) != b.jeu->CoulGrille;
+    vus.push_back({b.hote.Ms(), b.hote.sons.size(), colorees});
+  };
+  const int64_t debut = b.hote.Ms() + kMsTimCoup; // the check starts 350 ms after the last key
   b.Taper("BOLLAL");
   const GrilleLettres& g = b.Grille();
   const uint32_t attendu[] = {kCoulBienPlace, kCoulMalPlace, kCoulBienPlace, kCoulBienPlace, kCoulMalPlace,
@@ -77,7 +90,14 @@ TEST(Marquage, AnimationCouleursSonsEtPauses) {
   for (int c = 1; c <= 6; ++c) EXPECT_EQ(g.Fond(c), attendu[c - 1]) << "cellule " << c;
   EXPECT_EQ(b.Ligne(1), "BOLLAL");
   EXPECT_EQ(b.Ligne(2), "B.LL..");
-  EXPECT_EQ(b.hote.pauses, 5);
+  EXPECT_EQ(b.hote.dureesPauses, std::vector<int>(5, 250));
+  ASSERT_EQ(vus.size(), 5u);
+  for (size_t k = 0; k < vus.size(); ++k) {
+    // Letter k + 1 is shown and heard, then its pause runs: no other time passes between letters.
+    EXPECT_EQ(vus[k].fin, debut + 250 * static_cast<int64_t>(k + 1)) << "pause " << k + 1;
+    EXPECT_EQ(vus[k].sons, k + 1) << "pause " << k + 1;
+    EXPECT_EQ(vus[k].colorees, static_cast<int>(k + 1)) << "pause " << k + 1;
+  }
   ASSERT_EQ(b.hote.sons.size(), 5u);
   const char* ordre[] = {"WSon02.wav", "WSon01.wav", "WSon02.wav", "WSon02.wav", "WSon01.wav"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(b.hote.sons[static_cast<size_t>(i)], b.prog.CheminAppli + ordre[i]);

@@ -52,8 +52,9 @@ TEST(Reentrance, FinDuTempsApresLaVerification) {
   EXPECT_EQ(b.jeu->CompteMots, 2) << "the check finished before the question";
 }
 
-// Protects a full row whose check falls due while a time-out's message is open: it is judged after
-// the message, on the new word's state, and an emptied row is never judged.
+// Protects a full row whose check falls due while a time-out's message is open: the time-out has
+// emptied the row, so the check, which waits for the message and then runs on the new word's state,
+// judges nothing, not even a row that would find the new word.
 TEST(Reentrance, VerificationPendantLeMessageDuTempsEcoule) {
   Reglages r = ReglagesTest();
   r.Verifier = 0;
@@ -61,20 +62,29 @@ TEST(Reentrance, VerificationPendantLeMessageDuTempsEcoule) {
   b.Ouvrir();
   for (int i = 0; i < 4; ++i) b.hote.Avancer(15000); // A, I, S, O given
   ASSERT_EQ(b.Ligne(1), "MAISO.");
-  b.hote.Avancer(14000);
-  b.TaperSansJuger("mouto"); // five letters, clock at 1
+  b.hote.Avancer(14800);
+  b.TaperSansJuger("maison"); // 200 ms before the time-out: its check falls due 150 ms after it
+  ASSERT_EQ(b.Reponse(), "MAISON");
   b.hote.msDansMessage = 2000;
+  bool verificationRemise = false;
   b.hote.pendantMessage = [&] {
-    if (b.hote.messages.size() == 1) {
-      int16_t k = 'N';
-      b.jeu->KeyPress(k); // refused: no key reaches a row while a word is being closed
-    }
+    if (b.hote.messages.size() != 1) return;
+    // 2 s after the time-out the check's first due time has passed: armed again means put off.
+    verificationRemise = b.hote.Arme(Minuterie::TimCoup);
+    int16_t k = 'N';
+    b.jeu->KeyPress(k);
   };
-  b.hote.Avancer(1000); // the last letter is given: the word closes with its message
-  EXPECT_EQ(b.hote.messages.size(), 1u);
+  b.hote.Avancer(200); // the last letter is given: the word closes with its message
+  ASSERT_EQ(b.hote.messages.size(), 1u);
+  EXPECT_NE(b.hote.Textes()[0].find("à la limite du temps imparti"), std::string::npos);
+  EXPECT_TRUE(verificationRemise);
   EXPECT_EQ(b.jeu->CompteMots, 2);
   b.hote.Avancer(1000);
+  EXPECT_EQ(b.hote.messages.size(), 1u);
+  EXPECT_EQ(b.jeu->Points[1], 0);
+  EXPECT_EQ(b.hote.NombreSons("WSon02.wav"), 0);
   EXPECT_EQ(b.Ligne(1), "M.....");
+  EXPECT_EQ(b.Reponse(), "      ");
   EXPECT_EQ(b.jeu->PosRep, 1);
 }
 

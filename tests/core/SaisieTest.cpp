@@ -72,17 +72,44 @@ TEST(Saisie, LaVerificationAttendLaDerniereTouche) {
   EXPECT_TRUE(b.hote.messages.empty());
 }
 
-// Protects the refusal of keys once the game is over, during the end-of-game dialog and during a
-// check (no key may reach the row while it is being judged).
+// Protects the refusal of keys once a game has ended (its time ran out and Non was answered), while
+// the end-of-game dialog of a win is open, between that dialog and the best-scores question, and
+// during a check (no key may reach the row while it is being judged).
 TEST(Saisie, ToucheRefuseeHorsJeu) {
   {
     Banc b;
+    b.prog.TpsRestant = 2;
     b.Ouvrir();
-    b.jeu->PartieFinie = VRAI;
+    b.hote.reponses.push_back(BOUTON_NON);
+    b.hote.Avancer(2000);
+    ASSERT_EQ(b.hote.messages.size(), 1u);
+    ASSERT_EQ(b.jeu->PartieFinie, VRAI);
+    ASSERT_EQ(b.jeu->ToucheFrappee, FAUX);
     b.TaperSansJuger("ab");
     EXPECT_EQ(b.Reponse(), "      ");
     EXPECT_FALSE(b.hote.Arme(Minuterie::TimCoup));
-    EXPECT_EQ(b.jeu->ToucheFrappee, VRAI);
+    EXPECT_EQ(b.jeu->ToucheFrappee, VRAI) << "a refused key still counts as pressed";
+  }
+  {
+    Reglages r = ReglagesTest();
+    r.MaxPoint = 1;
+    Banc b(r);
+    b.Ouvrir();
+    b.jeu->HeureDebut -= 600.0f / 86400; // a score that fits the table
+    b.Taper("maison");
+    ASSERT_EQ(b.hote.finsDePartie.size(), 1u);
+    b.TaperSansJuger("ab"); // the dialog is open
+    EXPECT_EQ(b.Reponse(), "      ");
+    EXPECT_FALSE(b.hote.Arme(Minuterie::TimCoup));
+    b.jeu->FermetureFinDePartie(true);
+    b.hote.Avancer(kMsTimRetourFen2 - 1);
+    b.TaperSansJuger("ab"); // the best-scores question is still to come
+    EXPECT_EQ(b.Reponse(), "      ");
+    EXPECT_FALSE(b.hote.Arme(Minuterie::TimCoup));
+    b.hote.Avancer(1);
+    ASSERT_EQ(b.jeu->CompteMots, 1) << "the next game has started";
+    b.TaperSansJuger("ab");
+    EXPECT_EQ(b.Reponse(), "AB    ");
   }
   {
     Reglages r = ReglagesTest();

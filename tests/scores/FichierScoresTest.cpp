@@ -230,14 +230,34 @@ TEST(AjouterLigne, EchecSansDommage) {
   }
   EXPECT_EQ(e, 61);
   EXPECT_FALSE(std::filesystem::exists(f));
+}
 
-  if (!test::EstRoot()) {
-    std::filesystem::remove(f);
-    std::filesystem::permissions(d.Chemin(), std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
-    EXPECT_EQ(AjouterLigne(f, "L"), ERR_PERMISSION);
-    EXPECT_FALSE(std::filesystem::exists(f));
-  }
+// Protects appends the system refuses, tried as an ordinary user (the tests may run as root): no file
+// is made in a read-only folder, a read-only file keeps its bytes, and both report 70; with the bits
+// opened the same user appends (the refusals come from the bits, not from a folder out of reach).
+TEST(AjouterLigne, EcritureRefusee) {
+  namespace fs = std::filesystem;
+  DossierTemp d;
+  const std::string f = d.Fichier("bestscor.ret");
+  const std::string ligne = LigneEntree(5, k13Dec2026, "Bob", 1);
+  const auto ajouter = [&] { return test::EnUtilisateurOrdinaire([&] { return static_cast<int>(AjouterLigne(f, ligne)); }); };
+
+  fs::permissions(d.Chemin(), fs::perms(0555));
+  EXPECT_EQ(ajouter(), ERR_PERMISSION) << "125: the child stayed root";
+  EXPECT_FALSE(fs::exists(f));
+  fs::permissions(d.Chemin(), fs::perms(0777));
+  EXPECT_EQ(ajouter(), 0);
+  EXPECT_EQ(Lire(f), "\r\n" + ligne + "\r\n");
+
+  fs::permissions(d.Chemin(), fs::perms(0755));
+  const std::string avant = "\r\n" + LigneEntree(864, k13Dec2026, "Aurel", 2) + "\r\n";
+  Ecrire(f, avant);
+  fs::permissions(f, fs::perms(0444));
+  EXPECT_EQ(ajouter(), ERR_PERMISSION);
+  EXPECT_EQ(Lire(f), avant);
+  fs::permissions(f, fs::perms(0666));
+  EXPECT_EQ(ajouter(), 0);
+  EXPECT_EQ(Lire(f), avant + ligne + "\r\n");
 }
 
 // Protects the trimming: leading line, then the 60 best in rank order; the latest of the lowest
@@ -264,8 +284,8 @@ TEST(TaillerFichier, SoixanteMeilleuresEnOrdre) {
   EXPECT_EQ(Lire(f).substr(Lire(f).size() - 2), "\r\n");
 }
 
-// Protects the clearing (exactly CR LF) and the atomic rewrite: a failed write keeps the old table
-// and leaves no stray file in the folder.
+// Protects the clearing (exactly CR LF) and the atomic rewrite: a failed or refused write keeps the
+// old table and leaves no stray file in the folder.
 TEST(RemplacerFichier, EffacementEtEchecAtomique) {
   DossierTemp d;
   const std::string f = d.Fichier("bestscor.ret");
@@ -287,12 +307,10 @@ TEST(RemplacerFichier, EffacementEtEchecAtomique) {
   for (auto& entree : std::filesystem::directory_iterator(d.Chemin())) (void)entree, ++fichiers;
   EXPECT_EQ(fichiers, 1);
 
-  if (!test::EstRoot()) {
-    std::filesystem::permissions(d.Chemin(), std::filesystem::perms::owner_read |
-                                                 std::filesystem::perms::owner_exec);
-    EXPECT_EQ(EffacerFichier(f), ERR_PERMISSION);
-    EXPECT_EQ(Lire(f), ancien);
-  }
+  // A read-only folder, the clearing tried as an ordinary user: refused with 70, the table kept.
+  std::filesystem::permissions(d.Chemin(), std::filesystem::perms(0555));
+  EXPECT_EQ(test::EnUtilisateurOrdinaire([&] { return static_cast<int>(EffacerFichier(f)); }), ERR_PERMISSION);
+  EXPECT_EQ(Lire(f), ancien);
 }
 
 // Protects the question's exact text (leading/trailing blanks belong to it) and its buttons.

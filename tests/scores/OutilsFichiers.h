@@ -1,7 +1,6 @@
-// File helpers of the best-scores tests; temporary folders and the file size limit come from tests/support.
+// File helpers of the best-scores tests; temporary folders, the file size limit and the child processes
+// of the permission tests come from tests/support.
 #pragma once
-
-#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -10,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "support/FichiersMots.h"
+#include "support/Fils.h"
 #include "support/LimiteTaille.h"
 
 namespace varlo::test {
@@ -23,8 +23,5 @@ inline void Ecrire(const std::string& chemin, const std::string& contenu) {
   std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
   f << contenu;
 }
-
-// True when running as root, where permission bits do not stop writes.
-inline bool EstRoot() { return ::geteuid() == 0; }
 
 } // namespace varlo::test

@@ -60,7 +60,8 @@ TEST(Parties, UnJoueurGagneEtEnregistre) {
   int etat = t.Trouver("state:", fin);
   EXPECT_EQ(Champ(t.lignes[etat], "JeuSuspendu"), "1");
   EXPECT_EQ(Champ(t.lignes[labels], "lblPoint1"), "2");
-  const std::string score = Champ(t.lignes[labels], "LblScoJ1");
+  // The score of the last clock tick before the win: 11 s played, one word found, 2 / (11 / 86400).
+  EXPECT_EQ(Champ(t.lignes[labels], "LblScoJ1"), "15709");
 
   int question = t.Trouver("message \"Enregistrement...\" Oui/Non:                       Bravo ! Aurel\\n\\n"
                            "VOUS ENTREZ DANS LES 30 MEILLEURS SCORES              \\n\\n"
@@ -71,8 +72,7 @@ TEST(Parties, UnJoueurGagneEtEnregistre) {
   EXPECT_EQ(std::stoi(t.lignes[question].substr(1)), std::stoi(t.lignes[labels].substr(1)) + 200);
   EXPECT_EQ(Evenement(t.lignes[question + 1]), "reply Oui");
 
-  const std::string ligne = LigneEntree(std::stoi(score), {2026, 12, 13, 21, 3, 15, 0}, "Aurel", 1);
-  const std::string attendu = "\r\n" + ligne + "\r\n";
+  const std::string attendu = "\r\n15709  13/12/26  21:03  Aurel        15709   1\r\n";
   EXPECT_EQ(test::Lire(d.Fichier("bestscor.ret")), attendu);
 
   int nouvelle = t.Trouver("labels:", question);

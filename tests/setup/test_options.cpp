@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "support/FichiersMots.h"
+#include "support/Fils.h"
 #include "setup/Options.h"
 #include "base/Cp1252.h"
 
@@ -293,16 +294,6 @@ TEST(EcrireOptions, AllerRetour) {
   EXPECT_EQ(err.nombre, 0);
 }
 
-// Runs `f` in a child process and returns its exit status (or -1 when it died).
-template <class F>
-int DansUnFils(F f) {
-  pid_t pid = fork();
-  if (pid == 0) _exit(f());
-  int statut = 0;
-  waitpid(pid, &statut, 0);
-  return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
-}
-
 // A folder that cannot be written leaves the old file whole, reports a permission failure, leaves no debris.
 TEST(EcrireOptions, DossierEnLectureSeule) {
   DossierTemp d;
@@ -310,8 +301,7 @@ TEST(EcrireOptions, DossierEnLectureSeule) {
   EcrireOctets(d.Chemin(), "options.ret", ancien);
   ::chmod(d.Chemin().c_str(), 0555);
   // The superuser writes anywhere: the attempt is made as an ordinary user in a child process.
-  int statut = DansUnFils([&] {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 3;
+  int statut = test::EnUtilisateurOrdinaire([&] {
     EcritureOptions e = EcrireOptions(d.AvecSeparateur(), ReglagesFichierAbsent());
     if (e.ok) return 1;
     return e.numero == ERR_PERMISSION ? 0 : 2;
@@ -327,7 +317,7 @@ TEST(EcrireOptions, EcritureInterrompue) {
   DossierTemp d;
   const std::string ancien = Fichier(Normal());
   EcrireOctets(d.Chemin(), "options.ret", ancien);
-  int statut = DansUnFils([&] {
+  int statut = test::DansUnFils([&] {
     signal(SIGXFSZ, SIG_IGN);
     rlimit lim{20, 20};
     if (setrlimit(RLIMIT_FSIZE, &lim) != 0) return 3;

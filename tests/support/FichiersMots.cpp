@@ -1,6 +1,7 @@
 #include "support/FichiersMots.h"
 
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <unordered_set>
@@ -82,6 +83,11 @@ std::string EcrireOctets(const fs::path& dossier, std::string_view nom, std::str
   f.close();
   if (!f) throw std::runtime_error("cannot write " + p.string());
   return p.string();
+}
+
+std::string LireOctets(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 std::string EcrireVarlodef(const fs::path& dossier, const std::vector<SectionMots>& sections) {

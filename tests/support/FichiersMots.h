@@ -66,6 +66,8 @@ std::string EcrireVarlodic(const std::filesystem::path& dossier, const std::vect
 
 // Writes exactly `octets` into dossier/nom (damaged files, odd contents) and returns the path.
 std::string EcrireOctets(const std::filesystem::path& dossier, std::string_view nom, std::string_view octets);
+// The bytes of a file ("" when it cannot be read).
+std::string LireOctets(const std::string& chemin);
 
 // The n-th word of `longueur` upper-case letters in counting order from "AAA...A" (base 26): distinct
 // for distinct n, so generated lists never repeat.

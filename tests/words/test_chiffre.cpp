@@ -6,26 +6,21 @@
 namespace varlo {
 namespace {
 
-// The table holds (r + c) mod 256 in rows 0..254 and nothing in row 255, as the game builds it.
-TEST(Chiffre, TableRangeeParLigne) {
-  Chiffre c;
-  for (int r : {0, 1, 65, 200, 254})
-    for (int col : {0, 1, 100, 190, 255}) EXPECT_EQ(c.Code(col, r), (r + col) % 256) << r << "," << col;
-  EXPECT_EQ(c.Code(0, 255), 0);
-  EXPECT_EQ(c.Code(200, 255), 0);
-  EXPECT_EQ(c.Cle(), "GRILLEMOTS");
-}
-
-// Deciphering undoes enciphering for every byte value, including bytes that wrap below the key byte.
+// A fresh cipher holds the installation key; deciphering undoes enciphering for every byte value;
+// bytes below the key byte wrap around: one below deciphers to 255, the key byte itself to 0.
 TEST(Chiffre, AllerRetourEtRetenue) {
   Chiffre c;
+  EXPECT_EQ(c.Cle(), kCleChiffre);
   std::string tous;
   for (int b = 0; b < 256; ++b) tous += static_cast<char>(b);
   EXPECT_EQ(c.SubDeCrypte(Chiffrer(tous, c.Cle())), tous);
 
-  // 'A' (65) enciphered with 'G' (71) is 136; an enciphered byte 10 under key 'G' gives 10 - 71 + 256.
+  const uint8_t k = static_cast<uint8_t>(kCleChiffre[0]);
+  ASSERT_GT(k, 0); // the key is ASCII letters
+  EXPECT_EQ(static_cast<uint8_t>(c.SubDeCrypte(std::string(1, static_cast<char>(k - 1)))[0]), 255);
+  EXPECT_EQ(static_cast<uint8_t>(c.SubDeCrypte(std::string(1, static_cast<char>(k)))[0]), 0);
+  // 'A' (65) enciphered with 'G' (71) is 136.
   EXPECT_EQ(static_cast<uint8_t>(Chiffrer("A", "G")[0]), 136);
-  EXPECT_EQ(static_cast<uint8_t>(c.SubDeCrypte(std::string(1, '\x0A'))[0]), 10 - 71 + 256);
 }
 
 // Empty input gives empty output, and input longer than the key uses the key cyclically.
@@ -38,8 +33,10 @@ TEST(Chiffre, VideEtCleRepetee) {
   EXPECT_EQ(c.SubDeCrypte(code), "AAAAA");
   EXPECT_EQ(Chiffrer("AAAAA", "AB"), code);
   Chiffre d;
-  const std::string long25 = "ABCDEFGHIJKLMNOPQRSTUVWXY"; // 2.5 times the 10-letter key
-  EXPECT_EQ(d.SubDeCrypte(Chiffrer(long25, kCleChiffre)), long25);
+  const size_t n = std::string_view(kCleChiffre).size();
+  std::string longue; // two and a half times the installation key
+  for (size_t i = 0; i < 2 * n + n / 2; ++i) longue += static_cast<char>('A' + i % 26);
+  EXPECT_EQ(d.SubDeCrypte(Chiffrer(longue, kCleChiffre)), longue);
 }
 
 // A key byte of 255 (row never filled) still deciphers, and an empty key leaves the bytes as they are

@@ -7,6 +7,8 @@
 
 #include "base/Erreurs.h"
 #include "support/FichiersMots.h"
+#include "support/Fils.h"
+#include "ParVariante.h"
 #include "words/LecteurChamps.h"
 
 namespace varlo {
@@ -26,9 +28,12 @@ std::pair<std::vector<std::string>, int> ToutLire(const std::string& chemin, siz
   return {champs, e};
 }
 
+class LecteurChampsParVariante : public test::ParVariante {};
+VARLO_PAR_VARIANTE(LecteurChampsParVariante);
+
 // The field rules the word files rely on, checked with blocks small enough that fields and line
-// ends straddle two reads, and with the usual large block.
-TEST(LecteurChamps, ReglesDesChamps) {
+// ends straddle two reads, and with the usual large block, in every processor variant.
+TEST_P(LecteurChampsParVariante, ReglesDesChamps) {
   struct Cas {
     std::string octets;
     std::vector<std::string> champs;
@@ -75,11 +80,13 @@ TEST(LecteurChamps, ErreursOuverture) {
   const std::string tube = d.Fichier("tube.ret");
   ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
   EXPECT_EQ(l.Ouvrir(tube), ERR_ACCES);         // no writer: must not wait for one
+  // An unreadable file, opened as an ordinary user (root reads anything) in a folder open to all.
   const std::string f = EcrireOctets(d.Chemin(), "secret.ret", "ABCDEF\r\n");
-  ::chmod(f.c_str(), 0);
-  if (::geteuid() != 0) { // root reads anything
-    EXPECT_EQ(l.Ouvrir(f), ERR_PERMISSION);
-  }
+  ASSERT_EQ(::chmod(d.Chemin().c_str(), 0755), 0);
+  ASSERT_EQ(::chmod(f.c_str(), 0), 0);
+  EXPECT_EQ(test::EnUtilisateurOrdinaire([&] { return LecteurChamps().Ouvrir(f); }), ERR_PERMISSION);
+  ASSERT_EQ(::chmod(f.c_str(), 0644), 0);
+  EXPECT_EQ(test::EnUtilisateurOrdinaire([&] { return LecteurChamps().Ouvrir(f); }), 0) << "the same file, readable";
   std::string_view c;
   LecteurChamps jamaisOuvert;
   EXPECT_EQ(jamaisOuvert.Lire(c), ERR_FIN_FICHIER);
@@ -88,7 +95,8 @@ TEST(LecteurChamps, ErreursOuverture) {
 // Skipping k fields leaves the reader where k calls of Lire leave it, with the same code: checked on
 // random files made of the bytes the rules care about (commas, CR, LF, blanks, letters), with blocks
 // small enough that fields, CR LF pairs and runs of blanks straddle two reads, and the usual block.
-TEST(LecteurChamps, SauterCommeLire) {
+// Each variant skips and reads on; the fields it must find are those the plain variant reads.
+TEST_P(LecteurChampsParVariante, SauterCommeLire) {
   DossierTemp d;
   std::mt19937 gen(5);
   const char alphabet[] = {'A', 'B', ' ', '\t', ',', '\r', '\n', 'A', 'C', 'D'};
@@ -97,7 +105,7 @@ TEST(LecteurChamps, SauterCommeLire) {
     for (char& c : octets) c = alphabet[gen() % sizeof(alphabet)];
     if (essai % 5 == 0) octets += "\r\n";
     const std::string chemin = EcrireOctets(d.Chemin(), "f.txt", octets);
-    const auto reference = ToutLire(chemin, 1 << 16);
+    const auto reference = EnSimple([&] { return ToutLire(chemin, 1 << 16); });
     const int total = static_cast<int>(reference.first.size());
     for (size_t bloc : {size_t{16}, size_t{33}, size_t{1} << 16}) {
       for (int k : {0, 1, 2, total / 2, total - 1, total, total + 1}) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "words/LignesRegulieres.h"
+#include "ParVariante.h"
 
 namespace varlo {
 namespace {
@@ -20,55 +21,45 @@ std::string Bloc(size_t nombre, int lettres, uint64_t graine) {
   return s;
 }
 
-// Every variant of the layout check this build and processor have, beside the plain loop.
-std::vector<std::pair<const char*, lignes::Verif>> Verifs() {
-  std::vector<std::pair<const char*, lignes::Verif>> v = {{"simple", lignes::Simple}};
-  if (lignes::Sse2()) v.emplace_back("sse2", lignes::Sse2());
-  v.emplace_back("choisie", LignesRegulieres);
-  return v;
-}
+class LignesRegulieresParVariante : public test::ParVariante {};
+VARLO_PAR_VARIANTE(LignesRegulieresParVariante);
 
 // One wrong byte anywhere (a letter out of A-Z just below or above, lower case, a byte above 127,
 // a comma, a NUL, a line end in a letter's place, a letter in a line end's place) is found by every
 // variant, wherever it falls in their 16-byte steps and in the tail they leave to the loop.
-TEST(LignesRegulieres, UnOctetFauxEstVu) {
+TEST_P(LignesRegulieresParVariante, UnOctetFauxEstVu) {
   const char mauvais[] = {'@', '[', 'a', '\xC9', ',', '\0', '\r', '\n', ' '};
   for (int lettres : {6, 7, 8, 1, 14}) {
     const size_t nombre = 83; // several whole periods of every width, and a tail
     const std::string bon = Bloc(nombre, lettres, static_cast<uint64_t>(lettres));
     const size_t pas = static_cast<size_t>(lettres) + 2;
-    for (const auto& [nom, verif] : Verifs()) {
-      ASSERT_TRUE(verif(bon.data(), nombre, lettres)) << nom << " " << lettres;
-      EXPECT_TRUE(verif(bon.data(), 0, lettres)) << nom;
-      for (size_t o = 0; o < bon.size(); ++o) {
-        const size_t q = o % pas;
-        for (char c : mauvais) {
-          if (q == static_cast<size_t>(lettres) && c == '\r') continue; // the right byte there
-          if (q == static_cast<size_t>(lettres) + 1 && c == '\n') continue;
-          std::string s = bon;
-          s[o] = c;
-          ASSERT_FALSE(verif(s.data(), nombre, lettres)) << nom << " lettres " << lettres << " octet " << o << " "
-                                                          << static_cast<int>(c);
-        }
-        if (q >= static_cast<size_t>(lettres)) { // a letter where the line end belongs
-          std::string s = bon;
-          s[o] = 'A';
-          ASSERT_FALSE(verif(s.data(), nombre, lettres)) << nom << " octet " << o;
-        }
+    ASSERT_TRUE(LignesRegulieres(bon.data(), nombre, lettres)) << lettres;
+    EXPECT_TRUE(LignesRegulieres(bon.data(), 0, lettres));
+    for (size_t o = 0; o < bon.size(); ++o) {
+      const size_t q = o % pas;
+      for (char c : mauvais) {
+        if (q == static_cast<size_t>(lettres) && c == '\r') continue; // the right byte there
+        if (q == static_cast<size_t>(lettres) + 1 && c == '\n') continue;
+        std::string s = bon;
+        s[o] = c;
+        ASSERT_FALSE(LignesRegulieres(s.data(), nombre, lettres))
+            << "lettres " << lettres << " octet " << o << " " << static_cast<int>(c);
       }
-      // The bytes after the last line are not looked at.
-      std::string suite = bon + "xyz,\x01";
-      EXPECT_TRUE(verif(suite.data(), nombre, lettres)) << nom;
+      if (q >= static_cast<size_t>(lettres)) { // a letter where the line end belongs
+        std::string s = bon;
+        s[o] = 'A';
+        ASSERT_FALSE(LignesRegulieres(s.data(), nombre, lettres)) << "lettres " << lettres << " octet " << o;
+      }
     }
+    // The bytes after the last line are not looked at.
+    std::string suite = bon + "xyz,\x01";
+    EXPECT_TRUE(LignesRegulieres(suite.data(), nombre, lettres));
   }
 }
 
 // The buckets of the lines come out as SeauCle(CleMot(line)) in every variant and for every table
 // size, with the 8-at-a-time variant held to its reading limit: it stops short of `fin`.
-TEST(LignesRegulieres, SeauxDesLignes) {
-  std::vector<std::pair<const char*, lignes::Hachage>> hachages = {{"simple", lignes::HacherSimple},
-                                                                    {"choisie", HacherLignes}};
-  if (lignes::Hacher512()) hachages.emplace_back("avx512", lignes::Hacher512());
+TEST_P(LignesRegulieresParVariante, SeauxDesLignes) {
   for (int lettres = 6; lettres <= 8; ++lettres)
     for (size_t nombre : {size_t{0}, size_t{1}, size_t{7}, size_t{8}, size_t{9}, size_t{100}, size_t{517}}) {
       const std::string bloc = Bloc(nombre, lettres, nombre * 10 + static_cast<size_t>(lettres));
@@ -77,22 +68,20 @@ TEST(LignesRegulieres, SeauxDesLignes) {
         std::vector<uint16_t> attendu(nombre);
         for (size_t i = 0; i < nombre; ++i)
           attendu[i] = SeauCle(CleMot(bloc.data() + i * pas, static_cast<size_t>(lettres)), decalage);
-        for (const auto& [nom, hacher] : hachages) {
-          // The block copied to the heap with nothing after it, so a read past `fin` is caught by
-          // the address sanitizer.
-          std::vector<char> octets(bloc.begin(), bloc.end());
-          std::vector<uint16_t> seaux(nombre + 8, 0xABCD);
-          ASSERT_TRUE(hacher(octets.data(), nombre, lettres, decalage, seaux.data(), octets.data() + octets.size()))
-              << nom << " " << lettres << " " << nombre;
-          EXPECT_EQ(std::vector<uint16_t>(seaux.begin(), seaux.begin() + static_cast<long>(nombre)), attendu) << nom;
-          EXPECT_EQ(seaux[nombre], 0xABCD) << nom << ": wrote past the lines";
-          if (nombre == 100 && decalage == 51) { // one wrong byte, at each place in turn
-            for (size_t o = 0; o < octets.size(); ++o) {
-              std::vector<char> faux = octets;
-              faux[o] = o % pas < static_cast<size_t>(lettres) ? 'a' : 'A';
-              ASSERT_FALSE(hacher(faux.data(), nombre, lettres, decalage, seaux.data(), faux.data() + faux.size()))
-                  << nom << " " << lettres << " octet " << o;
-            }
+        // The block copied to the heap with nothing after it, so a read past `fin` is caught by the
+        // address sanitizer.
+        std::vector<char> octets(bloc.begin(), bloc.end());
+        std::vector<uint16_t> seaux(nombre + 8, 0xABCD);
+        ASSERT_TRUE(HacherLignes(octets.data(), nombre, lettres, decalage, seaux.data(), octets.data() + octets.size()))
+            << lettres << " " << nombre;
+        EXPECT_EQ(std::vector<uint16_t>(seaux.begin(), seaux.begin() + static_cast<long>(nombre)), attendu);
+        EXPECT_EQ(seaux[nombre], 0xABCD) << "wrote past the lines";
+        if (nombre == 100 && decalage == 51) { // one wrong byte, at each place in turn
+          for (size_t o = 0; o < octets.size(); ++o) {
+            std::vector<char> faux = octets;
+            faux[o] = o % pas < static_cast<size_t>(lettres) ? 'a' : 'A';
+            ASSERT_FALSE(HacherLignes(faux.data(), nombre, lettres, decalage, seaux.data(), faux.data() + faux.size()))
+                << lettres << " octet " << o;
           }
         }
       }

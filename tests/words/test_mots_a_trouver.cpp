@@ -87,7 +87,8 @@ TEST(ChoixDico, DecoupageDesRecords) {
   EXPECT_EQ(b.liste.Def(3), "\xE9t\xE9 \x80");
   EXPECT_EQ(b.liste.Def(4), "  espace");
   for (int i : {1, 2, 3, 4, 840}) EXPECT_EQ(b.liste.Mot(i), "MAISON");
-  EXPECT_EQ(b.liste.Mot(5), std::string(1, static_cast<char>(',' - 'G' + 256)) + "AISON");
+  // The comma deciphered under the key's first byte, whatever the installation key.
+  EXPECT_EQ(b.liste.Mot(5), std::string(1, static_cast<char>(static_cast<uint8_t>(',' - kCleChiffre[0]))) + "AISON");
 }
 
 // Failures while reading the section stop it with code "110" and their number; what was stored
