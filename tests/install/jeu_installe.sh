@@ -113,13 +113,17 @@ done
 if dialogue=$(chercher '^      Micro Varlo$' 100); then
   xdotool windowactivate --sync "$dialogue" 2>/dev/null
   import -window root "$ART/4-bravo.png"
-  xdotool key --window "$dialogue" Return
+  # A real key press ("OUI"): a key sent to the window alone (xdotool --window) would also reach the
+  # question that follows and answer it.
+  xdotool key Return
 else
   echouer "no end-of-game dialog"
 fi
 if question=$(chercher '^Enregistrement' 100); then
   xdotool windowactivate --sync "$question" 2>/dev/null
+  sleep 0.3
   import -window root "$ART/5-enregistrement.png"
+  [ -e "$DONNEES/bestscor.ret" ] && echouer "the win was recorded before the question was answered"
   xdotool key Return
 else
   echouer "the best scores were not offered"
