@@ -12,6 +12,7 @@ VARLO_PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   wfrench mythes-fr stardict-xmlittre dict-freedict-fra-eng zlib1g-dev
   xdg-utils
+  desktop-file-utils appstream lintian dpkg-dev man-db
 )
 
 varlo_sudo() {

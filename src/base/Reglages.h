@@ -50,7 +50,11 @@ enum : uint8_t {
 // Program-wide values besides the settings. One instance lives for the whole run.
 struct Programme {
   std::string NomJeu = "Micro Varlo"; // title of every message box
-  std::string CheminAppli;            // game folder, ending with the path separator
+  std::string CheminAppli;            // game folder, ending with the path separator: the files read
+  // An installed game keeps the player's files (options.ret, bestscor.ret) in his own data folder and
+  // its program file apart from its data; in a portable game folder both are empty: all lies together.
+  std::string CheminJoueur;
+  std::string CheminProgramme;
   std::string SautLigne = "\r\n";     // line break inside message texts
   std::string TexteMsg;               // text of the message box being built
   int16_t Reponse = 0;                // button of the last message box (6 Oui, 7 Non, 1 OK)
@@ -59,6 +63,10 @@ struct Programme {
   uint8_t ModeRetour = RETOUR_DEMARRAGE;
   Flag Rejouer = FAUX;                // answer of the end-of-game dialog
   Reglages reglages;
+
+  // Where options.ret and bestscor.ret lie, and the folder of the program file pgvarlo.
+  const std::string& DossierJoueur() const { return CheminJoueur.empty() ? CheminAppli : CheminJoueur; }
+  const std::string& DossierProgramme() const { return CheminProgramme.empty() ? CheminAppli : CheminProgramme; }
 };
 
 } // namespace varlo

@@ -180,7 +180,7 @@ void Jeu::SubScore() {
     err_.Signaler(lieu::SCORES_ENREGISTREMENT, ERR_DEPASSEMENT);
     return;
   }
-  const Qualification q = TesterQualification(CheminScores(prog.CheminAppli), score);
+  const Qualification q = TesterQualification(CheminScores(prog.DossierJoueur()), score);
   if (q.erreur != 0) {
     err_.Signaler(lieu::SCORES_ENREGISTREMENT, q.erreur);
     return;
@@ -213,7 +213,7 @@ void Jeu::TickRetourFen2() {
     prog.TexteMsg = m.texte;
     const int16_t r = Afficher(m);
     if (r == BOUTON_OUI) {
-      const int16_t e = AjouterLigne(CheminScores(prog.CheminAppli), LigneScore);
+      const int16_t e = AjouterLigne(CheminScores(prog.DossierJoueur()), LigneScore);
       // A table that cannot be written is reported; the game goes on as the dialog said.
       if (e != 0) err_.Signaler(lieu::SCORES_ENREGISTREMENT, e);
     }

@@ -10,7 +10,7 @@
 
 namespace varlo {
 
-// The game's own program file, in CheminAppli (the Windows build calls it Pgvarlo.exe).
+// The game's own program file, in its folder (the Windows build calls it Pgvarlo.exe).
 inline constexpr const char* kFichierProgramme = "pgvarlo";
 
 // Opens a file or an address with the desktop's default handler, without waiting for it.
@@ -46,7 +46,8 @@ std::string EnvoiMail(std::string_view Destinataires, std::string_view Copies,
 std::string TexteTaille(uint64_t octets);
 
 // Opens a mail to adresseContact whose subject is nomJeu, the version of the program file
-// cheminAppli + kFichierProgramme and its size text, joined by " - ", with a body of one space.
+// cheminAppli + kFichierProgramme (cheminAppli: the program's folder) and its size text, joined by
+// " - ", with a body of one space.
 // A missing program file leaves the version and the size empty. Returns the address opened.
 std::string MailContact(const std::string& cheminAppli, const std::string& nomJeu,
                         const std::string& adresseContact);

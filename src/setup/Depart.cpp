@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <vector>
+
+#include "setup/Dossiers.h"
 
 namespace varlo {
 
@@ -23,7 +26,15 @@ std::string DossierCourant() {
 }
 
 void InitialiserProgramme(Programme& p) {
-  p.CheminAppli = DossierCourant();
+  const DossiersJeu d = ChoisirDossiers(FichierDuProgramme(), DossierCourant(), PlanDeCetteInstallation(),
+                                        [](const char* nom) { return std::getenv(nom); });
+  p.CheminAppli = d.appli;
+  if (d.mode == ModeJeu::Installe) {
+    // The player's folder comes into being on the first start; when it cannot, saving the options says so.
+    CreerDossier(d.joueur);
+    p.CheminJoueur = d.joueur;
+    p.CheminProgramme = d.programme;
+  }
   p.NomJeu = "Micro Varlo";
   p.SautLigne = "\r\n";
 }

@@ -1,5 +1,6 @@
-// Start-up values: the game folder (working directory at start-up), the title of the message boxes and the
-// line break of the messages.
+// Start-up values: the game's folders (the working directory for a portable game folder; the install's
+// data folder and the player's data folder for an installed game, see Dossiers.h), the title of the
+// message boxes and the line break of the messages.
 #pragma once
 
 #include <string>
@@ -15,7 +16,8 @@ std::string AvecSeparateur(const std::string& dossier);
 // removed after the start), so that the game's files are still looked up relative to it.
 std::string DossierCourant();
 
-// Sets CheminAppli, NomJeu and SautLigne.
+// Sets CheminAppli (and for an installed game CheminJoueur and CheminProgramme, creating the player's
+// folder when missing), NomJeu and SautLigne.
 void InitialiserProgramme(Programme& p);
 
 } // namespace varlo

@@ -32,7 +32,7 @@ struct LectureOptions {
 // message). Any other failure stops at the failing line: the fields before it keep their new values, that one
 // and the later ones are unchanged, and the failure is reported with the code "106" through `err`.
 LectureOptions LireOptions(const std::string& dossier, Reglages& r, Erreurs& err);
-inline LectureOptions LireOptions(Programme& p, Erreurs& err) { return LireOptions(p.CheminAppli, p.reglages, err); }
+inline LectureOptions LireOptions(Programme& p, Erreurs& err) { return LireOptions(p.DossierJoueur(), p.reglages, err); }
 
 // The 13 lines as written: each key followed directly by its value, CR LF after every line (line 9's key
 // holds the byte E0). Values are written as they stand; a CR or LF inside a name would split the line and

@@ -154,7 +154,7 @@ void FrmAbout::Site() {
 
 void FrmAbout::Mail() {
   foc_->setFocus();
-  MailContact(prog_.CheminAppli, prog_.NomJeu, kAdresseContact);
+  MailContact(prog_.DossierProgramme(), prog_.NomJeu, kAdresseContact);
 }
 
 void FrmAbout::Fermeture() {

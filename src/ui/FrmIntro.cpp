@@ -434,7 +434,7 @@ void FrmIntro::keyPressEvent(QKeyEvent* e) {
 void FrmIntro::closeEvent(QCloseEvent* e) {
   timDeb_->stop();
   dimDebBis_->stop();
-  const EcritureOptions ecrit = EcrireOptions(ctx_.prog.CheminAppli, ctx_.prog.reglages);
+  const EcritureOptions ecrit = EcrireOptions(ctx_.prog.DossierJoueur(), ctx_.prog.reglages);
   if (!ecrit.ok && !ctx_.optionsNonEnregistreesSignalees) {
     ctx_.optionsNonEnregistreesSignalees = true;
     HoteQt hote(nullptr);

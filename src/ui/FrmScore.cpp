@@ -72,7 +72,7 @@ QLabel* Entete(QWidget* parent, const QString& texte, int x0, double largeurCar,
 
 FrmScore::FrmScore(Programme& prog, Hote& hote, Erreurs& err, QWidget* parent)
     : QDialog(parent), prog_(prog), hote_(hote), err_(err),
-      modele_(std::make_unique<ListeScores>(CheminScores(prog.CheminAppli))) {
+      modele_(std::make_unique<ListeScores>(CheminScores(prog.DossierJoueur()))) {
   setObjectName(QStringLiteral("FrmScore"));
   setWindowTitle(QStringLiteral("LES 30 MEILLEURS SCORES"));
   // A fixed dialog frame: no minimize or maximize box, no resizing.

@@ -30,7 +30,7 @@ class FrmScore : public QDialog {
   // TimDeb: the loading runs once, this long after the window loaded.
   static constexpr int kMsTimDeb = 200;
 
-  // The file is bestscor.ret in prog.CheminAppli. Message boxes go through hote (their answers are
+  // The file is bestscor.ret in prog.DossierJoueur(). Message boxes go through hote (their answers are
   // kept in prog.Reponse), failures to err. Modal to its parent (the game window), or to the whole
   // application without one.
   FrmScore(Programme& prog, Hote& hote, Erreurs& err, QWidget* parent = nullptr);

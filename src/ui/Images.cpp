@@ -198,32 +198,34 @@ QPixmap Sablier(QSize t) {
   return p;
 }
 
+QPixmap IconeJeu(int cote) {
+  QPixmap p = Vierge(QSize(cote, cote));
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing);
+  g.setPen(Qt::NoPen);
+  g.setBrush(QColor(0, 128, 128));
+  g.drawRoundedRect(QRectF(0, 0, cote, cote), cote * 0.18, cote * 0.18);
+  const QColor cases[] = {QColor(236, 0, 0), QColor(0, 0, 192), QColor(192, 192, 0), QColor(0, 0, 192)};
+  const qreal c = cote * 0.38, e = cote * 0.08;
+  for (int i = 0; i < 4; ++i) {
+    g.setBrush(cases[i]);
+    g.drawRoundedRect(QRectF(e + (i % 2) * (c + e), e + (i / 2) * (c + e), c, c), c * 0.15, c * 0.15);
+  }
+  if (cote >= 32) {
+    QFont f(QStringLiteral("Liberation Mono"));
+    f.setPixelSize(qRound(c * 0.85));
+    f.setBold(true);
+    g.setFont(f);
+    g.setPen(Qt::white);
+    g.drawText(QRectF(e, e, c, c), Qt::AlignCenter, QStringLiteral("V"));
+  }
+  g.end();
+  return p;
+}
+
 QIcon IconeFenetre() {
   QIcon icone;
-  for (int cote : {16, 32, 48, 64}) {
-    QPixmap p = Vierge(QSize(cote, cote));
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(Qt::NoPen);
-    g.setBrush(QColor(0, 128, 128));
-    g.drawRoundedRect(QRectF(0, 0, cote, cote), cote * 0.18, cote * 0.18);
-    const QColor cases[] = {QColor(236, 0, 0), QColor(0, 0, 192), QColor(192, 192, 0), QColor(0, 0, 192)};
-    const qreal c = cote * 0.38, e = cote * 0.08;
-    for (int i = 0; i < 4; ++i) {
-      g.setBrush(cases[i]);
-      g.drawRoundedRect(QRectF(e + (i % 2) * (c + e), e + (i / 2) * (c + e), c, c), c * 0.15, c * 0.15);
-    }
-    if (cote >= 32) {
-      QFont f(QStringLiteral("Liberation Mono"));
-      f.setPixelSize(qRound(c * 0.85));
-      f.setBold(true);
-      g.setFont(f);
-      g.setPen(Qt::white);
-      g.drawText(QRectF(e, e, c, c), Qt::AlignCenter, QStringLiteral("V"));
-    }
-    g.end();
-    icone.addPixmap(p);
-  }
+  for (int cote : {16, 32, 48, 64}) icone.addPixmap(IconeJeu(cote));
   return icone;
 }
 

@@ -22,7 +22,9 @@ QPixmap FondCadre(QSize taille);
 // The hourglass of the pause button.
 QPixmap Sablier(QSize taille);
 
-// The window icon: a small letter grid.
+// The game's icon, a small letter grid, drawn at cote x cote pixels: the window icon and the desktop's
+// icon of the installed game (rendered at build time).
+QPixmap IconeJeu(int cote);
 QIcon IconeFenetre();
 
 // The picture of the quit button: an open door.

@@ -3,10 +3,16 @@
 #include <QApplication>
 
 #include "ui/Demarrage.h"
+#include "ui/Images.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Micro Varlo"));
+  // Every window wears the game's icon, and the desktop ties them to the menu entry of the installed game.
+  QApplication::setWindowIcon(varlo::images::IconeFenetre());
+#ifdef VARLO_ID_APPLI
+  QGuiApplication::setDesktopFileName(QStringLiteral(VARLO_ID_APPLI));
+#endif
   // The program ends when the last of its windows closes, hidden ones included (the setup window and the
   // game window open hidden): start-up keeps the count, not Qt.
   QApplication::setQuitOnLastWindowClosed(false);

@@ -99,6 +99,24 @@ TEST_F(FenetreAPropos, LesLiensOuvrentLeSiteEtLeMailDeContact) {
   EXPECT_TRUE(f.isVisible()) << "a link leaves the window open";
 }
 
+TEST_F(FenetreAPropos, LeMailDUnJeuInstalleDecritSonProgramme) {
+  // Protects the contact mail of an installed game, whose program file lies in its own folder apart
+  // from the game's files: that file's version and size are the ones reported.
+  const std::filesystem::path dossier = d.chemin() / "lib" / "micro-varlo";
+  std::filesystem::create_directories(dossier);
+  std::string programme(250000, '\0');
+  std::copy(varlo_bloc_version, varlo_bloc_version + 32, programme.begin() + 4096);
+  EcrireFichier(dossier / kFichierProgramme, programme);
+  prog.CheminProgramme = dossier.string() + "/";
+
+  FrmAbout f(prog);
+  f.show();
+  f.CmdMail()->click();
+  ASSERT_EQ(ouverts.size(), 1u);
+  EXPECT_EQ(ouverts[0], std::string("mailto:?to=") + kAdresseContact +
+                            "&Subject=Micro Varlo - " VARLO_VERSION_ATTENDUE " - 244, Ko&Body=%20");
+}
+
 TEST_F(FenetreAPropos, LeChargementDesactiveLesBoutonsDuJeuEtChaqueFermetureEstAnnoncee) {
   // Protects the load (five game buttons disabled, "Scores" and "Aide" left alone) and the one
   // closing notice, whichever way the window is closed (Fermer, Foc, the close box, Escape).

@@ -1,0 +1,179 @@
+// The game's folders: a portable game folder keeps everything in the working directory as it always did,
+// an installed game reads the install's data folder and writes the player's files in his data folder.
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "setup/Depart.h"
+#include "setup/Dossiers.h"
+#include "support/FichiersMots.h"
+
+namespace varlo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DossierTemp;
+
+const PlanInstallation kPlan{"lib/micro-varlo", "../../share/micro-varlo"};
+
+void Toucher(const fs::path& p) {
+  fs::create_directories(p.parent_path());
+  std::ofstream(p) << "x";
+}
+
+// An environment made of the given variables only.
+LireEnv Env(std::map<std::string, std::string> vars) {
+  return [vars = std::move(vars)](const char* nom) -> const char* {
+    auto it = vars.find(nom);
+    return it == vars.end() ? nullptr : it->second.c_str();
+  };
+}
+
+// Where the program lies decides the mode, whatever the working directory.
+TEST(Dossiers, ModeSelonLeProgramme) {
+  DossierTemp d;
+  const fs::path r = d.Chemin();
+  // An install under a prefix, a portable game folder, a lone program, a broken install, look-alikes.
+  Toucher(r / "usr/lib/micro-varlo/pgvarlo");
+  fs::create_directories(r / "usr/share/micro-varlo");
+  Toucher(r / "portable/pgvarlo");
+  Toucher(r / "portable/varlodef.ret");
+  Toucher(r / "seul/pgvarlo");
+  Toucher(r / "casse/lib/micro-varlo/pgvarlo"); // no share/micro-varlo beside it
+  Toucher(r / "x/glib/micro-varlo/pgvarlo");    // "glib" is not "lib"
+  fs::create_directories(r / "x/share/micro-varlo");
+  Toucher(r / "double/lib/micro-varlo/pgvarlo"); // a game folder that happens to bear the install's name
+  Toucher(r / "double/lib/micro-varlo/varlodef.ret");
+  fs::create_directories(r / "double/share/micro-varlo");
+  Toucher(r / "opt/libexec/jeux/varlo/pgvarlo"); // another layout
+  fs::create_directories(r / "opt/share/jeux/varlo");
+
+  const std::string courant = "/ailleurs/";
+  const auto env = Env({{"XDG_DATA_HOME", "/maison/donnees"}, {"HOME", "/maison"}});
+  const std::string joueur = "/maison/donnees/micro-varlo/";
+  const std::string p = r.string();
+  struct Cas {
+    std::string programme;
+    PlanInstallation plan;
+    ModeJeu mode;
+    std::string appli, programmeDossier;
+  };
+  const Cas cas[] = {
+      {p + "/usr/lib/micro-varlo/pgvarlo", kPlan, ModeJeu::Installe, p + "/usr/share/micro-varlo/",
+       p + "/usr/lib/micro-varlo/"},
+      {p + "/portable/pgvarlo", kPlan, ModeJeu::Portable, courant, courant},
+      {p + "/seul/pgvarlo", kPlan, ModeJeu::Portable, courant, courant},
+      {p + "/casse/lib/micro-varlo/pgvarlo", kPlan, ModeJeu::Portable, courant, courant},
+      {p + "/x/glib/micro-varlo/pgvarlo", kPlan, ModeJeu::Portable, courant, courant},
+      {p + "/double/lib/micro-varlo/pgvarlo", kPlan, ModeJeu::Portable, courant, courant},
+      {p + "/opt/libexec/jeux/varlo/pgvarlo", {"libexec/jeux/varlo", "../../../share/jeux/varlo"},
+       ModeJeu::Installe, p + "/opt/share/jeux/varlo/", p + "/opt/libexec/jeux/varlo/"},
+      {p + "/opt/libexec/jeux/varlo/pgvarlo", kPlan, ModeJeu::Portable, courant, courant},
+      {"", kPlan, ModeJeu::Portable, courant, courant},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.programme);
+    const DossiersJeu dj = ChoisirDossiers(c.programme, courant, c.plan, env);
+    EXPECT_EQ(dj.mode, c.mode);
+    EXPECT_EQ(dj.appli, c.appli);
+    EXPECT_EQ(dj.programme, c.programmeDossier);
+    EXPECT_EQ(dj.joueur, c.mode == ModeJeu::Installe ? joueur : courant);
+  }
+}
+
+// The player's data folder follows the XDG rules: XDG_DATA_HOME when absolute, else the home's
+// .local/share; no home at all leaves the player's files in the working directory.
+TEST(Dossiers, DossierDuJoueur) {
+  const passwd* pw = ::getpwuid(::getuid());
+  ASSERT_NE(pw, nullptr);
+  const std::string maisonSysteme = AvecSeparateur(pw->pw_dir) + ".local/share/micro-varlo/";
+  struct Cas {
+    std::map<std::string, std::string> env;
+    std::string attendu;
+  };
+  const Cas cas[] = {
+      {{{"XDG_DATA_HOME", "/d"}, {"HOME", "/h"}}, "/d/micro-varlo/"},
+      {{{"XDG_DATA_HOME", "/d/"}, {"HOME", "/h"}}, "/d/micro-varlo/"},
+      {{{"XDG_DATA_HOME", "relatif/d"}, {"HOME", "/h"}}, "/h/.local/share/micro-varlo/"},
+      {{{"XDG_DATA_HOME", ""}, {"HOME", "/h/"}}, "/h/.local/share/micro-varlo/"},
+      {{{"HOME", "/h é,=x"}}, "/h é,=x/.local/share/micro-varlo/"},
+      {{{"HOME", ""}}, maisonSysteme},
+      {{{"HOME", "h"}}, maisonSysteme},
+      {{}, maisonSysteme},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(DossierDonneesJoueur(Env(c.env)), c.attendu);
+}
+
+// A game folder the player cannot write (put in place by the administrator) is read as an install:
+// its files from that folder, the player's files in his data folder. The superuser writes anywhere, so
+// the decision is made as an ordinary user in a child process.
+TEST(Dossiers, DossierDeJeuEnLectureSeule) {
+  DossierTemp d;
+  const fs::path jeu = d.Chemin() / "jeu";
+  Toucher(jeu / "pgvarlo");
+  Toucher(jeu / "varlodef.ret");
+  ::chmod(d.Chemin().c_str(), 0755);
+  ::chmod(jeu.c_str(), 0555);
+  const auto env = Env({{"XDG_DATA_HOME", "/maison/donnees"}});
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    const DossiersJeu dj = ChoisirDossiers((jeu / "pgvarlo").string(), "/ailleurs/", kPlan, env);
+    _exit(dj.mode == ModeJeu::Installe && dj.appli == jeu.string() + "/" &&
+                  dj.joueur == "/maison/donnees/micro-varlo/" && dj.programme == jeu.string() + "/"
+              ? 0
+              : 1);
+  }
+  int statut = 0;
+  waitpid(pid, &statut, 0);
+  ::chmod(jeu.c_str(), 0755);
+  ASSERT_TRUE(WIFEXITED(statut));
+  EXPECT_EQ(WEXITSTATUS(statut), 0);
+  // Writable, the same folder is a portable game folder.
+  EXPECT_EQ(ChoisirDossiers((jeu / "pgvarlo").string(), "/ailleurs/", kPlan, env).mode, ModeJeu::Portable);
+}
+
+// The player's folder is made with its missing parents, private to him; an existing folder is kept as it is.
+TEST(Dossiers, CreationDuDossierDuJoueur) {
+  DossierTemp d;
+  const fs::path dossier = d.Chemin() / "maison/.local/share/micro-varlo";
+  ASSERT_TRUE(CreerDossier(dossier.string() + "/"));
+  ASSERT_TRUE(fs::is_directory(dossier));
+  for (const fs::path& p : {d.Chemin() / "maison", d.Chemin() / "maison/.local", dossier}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u) << p;
+  }
+  ::chmod(dossier.c_str(), 0750);
+  EXPECT_TRUE(CreerDossier(dossier.string()));
+  struct stat st {};
+  ::stat(dossier.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0750u);
+  // A file where the folder should be: no folder, and the file is left alone.
+  Toucher(d.Chemin() / "fichier");
+  EXPECT_FALSE(CreerDossier((d.Chemin() / "fichier/micro-varlo").string()));
+  EXPECT_TRUE(fs::is_regular_file(d.Chemin() / "fichier"));
+  EXPECT_FALSE(CreerDossier(""));
+}
+
+// A program outside any install (the tests' own) runs as a portable game folder: all in the working
+// directory, the player's folder and the program's folder being that same folder.
+TEST(Dossiers, ProgrammeDeTestPortable) {
+  EXPECT_FALSE(FichierDuProgramme().empty());
+  Programme p;
+  InitialiserProgramme(p);
+  EXPECT_EQ(p.CheminAppli, AvecSeparateur(fs::current_path().string()));
+  EXPECT_TRUE(p.CheminJoueur.empty());
+  EXPECT_EQ(p.DossierJoueur(), p.CheminAppli);
+  EXPECT_EQ(p.DossierProgramme(), p.CheminAppli);
+}
+
+} // namespace
+} // namespace varlo
