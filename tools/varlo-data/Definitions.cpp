@@ -444,15 +444,19 @@ bool EstAffichable(const std::string& syn) {
   return !syn.empty();
 }
 
-bool EstInfinitif(const std::string& mot) {
-  return mot.ends_with("ER") || mot.ends_with("IR") || mot.ends_with("RE");
+// An infinitive ends in -ER, -IR or -RE; but a word in -RE whose -RER is a word too is a conjugated
+// form of that verb (ILLUSTRE of ILLUSTRER), not the infinitive of a verb in -RE (PRENDRE).
+bool EstInfinitif(const std::string& mot, const EstMotFrancais& francais) {
+  if (mot.ends_with("ER") || mot.ends_with("IR")) return true;
+  return mot.ends_with("RE") && !(francais && francais(mot + "R"));
 }
 
 // The nature of a sense as true of `mot` itself: "Verbe" goes for a word that is no infinitive (the
 // sense belongs to a conjugated homograph). "" when nothing is left.
-std::string NatureVraie(const std::string& mot, const std::string& nature, bool& verbeSeul) {
+std::string NatureVraie(const std::string& mot, const std::string& nature, bool& verbeSeul,
+                        const EstMotFrancais& francais) {
   verbeSeul = false;
-  if (EstInfinitif(mot)) return nature;
+  if (EstInfinitif(mot, francais)) return nature;
   std::string reste;
   bool verbe = false;
   size_t debut = 0;
@@ -497,7 +501,7 @@ std::string Definir(const std::string& mot, const std::vector<const std::vector<
     for (const Sens& s : *liste) {
       if (plein) break;
       bool verbeSeul = false;
-      const std::string nature = NatureVraie(mot, s.nature, verbeSeul);
+      const std::string nature = NatureVraie(mot, s.nature, verbeSeul, francais);
       if (verbeSeul) continue;
       std::string libelle = LibelleNature(nature);
       if (TrahitLeMot(mot, libelle)) libelle.clear(); // ADJECTIF must not be defined by its own name
@@ -569,7 +573,7 @@ std::string SynonymesDuSens(const std::string& mot, const std::string& phrase, c
   for (const auto* liste : *s.thesaurus)
     for (const Sens& sens : *liste) {
       bool verbeSeul = false;
-      NatureVraie(mot, sens.nature, verbeSeul);
+      NatureVraie(mot, sens.nature, verbeSeul, s.francais);
       if (verbeSeul) continue;
       int score = 0;
       for (const auto& syn : sens.synonymes) score += mots.count(Plier(syn)) ? 1 : 0;

@@ -149,7 +149,13 @@ bool LireMotsATrouver(std::string_view contenu, std::string_view cle, Sections& 
     std::string def = Cp1252VersUtf8(l.substr(lg + 1));
     for (char& ch : def)
       if (ch == '@') ch = ',';
-    sections[s].push_back({chiffre.SubDeCrypte(l.substr(0, lg)), std::move(def)});
+    std::string mot = chiffre.SubDeCrypte(l.substr(0, lg));
+    if (!EstMotAZ(mot)) {
+      erreur = "record " + std::to_string(n) + " does not start with an enciphered word of " +
+               std::to_string(lg) + " letters";
+      return false;
+    }
+    sections[s].push_back({std::move(mot), std::move(def)});
   }
   if (n < kLignesPlates) {
     erreur = "the file ends after " + std::to_string(n) + " records, 5040 are needed";
