@@ -192,15 +192,43 @@ TEST(Definitions, ChoixDuSens) {
       article("FOURGON", "s. m.", {L({"Longue perche garnie de fer pour remuer la braise."})}),
       article("FOURGON.2", "s. m.", {L({"Longue voiture couverte pour porter les bagages."}, 0)})};
   s.littre = &fourgon;
+  s.thesaurus = nullptr;
   EXPECT_EQ(data::DefinirMot("FOURGON", s, &synonymes), "Longue perche garnie de fer pour remuer la braise");
   EXPECT_FALSE(synonymes);
-  const data::ChoixSens voiture{false, 2, 0}, tisonnier{true, 1, 2}, absent{false, 2, 5};
+  // The thesaurus echoes the homograph in use: "voiture".
+  s.thesaurus = &thesaurus;
+  EXPECT_EQ(data::DefinirMot("FOURGON", s), "Longue voiture couverte pour porter les bagages");
+  const data::ChoixSens voiture{.article = 2, .sens = 0}, tisonnier{.thesaurus = true, .sens = 2},
+      absent{.article = 2, .sens = 5}, ecarte{.ecarte = true};
   s.choix = &voiture;
   EXPECT_EQ(data::DefinirMot("FOURGON", s), "Longue voiture couverte pour porter les bagages");
   s.choix = &tisonnier;
   EXPECT_EQ(data::DefinirMot("FOURGON", s), "Nom : tisonnier, pique-feu");
   s.choix = &absent;
   EXPECT_THROW(data::DefinirMot("FOURGON", s), std::runtime_error);
+  s.choix = &ecarte;
+  EXPECT_EQ(data::DefinirMot("FOURGON", s), "");
+  s.choix = nullptr;
+
+  // The thesaurus, of today's French, tells the homograph in use (the committee, not the galley
+  // officer) and, between the uses of two fields, the one in use (the disease, not the constellation).
+  const std::vector<data::Sens> thComite = {S("Nom", {"assemblée", "commission", "conseil"})};
+  const std::vector<const std::vector<data::Sens>*> thesaurusComite = {&thComite};
+  const std::vector<data::ArticleLittre> comite = {
+      article("COMITE", "s. m.", {L({"Officier préposé à la chiourme d'une galère."}, 0)}),
+      article("COMITÉ", "s. m.", {L({"Réunion de personnes choisies dans une assemblée pour un travail."}, 1)})};
+  s.littre = &comite;
+  s.thesaurus = &thesaurusComite;
+  EXPECT_EQ(data::DefinirMot("COMITE", s), "Réunion de personnes choisies dans une assemblée pour un travail");
+  const std::vector<data::Sens> thCancer = {S("Nom", {"tumeur", "carcinome"})};
+  const std::vector<const std::vector<data::Sens>*> thesaurusCancer = {&thCancer};
+  const std::vector<data::ArticleLittre> cancer = {
+      article("CANCER", "s. m.", {L({"Terme d'astronomie. Une des constellations zodiacales."}, 1),
+                                  L({"Terme de médecine. Tumeur maligne qui ronge les chairs."}, 2)})};
+  s.littre = &cancer;
+  s.thesaurus = &thesaurusCancer;
+  EXPECT_EQ(data::DefinirMot("CANCER", s), "Médecine : tumeur maligne qui ronge les chairs");
+  s.thesaurus = &thesaurus;
 
   const std::vector<data::ArticleLittre> apogee = {
       article("APOGÉE", "s. m.", {L({"Terme d'astronomie. Point de l'orbite le plus éloigné de la terre."}, 1),
@@ -214,11 +242,13 @@ TEST(Definitions, ChoixDuSens) {
 // of a bad one.
 TEST(Definitions, FichierDesChoix) {
   DossierTemp d;
-  std::ofstream(d.Fichier("bon.txt")) << "# choices\nAPOGEE 3\nbureau  2:1  # the desk\nSURGIR thesaurus 2\n\n";
+  std::ofstream(d.Fichier("bon.txt")) << "# choices\nAPOGEE 3\nbureau  2:1  # the desk\nSURGIR thesaurus 2\n\nCITRON -\n";
   data::ChoixEditoriaux c;
   std::string err;
   ASSERT_TRUE(data::LireChoixSens(d.Fichier("bon.txt"), c, err)) << err;
-  ASSERT_EQ(c.size(), 3u);
+  ASSERT_EQ(c.size(), 4u);
+  EXPECT_TRUE(c["CITRON"].ecarte);
+  EXPECT_FALSE(c["APOGEE"].ecarte);
   EXPECT_EQ(c["APOGEE"].sens, 3);
   EXPECT_EQ(c["BUREAU"].article, 2);
   EXPECT_EQ(c["BUREAU"].sens, 1);
@@ -227,7 +257,7 @@ TEST(Definitions, FichierDesChoix) {
   const std::pair<const char*, const char*> mauvais[] = {
       {"APOGEE\n", "line 1: expected"}, {"A 1\nAPOGEE trois\n", "line 2: expected"},
       {"APOGEE 0:1\n", "line 1: expected"}, {"APOGEE thesaurus\n", "line 1: expected"},
-      {"APOGEE 1\napogée 2\n", "line 2: APOGEE is chosen twice"}};
+      {"APOGEE 1\napogée 2\n", "line 2: APOGEE is chosen twice"}, {"CITRON - 1\n", "line 1: expected"}};
   for (const auto& [texte, message] : mauvais) {
     std::ofstream(d.Fichier("x.txt"), std::ios::trunc) << texte;
     data::ChoixEditoriaux x;

@@ -106,7 +106,10 @@ bool LireChoixSens(const std::string& chemin, ChoixEditoriaux& choix, std::strin
     };
     ChoixSens c;
     bool ok = !mot.empty() && champs.size() >= 2;
-    if (ok && champs[1] == "thesaurus") {
+    if (ok && champs[1] == "-") {
+      c.ecarte = true;
+      ok = champs.size() == 2;
+    } else if (ok && champs[1] == "thesaurus") {
       c.thesaurus = true;
       ok = champs.size() == 3 && nombre(champs[2], c.sens) && c.sens >= 1;
     } else if (ok) {
@@ -118,7 +121,7 @@ bool LireChoixSens(const std::string& chemin, ChoixEditoriaux& choix, std::strin
                       nombre(champs[1].substr(deuxPoints + 1), c.sens) && c.article >= 1);
     }
     if (!ok) {
-      erreur = ou + "expected \"WORD N\", \"WORD A:N\" or \"WORD thesaurus N\"";
+      erreur = ou + "expected \"WORD N\", \"WORD A:N\", \"WORD thesaurus N\" or \"WORD -\"";
       return false;
     }
     if (!choix.emplace(mot, c).second) {
@@ -154,7 +157,7 @@ std::vector<std::string> Phrases(const std::string& l) {
   for (size_t i = 0; i < l.size(); ++i) {
     if (l[i] != '.') continue;
     const bool fin = i + 1 == l.size();
-    const bool suite = !fin && l[i + 1] == ' ' && (EstMajusculeUtf8(l, i + 2) || l.compare(i + 2, 1, "(") == 0);
+    const bool suite = !fin && l[i + 1] == ' ' && (EstMajusculeUtf8(l, i + 2) || l.compare(i + 2, 1, "(") == 0 || l.compare(i + 2, 1, "[") == 0);
     if (!fin && !suite) continue;
     size_t a = i;
     while (a > debut && l[a - 1] != ' ' && l[a - 1] != '(' && l[a - 1] != '\'') --a;
@@ -212,8 +215,8 @@ Etiquette LireUneEtiquette(const std::string& s, std::string& domaine) {
                 "Par plaisanterie", "Abusivement", "Par exagération", "Terme familier", "Terme populaire",
                 "Terme de mépris", "Terme de dénigrement", "Dans le style familier", "Par ironie",
                 "En mauvaise part", "Terme d'injure", "Injurieusement", "Trivialement", "Bassement",
-                "Terme bas", "Burlesquement", "Dans le langage familier", "Fig. et familièrement",
-                "Fig. et populairement", "Fig. et fam", "Fig. et familièrement", "Figuré",
+                "Terme bas", "Burlesquement", "Dans le langage familier", "Dans le langage populaire", "Fig. et familièrement",
+                "Fig. et populairement", "Fig. et fam", "Fig. et familièrement", "Figuré", "Très bas",
                 "Dans le style élevé", "Dans le style soutenu"}))
     return Etiquette::Figuree;
   if (Parmi(s, {"Vieux", "Vieilli", "Vieux mot", "Vieux langage", "Anciennement", "Autrefois",
@@ -231,7 +234,7 @@ Etiquette LireUneEtiquette(const std::string& s, std::string& domaine) {
                 "Activement", "Terme collectif", "Se dit absolument", "En particulier", "Collectivement",
                 "En un sens général", "Dans un sens général", "Par excellence", "Terme de palais",
                 "Part. passé", "Part. prés", "Au plur", "Au pl", "Pronominalement", "Réciproquement",
-                "Elliptiquement", "Particulièrement", "Plus particulièrement", "Plus ordinairement",
+                "Elliptiquement", "Étymologiquement", "Dans le langage général", "Abusivement", "Plus particulièrement", "Plus ordinairement",
                 "Ordinairement", "Le plus souvent", "Souvent", "Quelquefois", "Parfois", "Surtout"}))
     return Etiquette::Neutre;
   for (const char* debut : {"Terme de la ", "Terme de l'", "Terme de ", "Terme d'", "Terme du ", "Terme des ",
@@ -367,7 +370,7 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
                            "Cette locution", "Cette expression", "Il est aussi", "Il s'est dit", "Se disait",
                            "Il se disait", "On disait", "On l'emploie", "Même sens", "Le même que",
                            "Même signification", "On appelle aussi", "On a dit", "Il a été", "Il se construit",
-                           "Se construit", "Il prend", "Se conjugue", "Il se conjugue", "Avec un nom", "Avec le",
+                           "Se construit", "Il prend", "En parlant", "Il est pris", "Est pris", "Pris ", "Se conjugue", "Il se conjugue", "Avec un nom", "Avec le",
                            "N'est", "Il ne s'emploie", "Ne s'emploie", "Au sens latin", "Impersonnellement",
                            "Se dit,", "Synonyme de", "Nom donné à différents", "Comparatif", "Superlatif"})
     if (p.starts_with(note)) return r;
@@ -378,6 +381,26 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
                             "ne s'emploie plus", "Vieux", "autrefois", "anciennement"})
     if (p.find(vieux) != std::string::npos) r.vieilli = true;
   p = Rogner(SansNomLatin(Rogner(SansApartes(p))));
+  // A leading label without its period ("Proprement espace resserré", "Dans le langage général, qui
+  // excite") and a trailing remark on the use ("..., en parlant des choses", "..., au sens actif") go.
+  for (const char* tete : {"Proprement et étymologiquement, ", "Absolument et abusivement ", "Proprement ", "Proprement, ", "Généralement, ", "Particulièrement, ",
+                           "Absolument, ", "Ordinairement, ", "Dans le langage général, ", "En général, ",
+                           "Au propre, ", "Dans un sens général, ", "Dans un sens très général, ",
+                           "Dans le langage ordinaire, ", "Dans l'usage ordinaire, ", "En style de "})
+    if (p.starts_with(tete)) {
+      std::string reste = p.substr(std::char_traits<char>::length(tete));
+      if (std::string_view(tete) == "En style de ") {
+        const size_t v = reste.find(", ");
+        if (v == std::string::npos) break;
+        reste = reste.substr(v + 2);
+      }
+      p = PremiereLettre(reste, true);
+      break;
+    }
+  for (const char* queue : {", en parlant d", ", au sens ", ", dans le sens ", ", en termes de ", ", en style de "}) {
+    const size_t q = p.rfind(queue);
+    if (q != std::string::npos && q > 10 && p.find(", ", q + 2) == std::string::npos) p.resize(q);
+  }
   if (p.empty()) return r;
   const std::string prefixe = domaine.empty() ? "" : PremiereLettre(domaine, true) + " : ";
   std::function<bool(const std::string&)> recevable;
@@ -556,51 +579,9 @@ bool EstMotVague(const std::string& plie) {
   return kVagues.count(plie) != 0;
 }
 
-constexpr size_t kPhraseCourte = 40; // characters: a longer phrase says enough by itself
-
-// Synonyms of the thesaurus sense that the phrase shares a telling word with: ", syn, syn" after it,
-// two at most, or "" when no sense matches. They name the word in other words a player may know
-// better; nothing is added to a phrase that says enough by itself.
-std::string SynonymesDuSens(const std::string& mot, const std::string& phrase, const SourcesDefinition& s) {
-  if (s.thesaurus == nullptr || LongueurUtf8(phrase) > kPhraseCourte) return "";
-  std::set<std::string> mots;
-  for (const std::string& m : Mots(phrase)) {
-    const std::string p = Plier(m);
-    if (p.size() >= 5 && !EstMotVague(p)) mots.insert(p);
-  }
-  const Sens* meilleur = nullptr;
-  int meilleurScore = 1; // two shared words at least: one is too often a chance meeting
-  for (const auto* liste : *s.thesaurus)
-    for (const Sens& sens : *liste) {
-      bool verbeSeul = false;
-      NatureVraie(mot, sens.nature, verbeSeul, s.francais);
-      if (verbeSeul) continue;
-      int score = 0;
-      for (const auto& syn : sens.synonymes) score += mots.count(Plier(syn)) ? 1 : 0;
-      if (score > meilleurScore) {
-        meilleurScore = score;
-        meilleur = &sens;
-      }
-    }
-  if (meilleur == nullptr) return "";
-  std::string ajout;
-  size_t lg = LongueurUtf8(phrase);
-  int retenus = 0;
-  for (const auto& syn : meilleur->synonymes) {
-    const std::string p = Plier(syn);
-    if (p.empty() || mots.count(p) || syn.find(' ') != std::string::npos) continue;
-    if (!SynonymeRecevable(mot, syn, s.exclus, s.francais)) continue;
-    const std::string morceau = (retenus == 0 ? " ; " : ", ") + syn;
-    if (lg + LongueurUtf8(morceau) > kLongueurDefinition) break;
-    ajout += morceau;
-    lg += LongueurUtf8(morceau);
-    if (++retenus == 2) break;
-  }
-  return ajout;
-}
-
 std::string DefinirParChoix(const std::string& mot, const SourcesDefinition& s) {
   const ChoixSens& c = *s.choix;
+  if (c.ecarte) return "";
   const std::string ou = "the editor's choice for " + mot + ": ";
   if (c.thesaurus) {
     int n = 0;
@@ -622,10 +603,24 @@ std::string DefinirParChoix(const std::string& mot, const SourcesDefinition& s) 
     const Phrase p = PhraseDuSens(sens, mot, s.francais);
     const std::string defaut = DefautPhrase(mot, p.texte, s.francais);
     if (!defaut.empty()) throw std::runtime_error(ou + "Littré sense " + std::to_string(c.sens) + ": " + defaut);
-    return p.texte + SynonymesDuSens(mot, p.texte, s);
+    return p.texte;
   }
   throw std::runtime_error(ou + "no Littré sense " + std::to_string(c.sens) + " in article " +
                            std::to_string(c.article));
+}
+
+} // namespace
+
+namespace {
+
+// How many telling words of a sense's first line the thesaurus gives as synonyms of the word.
+int Echo(const SensLittre& sens, const std::set<std::string>& synonymes) {
+  std::set<std::string> vus;
+  for (const std::string& m : Mots(sens.lignes.empty() ? "" : sens.lignes[0])) {
+    const std::string p = Plier(m);
+    if (p.size() >= 4 && !EstMotVague(p) && synonymes.count(p)) vus.insert(p);
+  }
+  return static_cast<int>(vus.size());
 }
 
 } // namespace
@@ -634,14 +629,26 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
   if (synonymesSeuls) *synonymesSeuls = false;
   if (s.choix) return DefinirParChoix(mot, s);
   if (s.littre) {
-    // First pass: a sense in everyday use; second: a figurative or familiar one will do. Old uses and
-    // articles that only send elsewhere never define.
-    // Articles of a participle ("PARFAIT, part. passé de parfaire") come after the others ("PARFAIT,
-    // adj.").
+    std::set<std::string> synonymes;
+    if (s.thesaurus)
+      for (const auto* liste : *s.thesaurus)
+        for (const Sens& t : *liste)
+          for (const auto& syn : t.synonymes) synonymes.insert(Plier(syn));
     // Passes: a plain sense; then the use of a field when it is the first sense (APOGEE, astronomy);
-    // then a figurative or familiar one. Articles of a participle ("PARFAIT, part. passé de
-    // parfaire") come after the others ("PARFAIT, adj.") in each.
-    for (int passe = 0; passe < 6; ++passe)
+    // then a figurative or familiar one. Old uses and articles that only send elsewhere never define;
+    // articles of a participle ("PARFAIT, part. passé de parfaire") come after the others ("PARFAIT,
+    // adj."). The first sense found defines the word, unless the thesaurus, of today's French, does
+    // not echo it and echoes the first sense of another article: a homograph (COMITE the committee
+    // rather than the galley officer, BUREAU the desk rather than the cloth). Within an article the
+    // order holds: its later senses are derived uses, which a thesaurus lists as readily.
+    struct Trouve {
+      std::string texte;
+      int echo = -1;
+      const ArticleLittre* article = nullptr;
+    };
+    for (int passe = 0; passe < 6; ++passe) {
+      Trouve premier, autre;
+      std::set<const ArticleLittre*> vus;
       for (const ArticleLittre& a : *s.littre) {
         if (a.EstRenvoi() || a.EstParticipe() != (passe % 2 == 1)) continue;
         for (const SensLittre& sens : a.sens) {
@@ -649,11 +656,31 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
           // ("Boulangerie : ...") past the first sense is a trade's use of the word.
           if (sens.numero > kDernierSensUsuel) continue;
           const Phrase p = PhraseDuSens(sens, mot, s.francais);
-          if (p.vieilli || (p.figure && passe < 4) || (p.domaine && (passe < 2 || sens.numero > 1))) continue;
+          if (p.vieilli || (p.figure && passe < 4) || (p.domaine && passe < 2)) continue;
           if (!DefautPhrase(mot, p.texte, s.francais).empty()) continue;
-          return p.texte + SynonymesDuSens(mot, p.texte, s);
+          const int echo = Echo(sens, synonymes);
+          // A field's use past the first sense defines only as the one the thesaurus echoes.
+          const bool secondaire = p.domaine && sens.numero > 1;
+          if (premier.echo < 0 && !secondaire) {
+            premier = {p.texte, echo, &a};
+            if (echo > 0) break;
+            continue;
+          }
+          const bool autreArticle = &a != premier.article && !vus.count(&a);
+          // A later sense of the same article replaces the first only when it is a phrase of its own,
+          // not a string of synonyms ("Incliner, pencher"), or when both are the uses of fields
+          // (CANCER: the disease rather than the constellation).
+          const bool phrase = Mots(p.texte).size() >= 4 && p.texte.find(", ") == std::string::npos;
+          if (premier.echo >= 0 && autre.echo < 0 && echo >= 1 && (autreArticle || phrase || passe >= 2))
+            autre = {p.texte, echo, &a};
+          vus.insert(&a);
         }
+        if (premier.echo > 0) break;
       }
+      if (premier.echo < 0) continue;
+      const std::string& texte = premier.echo == 0 && autre.echo > 0 ? autre.texte : premier.texte;
+      return texte;
+    }
   }
   if (synonymesSeuls) *synonymesSeuls = true;
   if (s.thesaurus) return Definir(mot, *s.thesaurus, s.exclus, s.francais);

@@ -1,6 +1,6 @@
 // Definitions of the words to find: the defining phrase of the Littré sense in everyday use, cleaned as
-// an editor would ("BOUCHON — Ce qui sert à boucher une bouteille"), with synonyms of the matching
-// thesaurus sense where they help; the thesaurus senses alone for words the Littré lacks.
+// an editor would ("JARDIN — Espace clos d'ordinaire, planté de végétaux utiles ou d'agrément"); the
+// synonyms of one thesaurus sense for the words the Littré cannot define.
 #pragma once
 
 #include <functional>
@@ -21,16 +21,18 @@ using EstMotFrancais = std::function<bool(const std::string& mot)>;
 
 // The editor's choice for a word whose first usable sense is not the one in everyday use: a Littré
 // sense (article number among the word's articles, from 1, and sense number as printed, 0 for an
-// article without numbers), or a thesaurus sense (from 1, across the word's spellings).
+// article without numbers), or a thesaurus sense (from 1, across the word's spellings); or that no
+// sense will do and the word is left out of the words to find.
 struct ChoixSens {
+  bool ecarte = false; // no source defines the word well: it is no word to find
   bool thesaurus = false;
   int article = 1;
   int sens = 0;
 };
 using ChoixEditoriaux = std::map<std::string, ChoixSens>; // by folded word
 
-// Reads the editor's file: "WORD N", "WORD A:N" or "WORD thesaurus N" a line, "#" comments. On a bad
-// line returns false with a message naming its number.
+// Reads the editor's file: "WORD N", "WORD A:N", "WORD thesaurus N" or "WORD -" (left out) a line, "#"
+// comments. On a bad line returns false with a message naming its number.
 bool LireChoixSens(const std::string& chemin, ChoixEditoriaux& choix, std::string& erreur);
 
 // What a Littré sense yields once cleaned.
@@ -60,7 +62,7 @@ struct SourcesDefinition {
 };
 
 // The definition of `mot` (A-Z), UTF-8, at most kLongueurDefinition characters; "" when no source
-// defines it. Throws std::runtime_error when the editor's choice names a sense that does not exist or
+// defines it or the editor left the word out. Throws std::runtime_error when the editor's choice names a sense that does not exist or
 // cannot define the word.
 // *synonymesSeuls tells whether the definition is the thesaurus one alone (no Littré phrase).
 std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool* synonymesSeuls = nullptr);

@@ -69,6 +69,8 @@ std::string SansBalises(std::string_view t) {
     }
     out += t[i];
   }
+  // No-break spaces are plain blanks here: sentences and words are told apart by blanks.
+  for (size_t p = 0; (p = out.find("\xC2\xA0", p)) != std::string::npos;) out.replace(p, 2, 1, ' ');
   // The few character entities Pango markup uses.
   for (const auto& [e, c] : {std::pair<std::string_view, char>{"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}}) {
     size_t p = 0;
