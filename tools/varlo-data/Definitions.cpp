@@ -222,7 +222,8 @@ Etiquette LireUneEtiquette(const std::string& s, std::string& domaine) {
   if (Parmi(s, {"Vieux", "Vieilli", "Vieux mot", "Vieux langage", "Anciennement", "Autrefois",
                 "Terme vieilli", "Inusité", "Il a vieilli", "Il vieillit", "Vieux et inusité", "Peu usité",
                 "Archaïsme", "Vieux en ce sens", "Ce sens a vieilli", "Dans l'ancienne langue",
-                "Vieux style", "Mot vieilli", "Ancien terme", "Terme ancien", "Dans l'ancien langage"}) ||
+                "Vieux style", "Mot vieilli", "Ancien terme", "Terme ancien", "Dans l'ancien langage",
+                "Mot ancien", "Terme féodal", "Mot vieux", "Terme de féodalité"}) ||
       s.starts_with("Ancien terme") || s.starts_with("Anciennement"))
     return Etiquette::Vieillie;
   if (Parmi(s, {"S. m", "S. f", "S. m. et f", "Adj", "Adv", "V. a", "V. n", "V. réfl", "Substantivement",
@@ -237,7 +238,12 @@ Etiquette LireUneEtiquette(const std::string& s, std::string& domaine) {
                 "Elliptiquement", "Étymologiquement", "Dans le langage général", "Abusivement", "Plus particulièrement", "Plus ordinairement",
                 "Ordinairement", "Le plus souvent", "Souvent", "Quelquefois", "Parfois", "Surtout"}))
     return Etiquette::Neutre;
+  // "Terme scientifique", "Terme de science": no field to name.
+  if ((s.starts_with("Terme ") || s.starts_with("Mot ")) && std::count(s.begin(), s.end(), ' ') <= 2 &&
+      s.find(" de ") == std::string::npos && s.find(" d'") == std::string::npos)
+    return Etiquette::Neutre;
   for (const char* debut : {"Terme de la ", "Terme de l'", "Terme de ", "Terme d'", "Terme du ", "Terme des ",
+                            "T. de ", "T. d'",
                             "En termes de ", "En terme de ", "Termes de "}) {
     if (!s.starts_with(debut)) continue;
     domaine = s.substr(std::char_traits<char>::length(debut));
@@ -613,6 +619,25 @@ std::string DefinirParChoix(const std::string& mot, const SourcesDefinition& s) 
 
 namespace {
 
+// True for a definition prefixed with a science or a general field ("Anatomie : ..."), whose use of
+// a word is the thing itself; false for trades, games, hunting, old institutions and the like.
+bool DomaineSavant(const std::string& definition) {
+  static const char* const kSavants[] = {
+      "Anatomie", "Botanique", "Zoologie", "Chimie", "Médecine", "Géométrie", "Mathématique", "Physique",
+      "Astronomie", "Architecture", "Droit", "Jurisprudence", "Grammaire", "Musique", "Peinture",
+      "Géologie", "Minéralogie", "Histoire naturelle", "Physiologie", "Chirurgie", "Pharmacie",
+      "Finance", "Commerce", "Philosophie", "Logique", "Rhétorique", "Littérature", "Théâtre",
+      "Géographie", "Arithmétique", "Algèbre", "Pathologie", "Mécanique", "Optique", "Entomologie",
+      "Ornithologie", "Ichthyologie", "Biologie", "Économie politique", "Politique", "Beaux-arts",
+      "Sculpture", "Danse", "Poésie", "Versification", "Métrique", "Théologie", "Administration"};
+  for (const char* d : kSavants) {
+    const std::string prefixe = std::string(d) + " ";
+    if (definition.starts_with(prefixe) && definition.compare(prefixe.size(), 2, ": ") == 0) return true;
+    if (definition.starts_with(std::string(d) + " et ")) return true;
+  }
+  return false;
+}
+
 // How many telling words of a sense's first line the thesaurus gives as synonyms of the word.
 int Echo(const SensLittre& sens, const std::set<std::string>& synonymes) {
   std::set<std::string> vus;
@@ -636,9 +661,9 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
           for (const auto& syn : t.synonymes) synonymes.insert(Plier(syn));
     // Passes: a plain sense; then the use of a field when it is the first sense (APOGEE, astronomy);
     // then a figurative or familiar one. Old uses and articles that only send elsewhere never define;
-    // articles of a participle ("PARFAIT, part. passé de parfaire") come after the others ("PARFAIT,
-    // adj."). The first sense found defines the word, unless the thesaurus, of today's French, does
-    // not echo it and echoes the first sense of another article: a homograph (COMITE the committee
+    // the articles of a participle ("PARFAIT, part. passé de parfaire") are read after the others
+    // ("PARFAIT, adj.") at each step. The first sense found defines the word, unless the thesaurus, of
+    // today's French, does not echo it and echoes the first sense of another article: a homograph (COMITE the committee
     // rather than the galley officer, BUREAU the desk rather than the cloth). Within an article the
     // order holds: its later senses are derived uses, which a thesaurus lists as readily.
     struct Trouve {
@@ -646,6 +671,10 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
       int echo = -1;
       const ArticleLittre* article = nullptr;
     };
+    // A plain sense that cannot be shown without giving the word away (BROSSER, "Nettoyer avec une
+    // brosse") is its usual sense: the use of a trade, a game or hunting would then mislead (hunting,
+    // for BROSSER), and the thesaurus tells the word better.
+    bool simpleTrahit = false;
     for (int passe = 0; passe < 6; ++passe) {
       Trouve premier, autre;
       std::set<const ArticleLittre*> vus;
@@ -656,7 +685,15 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
           // ("Boulangerie : ...") past the first sense is a trade's use of the word.
           if (sens.numero > kDernierSensUsuel) continue;
           const Phrase p = PhraseDuSens(sens, mot, s.francais);
+          if (passe < 2 && p.texte.empty()) {
+            const Phrase brute = PhraseDuSens(sens);
+            if (!brute.vieilli && !brute.figure && !brute.domaine && TrahitLeMot(mot, brute.texte))
+              simpleTrahit = true;
+          }
           if (p.vieilli || (p.figure && passe < 4) || (p.domaine && passe < 2)) continue;
+          // Besides, a science names the thing itself (COLONNE in architecture, MUSCLE in anatomy);
+          // a trade, a game or hunting names a use of it that would mislead.
+          if (simpleTrahit && p.domaine && !DomaineSavant(p.texte)) continue;
           if (!DefautPhrase(mot, p.texte, s.francais).empty()) continue;
           const int echo = Echo(sens, synonymes);
           // A field's use past the first sense defines only as the one the thesaurus echoes.
@@ -666,7 +703,10 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
             if (echo > 0) break;
             continue;
           }
-          const bool autreArticle = &a != premier.article && !vus.count(&a);
+          // (An article of a participle never replaces another: the thesaurus lists the participle's
+          // synonyms beside the noun's, GROUPE "rassemblé" beside "réunion".)
+          const bool autreArticle = &a != premier.article && !vus.count(&a) &&
+                                    (!a.EstParticipe() || premier.article->EstParticipe());
           // A later sense of the same article replaces the first only when it is a phrase of its own,
           // not a string of synonyms ("Incliner, pencher"), or when both are the uses of fields
           // (CANCER: the disease rather than the constellation).
