@@ -339,7 +339,10 @@ std::string Couper(std::string s, size_t limite, const std::function<bool(const 
 Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMotFrancais& francais) {
   Phrase r;
   if (sens.lignes.empty()) return r;
-  std::vector<std::string> ph = Phrases(sens.lignes[0]);
+  std::string ligne = sens.lignes[0];
+  // A slip of the dictionary's text, "Ter me de mer": the label reads as written.
+  for (size_t t = 0; (t = ligne.find("Ter me ", t)) != std::string::npos;) ligne.replace(t, 7, "Terme ");
+  std::vector<std::string> ph = Phrases(ligne);
   std::string domaine;
   size_t k = 0;
   for (; k < ph.size(); ++k) {
@@ -370,18 +373,6 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
   if (k >= ph.size()) return r;
   std::string p = ph[k];
   if (p.starts_with("Voy") || p.starts_with("V. ") || p.starts_with("Voyez")) return r;
-  // Notes on usage, not definitions: "Il se dit aussi de la race", "On dit aussi".
-  for (const char* note : {"Il se dit", "Se dit aussi", "Il s'emploie", "S'emploie", "On dit", "On le dit",
-                           "Il se prend", "Se prend", "Il signifie", "Dans ce sens", "En ce sens", "Ce mot",
-                           "Cette locution", "Cette expression", "Il est aussi", "Il s'est dit", "Se disait",
-                           "Il se disait", "On disait", "On l'emploie", "Même sens", "Le même que",
-                           "Même signification", "On appelle aussi", "On a dit", "Il a été", "Il se construit",
-                           "Se construit", "Il prend", "En parlant", "Il est pris", "Est pris", "Pris ", "Se conjugue", "Il se conjugue", "Avec un nom", "Avec le",
-                           "N'est", "Il ne s'emploie", "Ne s'emploie", "Au sens latin", "Impersonnellement",
-                           "Se dit,", "Synonyme de", "Nom donné à différents", "Comparatif", "Superlatif"})
-    if (p.starts_with(note)) return r;
-  for (const char* note : {"usité", "s'emploie", "locution", "se dit aussi"})
-    if (p.find(note) != std::string::npos) return r;
   r.domaine = !domaine.empty();
   for (const char* vieux : {"n'a plus guère d'emploi", "peu usité", "vieilli", "inusité", "hors d'usage", "ne se dit plus",
                             "ne s'emploie plus", "Vieux", "autrefois", "anciennement"})
@@ -403,6 +394,53 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
       p = PremiereLettre(reste, true);
       break;
     }
+  // A leading remark on the sense before a comma: "Par passage du sens abstrait au sens concret, celui
+  // qui a vu", "En général et dans le style relevé, pris, détenu".
+  if (const size_t v = p.find(", "); v != std::string::npos && v < 60) {
+    const std::string tete = p.substr(0, v);
+    bool remarque = false;
+    for (const char* debut : {"Par ", "Dans ", "En ", "Au ", "Chez les modernes", "D'une manière"})
+      if (tete.starts_with(debut)) remarque = true;
+    bool surLeSens = false;
+    for (const char* m : {"sens", "style", "langage", "général", "propre", "figuré", "particulier", "modernes"})
+      if (tete.find(m) != std::string::npos) surLeSens = true;
+    if (remarque && surLeSens) {
+      p = PremiereLettre(p.substr(v + 2), true);
+      if (p.find("sens") != std::string::npos) return r;
+    }
+  }
+  // The place in a classification says nothing to a player: "Oiseau de l'ordre des passereaux" is
+  // "Oiseau", and "Genre de la famille des tiliacées" nothing at all.
+  for (const char* classe : {" de la famille des ", " de l'ordre des ", " de la classe des ", " de la tribu des "}) {
+    const size_t c = p.find(classe);
+    if (c == std::string::npos) continue;
+    const size_t fin = p.find_first_of(",;", c + std::char_traits<char>::length(classe));
+    std::string avant = p.substr(0, c), apres = fin == std::string::npos ? "" : p.substr(fin);
+    if (apres.starts_with(";")) apres.clear();
+    while (!avant.empty() && avant.back() == ',') avant.pop_back();
+    std::string reste = avant + apres;
+    while (FinitParMotOutil(reste) || reste.ends_with(",")) {
+      reste = Rogner(reste);
+      const size_t blanc = reste.rfind(' ');
+      if (FinitParMotOutil(reste) && blanc != std::string::npos) reste.resize(blanc);
+    }
+    if (Mots(reste).size() >= 2) p = Rogner(reste);
+    else if (avant == "Genre" || avant == "Espèce" || avant == "Famille") return r;
+  }
+  if (p.starts_with("Genre") && Mots(p).size() <= 3) return r;
+  if (p.ends_with("nom d'un genre") || p.ends_with("Nom d'un genre")) return r;
+  // Notes on usage, not definitions: "Il se dit aussi de la race", "On dit aussi".
+  for (const char* note : {"Il se dit", "Se dit aussi", "Il s'emploie", "S'emploie", "On dit", "On le dit",
+                           "Il se prend", "Se prend", "Il signifie", "Dans ce sens", "En ce sens", "Ce mot",
+                           "Cette locution", "Cette expression", "Il est aussi", "Il s'est dit", "Se disait",
+                           "Il se disait", "On disait", "On l'emploie", "Même sens", "Le même que",
+                           "Même signification", "On appelle aussi", "On a dit", "Il a été", "Il se construit",
+                           "Se construit", "Il prend", "En parlant", "Il est pris", "Est pris", "Pris ", "Se conjugue", "Il se conjugue", "Avec un nom", "Avec le",
+                           "N'est", "Il ne s'emploie", "Ne s'emploie", "Au sens latin", "Impersonnellement",
+                           "Se dit,", "Synonyme de", "Usité", "Nom donné à différents", "Comparatif", "Superlatif"})
+    if (p.starts_with(note)) return r;
+  for (const char* note : {"usité", "s'emploie", "locution", "se dit aussi"})
+    if (p.find(note) != std::string::npos) return r;
   for (const char* queue : {", en parlant d", ", au sens ", ", dans le sens ", ", en termes de ", ", en style de "}) {
     const size_t q = p.rfind(queue);
     if (q != std::string::npos && q > 10 && p.find(", ", q + 2) == std::string::npos) p.resize(q);
