@@ -375,7 +375,8 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
   if (p.starts_with("Voy") || p.starts_with("V. ") || p.starts_with("Voyez")) return r;
   r.domaine = !domaine.empty();
   for (const char* vieux : {"n'a plus guère d'emploi", "peu usité", "vieilli", "inusité", "hors d'usage", "ne se dit plus",
-                            "ne s'emploie plus", "Vieux", "autrefois", "anciennement"})
+                            "ne s'emploie plus", "Vieux", "autrefois", "anciennement", "Autrefois", "Anciennement",
+                            "Jadis", "jadis"})
     if (p.find(vieux) != std::string::npos) r.vieilli = true;
   p = Rogner(SansNomLatin(Rogner(SansApartes(p))));
   // A leading label without its period ("Proprement espace resserré", "Dans le langage général, qui
@@ -746,8 +747,8 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
           const bool autreArticle = &a != premier.article && !vus.count(&a) &&
                                     (!a.EstParticipe() || premier.article->EstParticipe());
           // A later sense of the same article replaces the first only when it is a phrase of its own,
-          // not a string of synonyms ("Incliner, pencher"), or when both are the uses of fields
-          // (CANCER: the disease rather than the constellation).
+          // not a string of synonyms ("Incliner, pencher"), that the thesaurus echoes; or when both
+          // are the uses of fields (CANCER: the disease rather than the constellation).
           const bool phrase = Mots(p.texte).size() >= 4 && p.texte.find(", ") == std::string::npos;
           if (premier.echo >= 0 && autre.echo < 0 && echo >= 1 && (autreArticle || phrase || passe >= 2))
             autre = {p.texte, echo, &a};
