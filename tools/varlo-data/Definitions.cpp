@@ -374,6 +374,14 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
   std::string p = ph[k];
   if (p.starts_with("Voy") || p.starts_with("V. ") || p.starts_with("Voyez")) return r;
   r.domaine = !domaine.empty();
+  // A sense set in a past world is an old use ("Dans l'ancienne Église"); one set in antiquity is
+  // taken as the use of a field, which defines only when nothing plainer does (SIBYLLE, LEGION).
+  for (const char* passe : {"Dans l'ancienne", "Dans l'ancien", "Dans les premiers temps", "Au moyen âge",
+                            "Dans le moyen âge", "Sous l'ancienne monarchie", "Dans la féodalité"})
+    if (p.starts_with(passe)) r.vieilli = true;
+  for (const char* antique : {"Chez les Romains", "Chez les anciens", "Chez les Grecs", "Dans l'antiquité",
+                              "Dans l'Antiquité"})
+    if (p.starts_with(antique)) r.domaine = true;
   for (const char* vieux : {"n'a plus guère d'emploi", "peu usité", "vieilli", "inusité", "hors d'usage", "ne se dit plus",
                             "ne s'emploie plus", "Vieux", "autrefois", "anciennement", "Autrefois", "Anciennement",
                             "Jadis", "jadis"})
@@ -381,7 +389,7 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
   p = Rogner(SansNomLatin(Rogner(SansApartes(p))));
   // A leading label without its period ("Proprement espace resserré", "Dans le langage général, qui
   // excite") and a trailing remark on the use ("..., en parlant des choses", "..., au sens actif") go.
-  for (const char* tete : {"Proprement et étymologiquement, ", "Absolument et abusivement ", "Proprement ", "Proprement, ", "Généralement, ", "Particulièrement, ",
+  for (const char* tete : {"Plus particulièrement encore, ", "Plus particulièrement, ", "Proprement et étymologiquement, ", "Absolument et abusivement ", "Proprement ", "Proprement, ", "Généralement, ", "Particulièrement, ",
                            "Absolument, ", "Ordinairement, ", "Dans le langage général, ", "En général, ",
                            "Au propre, ", "Dans un sens général, ", "Dans un sens très général, ",
                            "Dans le langage ordinaire, ", "Dans l'usage ordinaire, ", "En style de "})
@@ -438,7 +446,7 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
                            "Même signification", "On appelle aussi", "On a dit", "Il a été", "Il se construit",
                            "Se construit", "Il prend", "En parlant", "Il est pris", "Est pris", "Pris ", "Se conjugue", "Il se conjugue", "Avec un nom", "Avec le",
                            "N'est", "Il ne s'emploie", "Ne s'emploie", "Au sens latin", "Impersonnellement",
-                           "Se dit,", "Synonyme de", "Usité", "Nom donné à différents", "Comparatif", "Superlatif"})
+                           "Se dit,", "Synonyme de", "Usité", "Par passage", "Par suite", "Nom donné à différents", "Comparatif", "Superlatif"})
     if (p.starts_with(note)) return r;
   for (const char* note : {"usité", "s'emploie", "locution", "se dit aussi"})
     if (p.find(note) != std::string::npos) return r;
