@@ -384,7 +384,7 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
     if (p.starts_with(antique)) r.domaine = true;
   for (const char* vieux : {"n'a plus guère d'emploi", "peu usité", "vieilli", "inusité", "hors d'usage", "ne se dit plus",
                             "ne s'emploie plus", "Vieux", "autrefois", "anciennement", "Autrefois", "Anciennement",
-                            "Jadis", "jadis"})
+                            "Jadis", "jadis", "l'ancienne physique", "l'ancienne chimie", "l'ancienne médecine"})
     if (p.find(vieux) != std::string::npos) r.vieilli = true;
   p = Rogner(SansNomLatin(Rogner(SansApartes(p))));
   // A leading label without its period ("Proprement espace resserré", "Dans le langage général, qui
