@@ -143,7 +143,7 @@ bool EstAbreviation(const std::string& mot) {
       "etc", "v", "n", "s", "adj", "adv", "cf", "p", "t", "MM", "Mme", "St", "ex", "lat",
       "gr", "sq", "éd", "liv", "ch", "art", "vol", "env", "Voy", "voy", "prép", "conj", "interj", "subst",
       "masc", "fém", "plur", "sing", "part", "ind", "prés", "réfl", "loc", "abrév", "fr", "franç", "angl",
-      "all", "ital", "esp", "ang", "anc", "mod", "dimin", "augm", "sqq", "chap", "pl", "fam", "pop"};
+      "all", "ital", "esp", "ang", "anc", "mod", "dimin", "augm", "sqq", "chap", "fam", "pop"};
   if (kAbr.count(mot)) return true;
   // A lone capital: an initial ("L." for Linnaeus, "S. m.").
   size_t i = 0;
@@ -236,20 +236,23 @@ Etiquette LireUneEtiquette(const std::string& s, std::string& domaine) {
                 "En un sens général", "Dans un sens général", "Par excellence", "Terme de palais",
                 "Part. passé", "Part. prés", "Au plur", "Au pl", "Pronominalement", "Réciproquement",
                 "Elliptiquement", "Étymologiquement", "Dans le langage général", "Abusivement", "Plus particulièrement", "Plus ordinairement",
-                "Ordinairement", "Le plus souvent", "Souvent", "Quelquefois", "Parfois", "Surtout"}))
+                "Ordinairement", "Le plus souvent", "Souvent", "Quelquefois", "Parfois", "Surtout",
+                "En un sens plus restreint", "Dans un sens plus restreint", "En un sens plus étendu",
+                "Dans un sens plus étendu", "Au pl"}))
     return Etiquette::Neutre;
   // "Terme scientifique", "Terme de science": no field to name.
   if ((s.starts_with("Terme ") || s.starts_with("Mot ")) && std::count(s.begin(), s.end(), ' ') <= 2 &&
       s.find(" de ") == std::string::npos && s.find(" d'") == std::string::npos)
     return Etiquette::Neutre;
   for (const char* debut : {"Terme de la ", "Terme de l'", "Terme de ", "Terme d'", "Terme du ", "Terme des ",
-                            "T. de ", "T. d'",
+                            "T. de ", "T. d'", "En termes d'",
                             "En termes de ", "En terme de ", "Termes de "}) {
     if (!s.starts_with(debut)) continue;
     domaine = s.substr(std::char_traits<char>::length(debut));
     size_t mots = 1;
     for (char c : domaine) mots += c == ' ';
     if (mots > 4 || domaine.empty()) return Etiquette::Aucune;
+    if (domaine.find("ancien") != std::string::npos) return Etiquette::Vieillie; // "ancienne chancellerie"
     // "marine et de pêche" -> "marine et pêche"
     for (const char* de : {" et de ", " et d'"}) {
       const size_t p = domaine.find(de);
@@ -446,7 +449,7 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
                            "Même signification", "On appelle aussi", "On a dit", "Il a été", "Il se construit",
                            "Se construit", "Il prend", "En parlant", "Il est pris", "Est pris", "Pris ", "Se conjugue", "Il se conjugue", "Avec un nom", "Avec le",
                            "N'est", "Il ne s'emploie", "Ne s'emploie", "Au sens latin", "Impersonnellement",
-                           "Se dit,", "Synonyme de", "Usité", "Par passage", "Par suite", "Nom donné à différents", "Comparatif", "Superlatif"})
+                           "Se dit,", "Synonyme de", "Usité", "Par passage", "Par suite", "Par extension du", "Avec l'", "Nom donné à différents", "Comparatif", "Superlatif"})
     if (p.starts_with(note)) return r;
   for (const char* note : {"usité", "s'emploie", "locution", "se dit aussi"})
     if (p.find(note) != std::string::npos) return r;
