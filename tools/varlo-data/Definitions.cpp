@@ -453,6 +453,10 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
     if (p.starts_with(note)) return r;
   for (const char* note : {"usité", "s'emploie", "locution", "se dit aussi"})
     if (p.find(note) != std::string::npos) return r;
+  // A few words of setting are no definition: "À la Cour de cassation", "Dans le régime féodal".
+  if (Mots(p).size() <= 5)
+    for (const char* cadre : {"À la ", "À l'", "Au ", "Aux ", "Dans le ", "Dans la ", "Dans les ", "Dans l'", "Chez "})
+      if (p.starts_with(cadre)) return r;
   for (const char* queue : {", en parlant d", ", au sens ", ", dans le sens ", ", en termes de ", ", en style de "}) {
     const size_t q = p.rfind(queue);
     if (q != std::string::npos && q > 10 && p.find(", ", q + 2) == std::string::npos) p.resize(q);
