@@ -141,7 +141,7 @@ namespace {
 bool EstAbreviation(const std::string& mot) {
   static const std::set<std::string> kAbr = {
       "etc", "v", "n", "s", "adj", "adv", "cf", "p", "t", "MM", "Mme", "St", "ex", "lat",
-      "gr", "sq", "éd", "liv", "ch", "art", "vol", "env", "Voy", "voy", "prép", "conj", "interj", "subst",
+      "gr", "sq", "éd", "liv", "ch", "vol", "env", "Voy", "voy", "prép", "conj", "interj", "subst",
       "masc", "fém", "plur", "sing", "part", "ind", "prés", "réfl", "loc", "abrév", "fr", "franç", "angl",
       "all", "ital", "esp", "ang", "anc", "mod", "dimin", "augm", "sqq", "chap", "fam", "pop"};
   if (kAbr.count(mot)) return true;
@@ -238,7 +238,7 @@ Etiquette LireUneEtiquette(const std::string& s, std::string& domaine) {
                 "Elliptiquement", "Étymologiquement", "Dans le langage général", "Abusivement", "Plus particulièrement", "Plus ordinairement",
                 "Ordinairement", "Le plus souvent", "Souvent", "Quelquefois", "Parfois", "Surtout",
                 "En un sens plus restreint", "Dans un sens plus restreint", "En un sens plus étendu",
-                "Dans un sens plus étendu", "Au pl"}))
+                "Dans un sens plus étendu", "Au pl", "Par abus", "S. m. pl", "S. f. pl", "Et f", "M", "F"}))
     return Etiquette::Neutre;
   // "Terme scientifique", "Terme de science": no field to name.
   if ((s.starts_with("Terme ") || s.starts_with("Mot ")) && std::count(s.begin(), s.end(), ' ') <= 2 &&
@@ -449,7 +449,7 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
                            "Même signification", "On appelle aussi", "On a dit", "Il a été", "Il se construit",
                            "Se construit", "Il prend", "En parlant", "Il est pris", "Est pris", "Pris ", "Se conjugue", "Il se conjugue", "Avec un nom", "Avec le",
                            "N'est", "Il ne s'emploie", "Ne s'emploie", "Au sens latin", "Impersonnellement",
-                           "Se dit,", "Synonyme de", "Usité", "Par passage", "Par suite", "Par extension du", "Avec l'", "Nom donné à différents", "Comparatif", "Superlatif"})
+                           "Se dit,", "Synonyme de", "Usité", "Par passage", "Par suite", "Par extension du", "Avec l'", "Par métonymie", "Nom donné à différents", "Comparatif", "Superlatif"})
     if (p.starts_with(note)) return r;
   for (const char* note : {"usité", "s'emploie", "locution", "se dit aussi"})
     if (p.find(note) != std::string::npos) return r;
