@@ -724,7 +724,27 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
       std::string texte;
       int echo = -1;
       const ArticleLittre* article = nullptr;
+      int numero = 0;
     };
+    // The first sense of the first article, when it is the use of a science (MEMBRANE in anatomy,
+    // VARIOLE in medicine, COMMANDE in commerce): it names the thing itself, and beats the later plain
+    // senses of its article (trades' uses) and the articles of a participle ("COMMANDÉ, ordonné") that
+    // the thesaurus does not echo.
+    std::string savantUn;
+    const ArticleLittre* articleSavant = nullptr;
+    for (const ArticleLittre& a : *s.littre) {
+      if (a.EstRenvoi() || a.EstParticipe()) continue;
+      for (const SensLittre& sens : a.sens) {
+        if (sens.numero > 1) break;
+        const Phrase p = PhraseDuSens(sens, mot, s.francais);
+        if (p.domaine && !p.vieilli && DomaineSavant(p.texte) && DefautPhrase(mot, p.texte, s.francais).empty()) {
+          savantUn = p.texte;
+          articleSavant = &a;
+          break;
+        }
+      }
+      break;
+    }
     // A plain sense that cannot be shown without giving the word away (BROSSER, "Nettoyer avec une
     // brosse") is its usual sense: the use of a trade, a game or hunting would then mislead (hunting,
     // for BROSSER), and the thesaurus tells the word better.
@@ -753,7 +773,7 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
           // A field's use past the first sense defines only as the one the thesaurus echoes.
           const bool secondaire = p.domaine && sens.numero > 1;
           if (premier.echo < 0 && !secondaire) {
-            premier = {p.texte, echo, &a};
+            premier = {p.texte, echo, &a, sens.numero};
             if (echo > 0) break;
             continue;
           }
@@ -772,6 +792,9 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
         if (premier.echo > 0) break;
       }
       if (premier.echo < 0) continue;
+      if (!savantUn.empty() && passe < 2 && premier.echo == 0 &&
+          ((premier.article == articleSavant && premier.numero > 1) || premier.article->EstParticipe()))
+        return savantUn;
       const std::string& texte = premier.echo == 0 && autre.echo > 0 ? autre.texte : premier.texte;
       return texte;
     }
