@@ -244,6 +244,14 @@ TEST(Definitions, ChoixDuSens) {
   s.littre = &apogee;
   s.choix = nullptr;
   EXPECT_EQ(data::DefinirMot("APOGEE", s), "Astronomie : point de l'orbite le plus éloigné de la terre");
+
+  // The first sense of the first article in a science beats a later trade's use of the same article
+  // that the thesaurus does not echo.
+  const std::vector<data::ArticleLittre> variole = {
+      article("VARIOLE", "s. f.", {L({"Terme de médecine. Maladie fébrile avec éruption pustuleuse."}, 1),
+                                   L({"Alouette rousse."}, 3)})};
+  s.littre = &variole;
+  EXPECT_EQ(data::DefinirMot("VARIOLE", s), "Médecine : maladie fébrile avec éruption pustuleuse");
 }
 
 // Protects the reading of the editor's file: each form of choice, and a clear message naming the line
