@@ -188,29 +188,23 @@ TEST_F(FichiersGeneres, EnregistrementsBruts) {
   EXPECT_EQ(n, 5040);
 }
 
-// Protects reproducible builds: the tool run twice on the same inputs writes the same bytes.
+// Protects reproducible builds: the tool run again on the same inputs writes the same bytes as the
+// build's own run that filled the game folder.
 TEST(ConstructionDesDonnees, SortieIdentiqueOctetPourOctet) {
-  DossierTemp a, b;
+  DossierTemp a;
   std::string out, err;
   const std::string sources = VARLO_TEST_DATA_SOURCES;
-  const std::vector<std::string> commun = {
-      "--badwords", VARLO_TEST_BADWORDS, "--french-words", VARLO_TEST_FRENCH_WORDS,
-      "--npm-pins", sources + "/paquets-npm.txt", "--senses", sources + "/sens-usuels.txt",
-      "--excluded", sources + "/mots-exclus.txt", "--help-page", sources + "/aide.htm"};
-  auto args = [&](const DossierTemp& d) {
-    std::vector<std::string> v = {"build", "--out", d.Chemin().string()};
-    v.insert(v.end(), commun.begin(), commun.end());
-    return v;
-  };
-  ASSERT_EQ(LancerOutil(args(a), out, err), 0) << err;
-  ASSERT_EQ(LancerOutil(args(b), out, err), 0) << err;
+  const std::vector<std::string> args = {
+      "build", "--out", a.Chemin().string(), "--badwords", VARLO_TEST_BADWORDS,
+      "--french-words", VARLO_TEST_FRENCH_WORDS, "--npm-pins", sources + "/paquets-npm.txt",
+      "--senses", sources + "/sens-usuels.txt", "--excluded", sources + "/mots-exclus.txt",
+      "--help-page", sources + "/aide.htm"};
+  ASSERT_EQ(LancerOutil(args, out, err), 0) << err;
   for (const char* f : {"varlodic.ret", "varlodef.ret", "WSon01.wav", "WSon02.wav", "WSon03.wav",
                         "WSon04.wav", "aide.htm"}) {
-    const std::string x = Lire(a.Fichier(f)), y = Lire(b.Fichier(f));
+    const std::string x = Lire(a.Fichier(f));
     EXPECT_FALSE(x.empty()) << f;
-    EXPECT_TRUE(x == y) << f << " differs between two runs";
-    // The game folder holds the same bytes as a fresh run.
-    EXPECT_TRUE(x == Lire(DossierJeu() + "/" + f)) << f << " differs from the game folder";
+    EXPECT_TRUE(x == Lire(DossierJeu() + "/" + f)) << f << " differs between two runs";
   }
 }
 

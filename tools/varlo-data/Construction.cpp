@@ -78,6 +78,8 @@ bool VerifierPaquetsNpm(const Options& o, std::ostream& journal, std::ostream& e
 int Construire(const Options& o, std::ostream& journal, std::ostream& erreurs) {
   const auto debut = std::chrono::steady_clock::now();
   std::string err;
+  // The pinned npm versions first: a wrong one stops the build before any long reading.
+  if (!VerifierPaquetsNpm(o, journal, erreurs)) return 1;
   // Required sources: the build cannot make real French data without them.
   if (!Existe(o.listeMots)) {
     erreurs << "varlo-data: the French word list " << o.listeMots
@@ -119,7 +121,6 @@ int Construire(const Options& o, std::ostream& journal, std::ostream& erreurs) {
     erreurs << "varlo-data: warning: an-array-of-french-words not found (" << o.motsFrancais
             << "; scripts/lib.sh varlo_install_npm): the lexicon holds the words of " << o.listeMots
             << " alone\n";
-  if (!VerifierPaquetsNpm(o, journal, erreurs)) return 1;
 
   // The Littré gives the definitions; without it they come from the thesaurus alone.
   Littre littre;
