@@ -32,17 +32,24 @@ varlo_install_packages() {
   fi
 }
 
-# The list of offensive words that must never be a word to find, from the npm registry.
-varlo_install_badwords() {
-  local dir="$VARLO_ROOT/third_party/npm"
-  if [ ! -f "$dir/node_modules/french-badwords-list/package.json" ]; then
-    mkdir -p "$dir"
-    # npm comes with some Node.js builds and conflicts with Debian's npm package there: only a machine
-    # without any npm gets Debian's.
-    command -v npm >/dev/null 2>&1 || varlo_install_packages nodejs npm || true
-    (cd "$dir" && npm install --silent --no-audit --no-fund --prefix "$dir" french-badwords-list >/dev/null 2>&1) ||
-      echo "warning: could not install french-badwords-list; the built-in list of excluded words is used alone" >&2
-  fi
+# The npm packages the data build reads (the offensive words never to find, the big French word list
+# of the lexicon), at the exact versions pinned in data/paquets-npm.txt; a package missing or at
+# another version is installed again.
+varlo_install_npm() {
+  local dir="$VARLO_ROOT/third_party/npm" nom version voulus=() json
+  while read -r nom version; do
+    case "$nom" in ''|'#'*) continue ;; esac
+    json="$dir/node_modules/$nom/package.json"
+    grep -q "\"version\": *\"$version\"" "$json" 2>/dev/null || voulus+=("$nom@$version")
+  done <"$VARLO_ROOT/data/paquets-npm.txt"
+  [ "${#voulus[@]}" -gt 0 ] || return 0
+  mkdir -p "$dir"
+  # npm comes with some Node.js builds and conflicts with Debian's npm package there: only a machine
+  # without any npm gets Debian's.
+  command -v npm >/dev/null 2>&1 || varlo_install_packages nodejs npm || true
+  echo "Installing from npm: ${voulus[*]}"
+  (cd "$dir" && npm install --silent --no-audit --no-fund --save-exact --prefix "$dir" "${voulus[@]}" >/dev/null 2>&1) ||
+    echo "warning: could not install ${voulus[*]} from npm; the data build goes on without them" >&2
 }
 
 # configure + build into the given folder, extra cmake arguments after it.

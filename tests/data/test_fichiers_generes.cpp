@@ -1,13 +1,16 @@
 // The files the build made in the game folder, read back through the game's own readers.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
 #include "Outils.h"
 #include "Sources.h"
 #include "Texte.h"
+#include "Vocabulaire.h"
 #include "support/FichiersMots.h"
 #include "support/HoteMuet.h"
 #include "words/Cle.h"
@@ -110,7 +113,7 @@ TEST_F(FichiersGeneres, MotsATrouverLisiblesEtDansLeLexique) {
       EXPECT_TRUE(lexique_->MotExist(mot)) << mot;
       ASSERT_FALSE(def.empty()) << mot;
       const std::string utf8 = Cp1252VersUtf8(def);
-      EXPECT_LE(data::LongueurUtf8(utf8), 90u) << mot << ": " << utf8;
+      EXPECT_LE(data::LongueurUtf8(utf8), 120u) << mot << ": " << utf8;
       EXPECT_EQ(def.find_first_of("\r\n@\""), std::string::npos) << mot << ": " << utf8;
       EXPECT_EQ(def.find('?'), std::string::npos) << mot << ": " << utf8;
       // Folded, the definition's letters never hold the word.
@@ -185,28 +188,96 @@ TEST_F(FichiersGeneres, EnregistrementsBruts) {
   EXPECT_EQ(n, 5040);
 }
 
-// Protects reproducible builds: the tool run twice on the same inputs writes the same bytes.
+// Protects reproducible builds: the tool run again on the same inputs writes the same bytes as the
+// build's own run that filled the game folder.
 TEST(ConstructionDesDonnees, SortieIdentiqueOctetPourOctet) {
-  DossierTemp a, b;
+  DossierTemp a;
   std::string out, err;
-  const std::vector<std::string> commun = {
-      "--badwords", VARLO_TEST_BADWORDS, "--excluded", std::string(VARLO_TEST_DATA_SOURCES) + "/mots-exclus.txt",
-      "--help-page", std::string(VARLO_TEST_DATA_SOURCES) + "/aide.htm"};
-  auto args = [&](const DossierTemp& d) {
-    std::vector<std::string> v = {"build", "--out", d.Chemin().string()};
-    v.insert(v.end(), commun.begin(), commun.end());
-    return v;
-  };
-  ASSERT_EQ(LancerOutil(args(a), out, err), 0) << err;
-  ASSERT_EQ(LancerOutil(args(b), out, err), 0) << err;
+  const std::string sources = VARLO_TEST_DATA_SOURCES;
+  const std::vector<std::string> args = {
+      "build", "--out", a.Chemin().string(), "--badwords", VARLO_TEST_BADWORDS,
+      "--french-words", VARLO_TEST_FRENCH_WORDS, "--npm-pins", sources + "/paquets-npm.txt",
+      "--senses", sources + "/sens-usuels.txt", "--excluded", sources + "/mots-exclus.txt",
+      "--help-page", sources + "/aide.htm"};
+  ASSERT_EQ(LancerOutil(args, out, err), 0) << err;
   for (const char* f : {"varlodic.ret", "varlodef.ret", "WSon01.wav", "WSon02.wav", "WSon03.wav",
                         "WSon04.wav", "aide.htm"}) {
-    const std::string x = Lire(a.Fichier(f)), y = Lire(b.Fichier(f));
+    const std::string x = Lire(a.Fichier(f));
     EXPECT_FALSE(x.empty()) << f;
-    EXPECT_TRUE(x == y) << f << " differs between two runs";
-    // The game folder holds the same bytes as a fresh run.
-    EXPECT_TRUE(x == Lire(DossierJeu() + "/" + f)) << f << " differs from the game folder";
+    EXPECT_TRUE(x == Lire(DossierJeu() + "/" + f)) << f << " differs between two runs";
   }
+}
+
+// Protects the lexicon's coverage: a real French word a player types is not refused. Every word of
+// 6 to 8 letters of the npm list an-array-of-french-words (folded like the lexicon) is accepted.
+TEST_F(FichiersGeneres, LexiqueAccepteLesMotsDeLaListeFrancaise) {
+  std::vector<std::string> liste;
+  std::string err;
+  ASSERT_TRUE(data::LireTableauJson(VARLO_TEST_FRENCH_WORDS, liste, err)) << err;
+  ASSERT_GT(liste.size(), 300000u);
+  std::array<size_t, 3> total{}, acceptes{};
+  std::array<std::vector<std::string>, 3> refuses;
+  for (const auto& m : data::FormesConnues(liste)) {
+    if (m.size() < 6 || m.size() > 8) continue;
+    ++total[m.size() - 6];
+    if (lexique_->MotExist(m)) ++acceptes[m.size() - 6];
+    else if (refuses[m.size() - 6].size() < 10) refuses[m.size() - 6].push_back(m);
+  }
+  for (size_t k = 0; k < 3; ++k) {
+    ASSERT_GT(total[k], 10000u);
+    EXPECT_GE(static_cast<double>(acceptes[k]) / static_cast<double>(total[k]), 0.995)
+        << k + 6 << " letters: " << acceptes[k] << " of " << total[k] << ", refused: " << testing::PrintToString(refuses[k]);
+  }
+  for (const char* mot : {"CLOPES", "PARKAS", "BAGNOLES", "SABAYONS", "SIERRAS"}) EXPECT_TRUE(lexique_->MotExist(mot)) << mot;
+}
+
+// Protects the language of the definitions: every word a definition uses (each run of letters,
+// folded) is a word of the French word lists, so no foreign word ("blood", "breakfast") reaches the
+// player; and a definition names no part of speech that belongs to a conjugated homograph.
+TEST_F(FichiersGeneres, DefinitionsEnMotsFrancais) {
+  std::vector<std::string> entrees;
+  std::string err;
+  ASSERT_TRUE(data::LireListeMots("/usr/share/dict/french", entrees, err)) << err;
+  ASSERT_TRUE(data::LireTableauJson(VARLO_TEST_FRENCH_WORDS, entrees, err)) << err;
+  std::set<std::string> francais;
+  for (const auto& e : entrees) {
+    std::string courant;
+    for (size_t i = 0; i <= e.size();) {
+      const size_t avant = i;
+      const char32_t c = i < e.size() ? data::LireCodePoint(e, i) : U' ';
+      if (i == avant) ++i;
+      if (data::EstLettre(c)) courant.append(e, avant, i - avant);
+      else if (!courant.empty()) {
+        francais.insert(data::Plier(courant));
+        courant.clear();
+      }
+    }
+  }
+  int etrangers = 0;
+  for (const Section& s : *sections_)
+    for (int i = 1; i <= 840; ++i) {
+      const std::string utf8 = Cp1252VersUtf8(s.liste.Def(i));
+      std::string courant;
+      for (size_t k = 0; k <= utf8.size();) {
+        const size_t avant = k;
+        const char32_t c = k < utf8.size() ? data::LireCodePoint(utf8, k) : U' ';
+        if (k == avant) ++k;
+        if (data::EstLettre(c)) {
+          courant.append(utf8, avant, k - avant);
+        } else if (!courant.empty()) {
+          if (!francais.count(data::Plier(courant)) && ++etrangers <= 20)
+            ADD_FAILURE() << s.liste.Mot(i) << ": \"" << courant << "\" in " << utf8;
+          courant.clear();
+        }
+      }
+      // A word that is no infinitive is not labelled a verb (ILLUSTRE of ILLUSTRER, EPILOGUE).
+      const std::string& mot = s.liste.Mot(i);
+      const bool conjugue = mot.ends_with("E") && francais.count(mot + "R");
+      if ((!mot.ends_with("ER") && !mot.ends_with("IR") && !mot.ends_with("RE")) || conjugue) {
+        EXPECT_FALSE(utf8.starts_with("Verbe") || utf8.find(", verbe :") != std::string::npos) << mot << ": " << utf8;
+      }
+    }
+  EXPECT_EQ(etrangers, 0);
 }
 
 // Protects the clear failure when a required source is missing: an error naming the package, exit 1,
@@ -221,6 +292,24 @@ TEST(ConstructionDesDonnees, SourceManquanteSignalee) {
     EXPECT_NE(err.find(c.paquet), std::string::npos) << err;
     EXPECT_TRUE(std::filesystem::is_empty(d.Chemin()));
   }
+}
+
+// Protects the pinning of the npm inputs: a package installed at another version than the pinned one
+// stops the build with a message naming both versions, and nothing is written.
+TEST(ConstructionDesDonnees, VersionNpmNonEpingleeRefusee) {
+  DossierTemp d;
+  std::filesystem::create_directories(d.Fichier("paquet"));
+  std::ofstream(d.Fichier("paquet/package.json")) << "{\n  \"name\": \"french-badwords-list\",\n  \"version\": \"9.9.9\"\n}\n";
+  std::ofstream(d.Fichier("paquet/list.txt")) << "merde\n";
+  std::filesystem::create_directories(d.Fichier("sortie"));
+  std::string out, err;
+  EXPECT_EQ(LancerOutil({"build", "--out", d.Fichier("sortie"), "--badwords", d.Fichier("paquet/list.txt"),
+                         "--npm-pins", std::string(VARLO_TEST_DATA_SOURCES) + "/paquets-npm.txt"},
+                        out, err),
+            1);
+  EXPECT_NE(err.find("french-badwords-list 9.9.9 is installed"), std::string::npos) << err;
+  EXPECT_NE(err.find("is pinned in"), std::string::npos) << err;
+  EXPECT_TRUE(std::filesystem::is_empty(d.Fichier("sortie")));
 }
 
 } // namespace

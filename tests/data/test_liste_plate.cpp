@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "FichiersJeu.h"
 #include "Outils.h"
@@ -154,6 +155,39 @@ TEST(ListePlate, RienEcritSurErreur) {
   EXPECT_NE(err.find("cannot create"), std::string::npos) << err;
   EXPECT_EQ(LancerOutil({"words", "--plain", d.Fichier("absente.txt")}, out, err), 1);
   EXPECT_NE(err.find("cannot read"), std::string::npos) << err;
+}
+
+// Protects the sample for blind readings: `sample` prints "WORD<TAB>definition" lines of the built file
+// (words deciphered, commas restored), each record once, the same lines for the same seed and others
+// for another seed.
+TEST(ListePlate, EchantillonReproductible) {
+  DossierTemp d;
+  const Liste l = ListeValide();
+  std::ofstream(d.Fichier("liste.txt"), std::ios::binary) << l.texte;
+  std::string out, err;
+  ASSERT_EQ(LancerOutil({"words", "--plain", d.Fichier("liste.txt"), "--out", d.Fichier("varlodef.ret")}, out, err), 0) << err;
+  std::set<std::string> attendues;
+  for (int s = 0; s < 6; ++s)
+    for (size_t i = 0; i < 840; ++i) attendues.insert(l.mots[s][i] + "\t" + Cp1252VersUtf8(l.defs[s][i]));
+  std::string a, b, c;
+  ASSERT_EQ(LancerOutil({"sample", "--file", d.Fichier("varlodef.ret"), "--seed", "7", "--count", "100"}, a, err), 0) << err;
+  ASSERT_EQ(LancerOutil({"sample", "--file", d.Fichier("varlodef.ret"), "--seed", "7", "--count", "100"}, b, err), 0);
+  ASSERT_EQ(LancerOutil({"sample", "--file", d.Fichier("varlodef.ret"), "--seed", "8", "--count", "100"}, c, err), 0);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
+  std::set<std::string> vues;
+  size_t debut = 0;
+  while (debut < a.size()) {
+    const size_t fin = a.find('\n', debut);
+    ASSERT_NE(fin, std::string::npos);
+    const std::string ligne = a.substr(debut, fin - debut);
+    EXPECT_EQ(attendues.count(ligne), 1u) << ligne;
+    EXPECT_TRUE(vues.insert(ligne).second) << ligne;
+    debut = fin + 1;
+  }
+  EXPECT_EQ(vues.size(), 100u);
+  EXPECT_EQ(LancerOutil({"sample", "--file", d.Fichier("liste.txt")}, a, err), 1);
+  EXPECT_NE(err.find("record"), std::string::npos) << err;
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 
 #include "Definitions.h"
+#include "Littre.h"
 #include "Sources.h"
 #include "Texte.h"
 #include "Vocabulaire.h"
@@ -64,29 +66,284 @@ TEST(BlocsLexique, CompletesOuReduits) {
 
 data::Sens S(const char* nature, std::vector<std::string> syn) { return {nature, std::move(syn)}; }
 
-// Protects the definitions: part of speech shown, no synonym giving the word away (itself, its
-// inflections, its stem), no excluded word, at most 90 characters, never a label naming the word.
+// Protects the thesaurus definitions: part of speech shown, one sense only, no synonym giving the word
+// away (itself, its inflections, its stem), no excluded word, no foreign word, never a label naming
+// the word, and no verb label on a word that is no infinitive (a conjugated homograph).
 TEST(Definitions, SynonymesQuiNeTrahissentPasLeMot) {
   const std::vector<data::Sens> maison = {
-      S("Nom", {"maisons", "maisonnée", "logis", "demeure", "ma maisonnette", "habitation"}),
+      S("Nom", {"maisons", "maisonnée", "logis", "demeure", "ma maisonnette", "breakfast", "habitation"}),
       S("Adjectif Nom", {"familial"})};
   const std::set<std::string> exclus = {"DEMEURE"};
-  EXPECT_EQ(data::Definir("MAISON", {&maison}, &exclus), "Nom : logis, habitation ; Adjectif, nom : familial");
+  const data::EstMotFrancais francais = [](const std::string& m) { return data::Plier(m) != "BREAKFAST"; };
+  EXPECT_EQ(data::Definir("MAISON", {&maison}, &exclus, francais), "Nom : logis, habitation");
 
   const std::vector<data::Sens> adjectif = {S("Adjectif Nom", {"épithète", "qualificatif"})};
   EXPECT_EQ(data::Definir("ADJECTIF", {&adjectif}, nullptr), "épithète, qualificatif");
 
+  const std::vector<data::Sens> illustre = {S("Verbe", {"orner", "décorer"}),
+                                            S("Adjectif Verbe", {"célèbre", "fameux"})};
+  const data::EstMotFrancais tous = [](const std::string&) { return true; };
+  EXPECT_EQ(data::Definir("ILLUSTRE", {&illustre}, nullptr, tous), "Adjectif : célèbre, fameux");
+  EXPECT_EQ(data::Definir("ILLUSTRER", {&illustre}, nullptr, tous), "Verbe : orner, décorer");
+  const data::EstMotFrancais sansPrendrer = [](const std::string& m) { return m != "PRENDRER"; };
+  EXPECT_EQ(data::Definir("PRENDRE", {&illustre}, nullptr, sansPrendrer), "Verbe : orner, décorer");
+
   std::vector<std::string> beaucoup;
-  for (int i = 0; i < 40; ++i) beaucoup.push_back("synonyme" + std::string(1, static_cast<char>('a' + i % 26)) + std::to_string(i));
+  for (int i = 0; i < 40; ++i) beaucoup.push_back("synonyme" + std::string(1, static_cast<char>('a' + i % 26)));
   const std::vector<data::Sens> long_ = {S("Nom", beaucoup)};
-  const std::string def = data::Definir("ORANGE", {&long_}, nullptr);
-  EXPECT_LE(data::LongueurUtf8(def), data::kLongueurDefinition);
-  EXPECT_GT(data::LongueurUtf8(def), 70u);
+  EXPECT_EQ(data::Definir("ORANGE", {&long_}, nullptr),
+            "Nom : synonymea, synonymeb, synonymec, synonymed, synonymee");
 
   const std::vector<data::Sens> rien = {S("Nom", {"oranges", "orangeade", "a,b", "x(y)"})};
   EXPECT_EQ(data::Definir("ORANGE", {&rien}, nullptr), "");
   EXPECT_EQ(data::LibelleNature("?"), "");
   EXPECT_EQ(data::LibelleNature("Adverbe Preposition"), "Adverbe, préposition");
+}
+
+data::SensLittre L(std::vector<std::string> lignes, int numero = 1) { return {numero, std::move(lignes)}; }
+
+// Protects the cleaning of a Littré sense into a definition, as an editor would: the first sentence,
+// labels dropped or turned into a field prefix, asides and Latin names gone, a cut at a clause
+// boundary (never mid-phrase) within 120 characters, and no phrase from a note on usage or a
+// cross-reference.
+TEST(Definitions, PhraseDUnSensDuLittre) {
+  const struct {
+    std::vector<std::string> lignes;
+    const char* attendu;
+    bool figure, vieilli;
+  } cas[] = {
+      {{"Ce qui sert à fermer une bouteille, une carafe, un flacon. Bouchon de liége, de cristal.",
+        "Faire sauter le bouchon."},
+       "Ce qui sert à fermer une bouteille, une carafe, un flacon", false, false},
+      {{"Terme de marine. Morceau de liége pour soutenir la ligne sur l'eau."},
+       "Marine : morceau de liége pour soutenir la ligne sur l'eau", false, false},
+      {{"Terme d'astronomie et de physique. Point de l'orbite le plus éloigné."},
+       "Astronomie et physique : point de l'orbite le plus éloigné", false, false},
+      {{"Petit oiseau de l'ordre des passereaux, remarquable par son plumage (genre parus de Linné). Mésange."},
+       "Petit oiseau, remarquable par son plumage", false, false},
+      {{"Peuplier dont les feuilles tremblent au moindre vent, populus tremula, L."},
+       "Peuplier dont les feuilles tremblent au moindre vent", false, false},
+      {{"Fig. Le degré le plus élevé. Sa puissance est à son apogée."}, "Le degré le plus élevé", true, false},
+      {{"Fig. et particulièrement, au pluriel.", "Gloire acquise."}, "Gloire acquise", true, false},
+      {{"Par extension, marcher dans une boue épaisse."}, "Marcher dans une boue épaisse", true, false},
+      {{"Anciennement. Sorte de chaperon."}, "Sorte de chaperon", false, true},
+      {{"s. f. Nom de plante potagère."}, "Nom de plante potagère", false, false},
+      {{"S. m.", "Le repas du matin."}, "Le repas du matin", false, false},
+      {{"Partie la plus haute d'un bâtiment, destinée aux fourrages ; et aussi la partie de la grange."},
+       "Partie la plus haute d'un bâtiment, destinée aux fourrages", false, false},
+      {{"Genre de rosacées, dans lequel on distingue : le prunier domestique."}, "Genre de rosacées", false, false},
+      {{"Voy. TERREIN."}, "", false, false},
+      {{"Genre de la famille des tiliacées."}, "", false, false},
+      {{"Animal de la classe des arachnides."}, "Animal de la classe des arachnides", false, false},
+      {{"Gros oiseau carnassier de la famille des passereaux; il a un plumage noir."}, "Gros oiseau carnassier", false, false},
+      {{"Genre d'oiseaux de l'ordre des échassiers, qui vivent dans les plaines."},
+       "Genre d'oiseaux, qui vivent dans les plaines", false, false},
+      {{"Par passage du sens abstrait au sens concret, celui, celle qui a vu un fait."},
+       "Celui, celle qui a vu un fait", false, false},
+      {{"Ter me de mer. Vent qui éloigne de la côte."}, "Mer : vent qui éloigne de la côte", false, false},
+      {{"Il se dit aussi de la race, du sang."}, "", false, false},
+      {{"N'est guère usité qu'au pluriel."}, "", false, false},
+      {{"Qualité morale qui fait qu'une âme pure et innocente se montre telle qu'elle est, sans défiance, sans "
+        "détour, sans dissimulation, sans arrière-pensée aucune envers quiconque."},
+       "Qualité morale qui fait qu'une âme pure et innocente se montre telle qu'elle est, sans défiance, sans "
+       "détour", false, false},
+      {{"Modification de l'esclavage antique qui, commençant avec la féodalité dans les campagnes de l'Europe "
+        "occidentale et centrale, finit avec elle."},
+       "", false, false},
+  };
+  for (const auto& c : cas) {
+    const data::Phrase p = data::PhraseDuSens(L(c.lignes));
+    EXPECT_EQ(p.texte, c.attendu) << c.lignes[0];
+    EXPECT_LE(data::LongueurUtf8(p.texte), data::kLongueurDefinition);
+    EXPECT_EQ(p.figure, c.figure) << c.lignes[0];
+    EXPECT_EQ(p.vieilli, c.vieilli) << c.lignes[0];
+  }
+  // The cut is the longest that defines the word without giving it away.
+  EXPECT_EQ(data::PhraseDuSens(L({"Nom de plante potagère, dite aussi grande oseille."}), "OSEILLE").texte,
+            "Nom de plante potagère");
+  EXPECT_EQ(data::DefautPhrase("JARDIN", "Lieu planté de jardinets", {}), "a word gives JARDIN away");
+  EXPECT_NE(data::DefautPhrase("JARDIN", "Lieu du 16e siècle", {}), "");
+  const data::EstMotFrancais francais = [](const std::string& m) { return m != "blood"; };
+  EXPECT_NE(data::DefautPhrase("GENEREUX", "Qui a le sang bleu, blood", francais).find("blood"), std::string::npos);
+}
+
+// Protects the choice of the sense in everyday use: the first plain sense of the articles in order,
+// after a participle's article; a later field's use, a figurative or an old use only when nothing
+// better is there; the thesaurus when the Littré defines nothing; the editor's choice above all.
+TEST(Definitions, ChoixDuSens) {
+  const std::vector<data::Sens> th = {S("Nom", {"wagon", "voiture"}), S("Nom", {"tisonnier", "pique-feu"})};
+  const std::vector<const std::vector<data::Sens>*> thesaurus = {&th};
+  auto article = [](const char* vedette, const char* grammaire, std::vector<data::SensLittre> sens) {
+    data::ArticleLittre a;
+    a.vedette = vedette;
+    a.grammaire = grammaire;
+    a.sens = std::move(sens);
+    return a;
+  };
+  const std::vector<data::ArticleLittre> parfait = {
+      article("PARFAIT", "part. passé de parfaire", {L({"Achevé entièrement."})}),
+      article("PARFAIT.2", "adj.", {L({"Qui réunit toutes les qualités."})})};
+  data::SourcesDefinition s;
+  s.littre = &parfait;
+  EXPECT_EQ(data::DefinirMot("PARFAIT", s), "Qui réunit toutes les qualités");
+
+  const std::vector<data::ArticleLittre> danser = {
+      article("DANSER", "v. n.", {L({"Mouvoir le corps suivant la danse."}, 1),
+                                  L({"Terme de boulangerie. Travailler la pâte à biscuit."}, 3)})};
+  s.littre = &danser;
+  s.thesaurus = &thesaurus;
+  bool synonymes = false;
+  EXPECT_EQ(data::DefinirMot("DANSER", s, &synonymes), "Nom : wagon, voiture");
+  EXPECT_TRUE(synonymes);
+
+  const std::vector<data::ArticleLittre> fourgon = {
+      article("FOURGON", "s. m.", {L({"Longue perche garnie de fer pour remuer la braise."})}),
+      article("FOURGON.2", "s. m.", {L({"Longue voiture couverte pour porter les bagages."}, 0)})};
+  s.littre = &fourgon;
+  s.thesaurus = nullptr;
+  EXPECT_EQ(data::DefinirMot("FOURGON", s, &synonymes), "Longue perche garnie de fer pour remuer la braise");
+  EXPECT_FALSE(synonymes);
+  // The thesaurus echoes the homograph in use: "voiture".
+  s.thesaurus = &thesaurus;
+  EXPECT_EQ(data::DefinirMot("FOURGON", s), "Longue voiture couverte pour porter les bagages");
+  const data::ChoixSens voiture{.article = 2, .sens = 0}, tisonnier{.thesaurus = true, .sens = 2},
+      absent{.article = 2, .sens = 5}, ecarte{.ecarte = true};
+  s.choix = &voiture;
+  EXPECT_EQ(data::DefinirMot("FOURGON", s), "Longue voiture couverte pour porter les bagages");
+  s.choix = &tisonnier;
+  EXPECT_EQ(data::DefinirMot("FOURGON", s), "Nom : tisonnier, pique-feu");
+  s.choix = &absent;
+  EXPECT_THROW(data::DefinirMot("FOURGON", s), std::runtime_error);
+  s.choix = &ecarte;
+  EXPECT_EQ(data::DefinirMot("FOURGON", s), "");
+  s.choix = nullptr;
+
+  // The thesaurus, of today's French, tells the homograph in use (the committee, not the galley
+  // officer) and, between the uses of two fields, the one in use (the disease, not the constellation).
+  const std::vector<data::Sens> thComite = {S("Nom", {"assemblée", "commission", "conseil"})};
+  const std::vector<const std::vector<data::Sens>*> thesaurusComite = {&thComite};
+  const std::vector<data::ArticleLittre> comite = {
+      article("COMITE", "s. m.", {L({"Officier préposé à la chiourme d'une galère."}, 0)}),
+      article("COMITÉ", "s. m.", {L({"Réunion de personnes choisies dans une assemblée pour un travail."}, 1)})};
+  s.littre = &comite;
+  s.thesaurus = &thesaurusComite;
+  EXPECT_EQ(data::DefinirMot("COMITE", s), "Réunion de personnes choisies dans une assemblée pour un travail");
+  const std::vector<data::Sens> thCancer = {S("Nom", {"tumeur", "carcinome"})};
+  const std::vector<const std::vector<data::Sens>*> thesaurusCancer = {&thCancer};
+  const std::vector<data::ArticleLittre> cancer = {
+      article("CANCER", "s. m.", {L({"Terme d'astronomie. Une des constellations zodiacales."}, 1),
+                                  L({"Terme de médecine. Tumeur maligne qui ronge les chairs."}, 2)})};
+  s.littre = &cancer;
+  s.thesaurus = &thesaurusCancer;
+  EXPECT_EQ(data::DefinirMot("CANCER", s), "Médecine : tumeur maligne qui ronge les chairs");
+  s.thesaurus = &thesaurus;
+
+  const std::vector<data::ArticleLittre> apogee = {
+      article("APOGÉE", "s. m.", {L({"Terme d'astronomie. Point de l'orbite le plus éloigné de la terre."}, 1),
+                                  L({"Fig. Le degré le plus élevé."}, 3)})};
+  s.littre = &apogee;
+  s.choix = nullptr;
+  EXPECT_EQ(data::DefinirMot("APOGEE", s), "Astronomie : point de l'orbite le plus éloigné de la terre");
+
+  // The first sense of the first article in a science beats a later trade's use of the same article
+  // that the thesaurus does not echo.
+  const std::vector<data::ArticleLittre> variole = {
+      article("VARIOLE", "s. f.", {L({"Terme de médecine. Maladie fébrile avec éruption pustuleuse."}, 1),
+                                   L({"Alouette rousse."}, 3)})};
+  s.littre = &variole;
+  EXPECT_EQ(data::DefinirMot("VARIOLE", s), "Médecine : maladie fébrile avec éruption pustuleuse");
+}
+
+// Protects the reading of the editor's file: each form of choice, and a clear message naming the line
+// of a bad one.
+TEST(Definitions, FichierDesChoix) {
+  DossierTemp d;
+  std::ofstream(d.Fichier("bon.txt")) << "# choices\nAPOGEE 3\nbureau  2:1  # the desk\nSURGIR thesaurus 2\n\nCITRON -\n";
+  data::ChoixEditoriaux c;
+  std::string err;
+  ASSERT_TRUE(data::LireChoixSens(d.Fichier("bon.txt"), c, err)) << err;
+  ASSERT_EQ(c.size(), 4u);
+  EXPECT_TRUE(c["CITRON"].ecarte);
+  EXPECT_FALSE(c["APOGEE"].ecarte);
+  EXPECT_EQ(c["APOGEE"].sens, 3);
+  EXPECT_EQ(c["BUREAU"].article, 2);
+  EXPECT_EQ(c["BUREAU"].sens, 1);
+  EXPECT_TRUE(c["SURGIR"].thesaurus);
+  EXPECT_EQ(c["SURGIR"].sens, 2);
+  const std::pair<const char*, const char*> mauvais[] = {
+      {"APOGEE\n", "line 1: expected"}, {"A 1\nAPOGEE trois\n", "line 2: expected"},
+      {"APOGEE 0:1\n", "line 1: expected"}, {"APOGEE thesaurus\n", "line 1: expected"},
+      {"APOGEE 1\napogée 2\n", "line 2: APOGEE is chosen twice"}, {"CITRON - 1\n", "line 1: expected"}};
+  for (const auto& [texte, message] : mauvais) {
+    std::ofstream(d.Fichier("x.txt"), std::ios::trunc) << texte;
+    data::ChoixEditoriaux x;
+    EXPECT_FALSE(data::LireChoixSens(d.Fichier("x.txt"), x, err)) << texte;
+    EXPECT_NE(err.find(message), std::string::npos) << err;
+  }
+}
+
+// Protects the reading of a Littré article's markup: the grammar without its pronunciation, the
+// numbered senses, quotations with their author and reference left out, the sections after the
+// senses ignored; and the headwords the index folds.
+TEST(Littre, ArticleLu) {
+  const std::string balises =
+      "<i><small>(bou-chon) s. m.</small></i>\n\n<b>1°</b> Ce qui sert à boucher. Bouchon de liége.\n"
+      "<span foreground=\"#0000CD\">Le bouchon part</span>, <span foreground=\"#B22222\">BÉRANG.</span>, "
+      "<span foreground=\"#556B2F\">Gourmands.</span>.\n    Familièrement. Aimer à boire.\n\n"
+      "<b>2°</b> Jeu de palet.\n\n<b><big>ÉTYMOLOGIE</big></b>\n    Du provençal bocon.";
+  const data::ArticleLittre a = data::Littre::Analyser("BOUCHON.1", balises);
+  EXPECT_EQ(a.grammaire, "s. m.");
+  ASSERT_EQ(a.sens.size(), 2u);
+  EXPECT_EQ(a.sens[0].numero, 1);
+  EXPECT_EQ(a.sens[0].lignes, (std::vector<std::string>{"Ce qui sert à boucher. Bouchon de liége.", "Familièrement. Aimer à boire."}));
+  EXPECT_EQ(a.sens[1].numero, 2);
+  EXPECT_EQ(a.sens[1].lignes, (std::vector<std::string>{"Jeu de palet."}));
+  EXPECT_FALSE(a.EstParticipe());
+  EXPECT_FALSE(a.EstRenvoi());
+  const data::ArticleLittre r = data::Littre::Analyser("TERRAIN", "<i><small>(tè-rin) s. m.</small></i>\n    Voy. TERREIN.");
+  EXPECT_TRUE(r.EstRenvoi());
+  EXPECT_TRUE(data::Littre::Analyser("ATTIRÉ", "<i><small>(a-ti-ré) part. passé.</small></i> Le fer attiré.").EstParticipe());
+  const data::ArticleLittre b = data::Littre::Analyser("BARBOTER", "<i><small>(bar-bo-té)</small></i> <b>1°</b> V. n. Fouiller dans l'eau.");
+  EXPECT_EQ(b.grammaire, "V. n.");
+  EXPECT_EQ(b.sens[0].lignes[0], "Fouiller dans l'eau.");
+  EXPECT_EQ(data::MotDeVedette("BOUCHONNÉ, ÉE"), "BOUCHONNE");
+  EXPECT_EQ(data::MotDeVedette("FOURGON.2"), "FOURGON");
+  EXPECT_EQ(data::MotDeVedette("PARFAIT, AITE.2"), "PARFAIT");
+  EXPECT_EQ(data::MotDeVedette("A TÂTONS"), "");
+}
+
+// Protects the reading of the npm word list, a JSON array of strings: escapes undone, and a damaged
+// file refused with a message rather than read in part.
+TEST(ListeNpm, TableauJson) {
+  DossierTemp d;
+  std::ofstream(d.Fichier("ok.json"), std::ios::binary) << "[\"a\",\"clopes\", \"\\u00e9t\\u00e9\",\"c\\\"d\"]";
+  std::vector<std::string> mots;
+  std::string err;
+  ASSERT_TRUE(data::LireTableauJson(d.Fichier("ok.json"), mots, err)) << err;
+  EXPECT_EQ(mots, (std::vector<std::string>{"a", "clopes", "été", "c\"d"}));
+  for (const char* mauvais : {"{\"a\":1}", "[\"a\"", "[\"a\" \"b\"]", "[\"a\\q\"]", "[1]", ""}) {
+    std::ofstream(d.Fichier("x.json"), std::ios::binary | std::ios::trunc) << mauvais;
+    std::vector<std::string> x;
+    EXPECT_FALSE(data::LireTableauJson(d.Fichier("x.json"), x, err)) << mauvais;
+    EXPECT_NE(err.find("x.json"), std::string::npos) << err;
+  }
+}
+
+// Protects the levels: Facile is the 840 first candidates whatever defines them; Moyen skips the words
+// only synonyms define; too few candidates give no levels.
+TEST(Classement, NiveauxSansSynonymesSeulsEnMoyen) {
+  std::vector<data::Candidat> c(1800);
+  for (size_t i = 0; i < c.size(); ++i) {
+    c[i].mot = "M" + std::to_string(i);
+    c[i].synonymesSeuls = i % 10 == 3;
+  }
+  const auto n = data::Niveaux(c);
+  ASSERT_EQ(n[0].size(), 840u);
+  ASSERT_EQ(n[1].size(), 840u);
+  EXPECT_EQ(n[0][3]->mot, "M3");
+  for (const auto* x : n[1]) EXPECT_FALSE(x->synonymesSeuls) << x->mot;
+  c.resize(1000);
+  EXPECT_TRUE(data::Niveaux(c)[0].empty());
 }
 
 // Protects the ranking's filters on a small thesaurus: inflected forms, function words, tagged and

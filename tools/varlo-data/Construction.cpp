@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "Definitions.h"
 #include "FichiersJeu.h"
+#include "Littre.h"
 #include "Sons.h"
 #include "Texte.h"
 #include "Vocabulaire.h"
@@ -24,11 +27,59 @@ std::string Chemin(const std::string& dossier, const char* nom) {
   return (std::filesystem::path(dossier) / nom).string();
 }
 
+// Every run of letters of a word-list entry, folded: "porte-clé" gives PORTE and CLE, "aujourd'hui"
+// AUJOURD and HUI.
+void AjouterMotsFrancais(const std::string& entree, std::unordered_set<std::string>& mots) {
+  std::string courant;
+  for (size_t i = 0; i <= entree.size();) {
+    const size_t avant = i;
+    const char32_t c = i < entree.size() ? LireCodePoint(entree, i) : U' ';
+    if (i == avant) ++i;
+    if (EstLettre(c)) {
+      courant.append(entree, avant, i - avant);
+    } else if (!courant.empty()) {
+      std::string p = Plier(courant);
+      if (!p.empty()) mots.insert(std::move(p));
+      courant.clear();
+    }
+  }
+}
+
+// The npm packages read: their versions are printed, and must be the pinned ones, so that a checkout
+// always builds the same bytes.
+bool VerifierPaquetsNpm(const Options& o, std::ostream& journal, std::ostream& erreurs) {
+  std::map<std::string, std::string> epinglees;
+  std::string err;
+  if (!o.versionsNpm.empty() && !LireVersionsEpinglees(o.versionsNpm, epinglees, err)) {
+    erreurs << "varlo-data: " << err << "\n";
+    return false;
+  }
+  for (const std::string* f : {&o.grossiers, &o.motsFrancais}) {
+    std::string nom, version;
+    if (!Existe(*f) || !LirePaquetNpm(*f, nom, version)) continue;
+    journal << "npm " << nom << " " << version << "\n";
+    if (o.versionsNpm.empty()) continue;
+    const auto it = epinglees.find(nom);
+    if (it == epinglees.end()) {
+      erreurs << "varlo-data: npm package " << nom << " is not pinned in " << o.versionsNpm << "\n";
+      return false;
+    }
+    if (it->second != version) {
+      erreurs << "varlo-data: npm package " << nom << " " << version << " is installed, " << it->second
+              << " is pinned in " << o.versionsNpm << "; run scripts/test or scripts/play to install it\n";
+      return false;
+    }
+  }
+  return true;
+}
+
 } // namespace
 
 int Construire(const Options& o, std::ostream& journal, std::ostream& erreurs) {
   const auto debut = std::chrono::steady_clock::now();
   std::string err;
+  // The pinned npm versions first: a wrong one stops the build before any long reading.
+  if (!VerifierPaquetsNpm(o, journal, erreurs)) return 1;
   // Required sources: the build cannot make real French data without them.
   if (!Existe(o.listeMots)) {
     erreurs << "varlo-data: the French word list " << o.listeMots
@@ -59,37 +110,77 @@ int Construire(const Options& o, std::ostream& journal, std::ostream& erreurs) {
   std::set<std::string> exclus;
   if (!Existe(o.grossiers) || !LireMotsExclus(o.grossiers, exclus, err))
     erreurs << "varlo-data: warning: french-badwords-list not found (" << o.grossiers
-            << "; scripts/lib.sh varlo_install_badwords): only our own list of excluded words is used\n";
+            << "; scripts/lib.sh varlo_install_npm): only our own list of excluded words is used\n";
   const size_t nbGrossiers = exclus.size();
   if (!o.exclus.empty() && !LireMotsExclus(o.exclus, exclus, err)) {
     erreurs << "varlo-data: " << err << "\n";
     return 1;
   }
+  std::vector<std::string> motsNpm;
+  if (!Existe(o.motsFrancais) || !LireTableauJson(o.motsFrancais, motsNpm, err))
+    erreurs << "varlo-data: warning: an-array-of-french-words not found (" << o.motsFrancais
+            << "; scripts/lib.sh varlo_install_npm): the lexicon holds the words of " << o.listeMots
+            << " alone\n";
 
-  const std::set<std::string> formes = FormesConnues(entrees);
+  // The Littré gives the definitions; without it they come from the thesaurus alone.
+  Littre littre;
+  std::string idx = o.corpus;
+  if (idx.ends_with(".dict.dz")) idx.replace(idx.size() - 8, 8, ".idx");
+  if (!Existe(idx) || !littre.Charger(idx, o.corpus, err))
+    erreurs << "varlo-data: warning: no Littré (" << idx
+            << "; Debian package stardict-xmlittre): definitions made from the thesaurus alone\n";
+  ChoixEditoriaux choix;
+  if (!o.choixSens.empty() && !LireChoixSens(o.choixSens, choix, err)) {
+    erreurs << "varlo-data: " << err << "\n";
+    return 1;
+  }
+
+  // The lexicon: every word of either list. The forms of the npm list also tell the ranking which
+  // words are inflections of others.
+  std::set<std::string> formes = FormesConnues(entrees);
+  const std::set<std::string> formesNpm = FormesConnues(motsNpm);
+  formes.insert(formesNpm.begin(), formesNpm.end());
   const ParLongueur lexique = LexiqueDepuisFormes(formes);
+  // The words a definition may use: every run of letters of either list, folded.
+  std::unordered_set<std::string> francais;
+  for (const auto* liste : {&entrees, &motsNpm})
+    for (const auto& e : *liste) AjouterMotsFrancais(e, francais);
   Signaux sig;
   sig.thesaurus = &th;
   sig.corpus = &corpus;
   sig.dictionnaire = &dictionnaire;
   sig.exclus = &exclus;
   sig.formes = &formes;
-  const auto candidats = ClasserCandidats(lexique, sig);
+  sig.littre = littre.Vide() ? nullptr : &littre;
+  sig.choix = &choix;
+  sig.francais = [&francais](const std::string& mot) { return francais.count(Plier(mot)) != 0; };
+  std::array<std::vector<Candidat>, 3> candidats;
+  try {
+    candidats = ClasserCandidats(lexique, sig);
+  } catch (const std::exception& e) {
+    erreurs << "varlo-data: " << e.what() << "\n";
+    return 1;
+  }
 
   Sections sections;
   std::set<std::string> aTrouver;
   for (int k = 0; k < 3; ++k) {
-    const auto& c = candidats[k];
-    if (c.size() < 2 * static_cast<size_t>(kMotsParSection)) {
-      erreurs << "varlo-data: only " << c.size() << " words of " << k + 6
+    const auto niveaux = Niveaux(candidats[k]);
+    if (niveaux[0].empty()) {
+      erreurs << "varlo-data: only " << candidats[k].size() << " words of " << k + 6
               << " letters can be words to find, 1680 are needed\n";
       return 1;
     }
-    for (size_t i = 0; i < 2 * static_cast<size_t>(kMotsParSection); ++i) {
-      sections[2 * k + i / kMotsParSection].push_back({c[i].mot, c[i].definition});
-      aTrouver.insert(c[i].mot);
-    }
-    journal << "words of " << k + 6 << " letters: " << c.size() << " candidates, 840 Facile + 840 Moyen\n";
+    for (int n = 0; n < 2; ++n)
+      for (const Candidat* c : niveaux[n]) {
+        sections[2 * k + n].push_back({c->mot, c->definition});
+        aTrouver.insert(c->mot);
+      }
+    size_t synonymes = 0;
+    for (int n = 0; n < 2; ++n)
+      for (const Candidat* c : niveaux[n]) synonymes += c->synonymesSeuls;
+    journal << "words of " << k + 6 << " letters: " << candidats[k].size()
+            << " candidates, 840 Facile + 840 Moyen, " << synonymes << " defined by synonyms alone\n";
   }
 
   std::map<std::string, size_t> rang;
@@ -101,7 +192,18 @@ int Construire(const Options& o, std::ostream& journal, std::ostream& erreurs) {
     blocs[k] = RemplirBloc(lexique[k], static_cast<size_t>(kTailleBloc[k]), aTrouver, rang, completes,
                            ecartes);
     journal << "lexicon, " << k + 6 << " letters: " << lexique[k].size() << " words, block of "
-            << kTailleBloc[k] << ": " << completes << " padded by repetition, " << ecartes << " dropped\n";
+            << kTailleBloc[k] << ": " << completes << " padded by repetition, " << ecartes << " dropped";
+    if (!motsNpm.empty()) {
+      const std::set<std::string> dansLeBloc(blocs[k].begin(), blocs[k].end());
+      size_t total = 0, acceptes = 0;
+      for (const auto& m : formesNpm)
+        if (m.size() == static_cast<size_t>(k + 6)) {
+          ++total;
+          acceptes += dansLeBloc.count(m);
+        }
+      journal << "; accepts " << acceptes << " of the " << total << " words of an-array-of-french-words";
+    }
+    journal << "\n";
   }
   journal << "excluded words: " << nbGrossiers << " from french-badwords-list, " << exclus.size()
           << " in all\n";

@@ -10,9 +10,12 @@ struct Options {
   std::string sortie;                                             // game folder
   std::string listeMots = "/usr/share/dict/french";               // wfrench
   std::string thesaurus = "/usr/share/mythes/thes_fr.dat";        // mythes-fr
-  std::string corpus = "/usr/share/stardict/dic/XMLittre.dict.dz"; // stardict-xmlittre
+  std::string corpus = "/usr/share/stardict/dic/XMLittre.dict.dz"; // stardict-xmlittre (its .idx beside it)
   std::string dictionnaire = "/usr/share/dictd/freedict-fra-eng.index"; // dict-freedict-fra-eng
   std::string grossiers;  // french-badwords-list's list.txt (npm)
+  std::string motsFrancais; // an-array-of-french-words' index.json (npm): more words for the lexicon
+  std::string versionsNpm;  // the pinned versions of the npm packages (data/paquets-npm.txt)
+  std::string choixSens;    // the editor's choice of senses (data/sens-usuels.txt)
   std::string exclus;     // our own list of excluded words
   std::string aide;       // source of aide.htm
   std::string listePlate; // when set, the chosen words are also written there as a plain list

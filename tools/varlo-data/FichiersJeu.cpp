@@ -132,6 +132,58 @@ bool LireListePlate(std::string_view texte, Sections& sections, std::string& err
   return true;
 }
 
+bool LireMotsATrouver(std::string_view contenu, std::string_view cle, Sections& sections, std::string& erreur) {
+  for (auto& s : sections) s.clear();
+  Chiffre chiffre;
+  chiffre.Preparer(std::string(cle));
+  size_t n = 0;
+  for (std::string_view l : Lignes(contenu)) {
+    if (n >= kLignesPlates) break;
+    const int s = static_cast<int>(n / kParSection);
+    const size_t lg = static_cast<size_t>(LongueurSection(s));
+    ++n;
+    if (l.size() < lg + 1) {
+      erreur = "record " + std::to_string(n) + " is too short to hold a word of " + std::to_string(lg) + " letters";
+      return false;
+    }
+    std::string def = Cp1252VersUtf8(l.substr(lg + 1));
+    for (char& ch : def)
+      if (ch == '@') ch = ',';
+    std::string mot = chiffre.SubDeCrypte(l.substr(0, lg));
+    if (!EstMotAZ(mot)) {
+      erreur = "record " + std::to_string(n) + " does not start with an enciphered word of " +
+               std::to_string(lg) + " letters";
+      return false;
+    }
+    sections[s].push_back({std::move(mot), std::move(def)});
+  }
+  if (n < kLignesPlates) {
+    erreur = "the file ends after " + std::to_string(n) + " records, 5040 are needed";
+    return false;
+  }
+  return true;
+}
+
+std::vector<Enregistrement> Echantillon(const Sections& sections, size_t n, uint64_t graine) {
+  std::vector<const Enregistrement*> tous;
+  for (const auto& s : sections)
+    for (const auto& e : s) tous.push_back(&e);
+  // splitmix64: a generator defined to the bit, unlike the standard distributions.
+  auto suivant = [&graine]() {
+    uint64_t z = (graine += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  };
+  std::vector<Enregistrement> out;
+  for (size_t i = 0; i < n && i < tous.size(); ++i) {
+    const size_t j = i + static_cast<size_t>(suivant() % (tous.size() - i)); // partial Fisher-Yates
+    std::swap(tous[i], tous[j]);
+    out.push_back(*tous[i]);
+  }
+  return out;
+}
+
 bool EcrireFichier(const std::string& chemin, std::string_view contenu, std::string& erreur) {
   const std::string temp = chemin + ".tmp";
   {

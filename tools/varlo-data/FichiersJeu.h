@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,14 @@ std::string ContenuMotsATrouver(const Sections& sections, std::string_view cle);
 // control character, and use only characters of the Windows-1252 code page. On the first bad line,
 // returns false with a message naming its number.
 bool LireListePlate(std::string_view texte, Sections& sections, std::string& erreur);
+
+// Reads a varlodef.ret back: the six sections, words deciphered with `cle`, definitions in UTF-8 with
+// their commas restored. False with a message when the file does not hold 5040 records.
+bool LireMotsATrouver(std::string_view contenu, std::string_view cle, Sections& sections, std::string& erreur);
+
+// `n` records drawn at random from the sections (all of them when n is larger), each at most once,
+// in the order drawn: the same seed gives the same sample on every machine.
+std::vector<Enregistrement> Echantillon(const Sections& sections, size_t n, uint64_t graine);
 
 // Writes the file through a temporary file in the same folder renamed over it, so that a failure
 // never leaves a half-written file.

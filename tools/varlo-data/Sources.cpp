@@ -2,6 +2,8 @@
 
 #include <zlib.h>
 
+#include <filesystem>
+
 #include "Texte.h"
 
 namespace varlo::data {
@@ -220,6 +222,114 @@ bool LireMotsExclus(const std::string& chemin, std::set<std::string>& mots, std:
     if (l.empty() || l.front() == '#') continue;
     const std::string p = Plier(l);
     if (!p.empty()) mots.insert(p);
+  }
+  return true;
+}
+
+bool LireTableauJson(const std::string& chemin, std::vector<std::string>& mots, std::string& erreur) {
+  std::string brut;
+  if (!LireFichier(chemin, brut)) {
+    erreur = "cannot read the word list " + chemin;
+    return false;
+  }
+  auto refuser = [&](size_t i, const char* quoi) {
+    erreur = chemin + ": " + quoi + " at byte " + std::to_string(i + 1);
+    return false;
+  };
+  size_t i = brut.find_first_not_of(" \t\r\n");
+  if (i == std::string::npos || brut[i] != '[') return refuser(0, "not a JSON array");
+  ++i;
+  for (;;) {
+    i = brut.find_first_not_of(" \t\r\n", i);
+    if (i == std::string::npos) return refuser(brut.size(), "unfinished array");
+    if (brut[i] == ']') break;
+    if (brut[i] != '"') return refuser(i, "expected a string");
+    std::string mot;
+    for (++i;; ++i) {
+      if (i >= brut.size()) return refuser(i, "unfinished string");
+      const char c = brut[i];
+      if (c == '"') break;
+      if (c != '\\') {
+        mot += c;
+        continue;
+      }
+      if (++i >= brut.size()) return refuser(i, "unfinished escape");
+      switch (brut[i]) {
+        case '"': case '\\': case '/': mot += brut[i]; break;
+        case 'n': mot += '\n'; break;
+        case 't': mot += '\t'; break;
+        case 'r': mot += '\r'; break;
+        case 'b': mot += '\b'; break;
+        case 'f': mot += '\f'; break;
+        case 'u': {
+          if (i + 4 >= brut.size()) return refuser(i, "short \\u escape");
+          char32_t cp = 0;
+          for (int k = 1; k <= 4; ++k) {
+            const char h = brut[i + k];
+            const int v = h >= '0' && h <= '9' ? h - '0' : h >= 'a' && h <= 'f' ? h - 'a' + 10
+                        : h >= 'A' && h <= 'F' ? h - 'A' + 10 : -1;
+            if (v < 0) return refuser(i, "bad \\u escape");
+            cp = cp * 16 + static_cast<char32_t>(v);
+          }
+          i += 4;
+          AjouterUtf8(mot, cp); // surrogate pairs do not occur in a French word list; they give U+FFFD
+          break;
+        }
+        default: return refuser(i, "unknown escape");
+      }
+    }
+    ++i;
+    if (!EstUtf8Valide(mot)) return refuser(i, "string not in UTF-8");
+    if (!mot.empty()) mots.push_back(std::move(mot));
+    i = brut.find_first_not_of(" \t\r\n", i);
+    if (i == std::string::npos) return refuser(brut.size(), "unfinished array");
+    if (brut[i] == ',') { ++i; continue; }
+    if (brut[i] == ']') break;
+    return refuser(i, "expected \",\" or \"]\"");
+  }
+  return true;
+}
+
+namespace {
+
+// The value of a top-level string field of a small JSON object ("version": "1.0.7").
+std::string ChampJson(const std::string& json, const std::string& champ) {
+  const size_t k = json.find("\"" + champ + "\"");
+  if (k == std::string::npos) return "";
+  const size_t a = json.find('"', json.find(':', k));
+  if (a == std::string::npos) return "";
+  const size_t b = json.find('"', a + 1);
+  return b == std::string::npos ? "" : json.substr(a + 1, b - a - 1);
+}
+
+} // namespace
+
+bool LirePaquetNpm(const std::string& fichier, std::string& nom, std::string& version) {
+  std::string json;
+  if (!LireFichier((std::filesystem::path(fichier).parent_path() / "package.json").string(), json)) return false;
+  nom = ChampJson(json, "name");
+  version = ChampJson(json, "version");
+  return !nom.empty() && !version.empty();
+}
+
+bool LireVersionsEpinglees(const std::string& chemin, std::map<std::string, std::string>& versions,
+                           std::string& erreur) {
+  std::string brut;
+  if (!LireFichier(chemin, brut)) {
+    erreur = "cannot read the pinned npm versions " + chemin;
+    return false;
+  }
+  const auto lignes = Lignes(brut);
+  for (size_t n = 0; n < lignes.size(); ++n) {
+    const std::string_view l = lignes[n];
+    if (l.empty() || l.front() == '#') continue;
+    const size_t blanc = l.find(' ');
+    if (blanc == std::string_view::npos || blanc == 0 || blanc + 1 >= l.size() ||
+        l.find(' ', blanc + 1) != std::string_view::npos) {
+      erreur = chemin + " line " + std::to_string(n + 1) + ": expected \"package version\"";
+      return false;
+    }
+    versions[std::string(l.substr(0, blanc))] = std::string(l.substr(blanc + 1));
   }
   return true;
 }

@@ -248,7 +248,24 @@ std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique
           feminin = true;
       if (feminin) continue;
     }
-    std::string def = Definir(mot, sens, s.exclus);
+    // A word the Littré knows only as a participle (ATTIRE, "part. passé") is an inflected form.
+    std::vector<ArticleLittre> articles;
+    if (s.littre) articles = s.littre->Articles(mot);
+    if (!articles.empty() && std::all_of(articles.begin(), articles.end(), [](const ArticleLittre& a) {
+          return a.EstParticipe() || a.EstRenvoi();
+        }) && std::any_of(articles.begin(), articles.end(), [](const ArticleLittre& a) { return a.EstParticipe(); }))
+      continue;
+    SourcesDefinition sources;
+    sources.thesaurus = &sens;
+    sources.littre = s.littre ? &articles : nullptr;
+    sources.exclus = s.exclus;
+    sources.francais = s.francais;
+    if (s.choix) {
+      const auto it = s.choix->find(mot);
+      if (it != s.choix->end()) sources.choix = &it->second;
+    }
+    bool synonymesSeuls = false;
+    std::string def = DefinirMot(mot, sources, &synonymesSeuls);
     if (def.empty()) continue;
     Candidat c;
     c.mot = mot;
@@ -256,6 +273,7 @@ std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique
     c.corpus = occurrences;
     c.citations = citations;
     c.dictionnaire = dico;
+    c.synonymesSeuls = synonymesSeuls;
     c.score = std::log1p(static_cast<double>(occurrences)) + (dico ? 2.5 : 0.0) +
               0.6 * std::log1p(static_cast<double>(citations)) - ((nom || verbe || adjectif) ? 0.0 : 3.0);
     resultat[mot.size() - kLongueurMin].push_back(std::move(c));
@@ -265,6 +283,16 @@ std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique
       return a.score != b.score ? a.score > b.score : a.mot < b.mot;
     });
   return resultat;
+}
+
+std::array<std::vector<const Candidat*>, 2> Niveaux(const std::vector<Candidat>& candidats) {
+  std::array<std::vector<const Candidat*>, 2> n;
+  for (const Candidat& c : candidats) {
+    if (n[0].size() < static_cast<size_t>(kMotsParSection)) n[0].push_back(&c);
+    else if (!c.synonymesSeuls) n[1].push_back(&c);
+    if (n[1].size() == static_cast<size_t>(kMotsParSection)) return n;
+  }
+  return {};
 }
 
 } // namespace varlo::data

@@ -8,6 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Definitions.h"
+#include "Littre.h"
 #include "Sources.h"
 
 namespace varlo::data {
@@ -43,6 +45,10 @@ struct Signaux {
   const std::set<std::string>* dictionnaire = nullptr;           // headwords of a basic dictionary
   const std::set<std::string>* exclus = nullptr;                 // folded words never to find
   const std::set<std::string>* formes = nullptr; // every folded word of the word list, any length
+  // Where the definitions come from, besides the thesaurus.
+  const Littre* littre = nullptr;
+  const ChoixEditoriaux* choix = nullptr; // the editor's choice of senses
+  EstMotFrancais francais;                // the words a definition may use
 };
 
 // Every entry of the word list kept by EntreeDuLexique, folded, whatever its length.
@@ -55,7 +61,14 @@ struct Candidat {
   long corpus = 0;
   int citations = 0;
   bool dictionnaire = false;
+  bool synonymesSeuls = false; // defined by the thesaurus alone, the Littré giving no phrase
 };
+
+// The 840 Facile and the 840 Moyen words of one length from its ranked candidates: Facile takes the
+// 840 first; Moyen the next ones, leaving out the words that only a list of synonyms defines (they
+// stay in Facile, where the everyday words must be, and go where rarer words can replace them). Both
+// empty when the candidates are too few.
+std::array<std::vector<const Candidat*>, 2> Niveaux(const std::vector<Candidat>& candidats);
 
 // The thesaurus headwords worth finding, per length, most common first. See Vocabulaire.cpp for the
 // filters and the score.
