@@ -175,6 +175,7 @@ class Jeu {
   void AfficherScore(int j, int32_t q);
   void AfficherTempsRestant();
   void Voyants(int j, int k, bool allume);
+  void FinirClignotement(); // the blinking light stays lit, the blink stops
   void PlacerCouverture(Rect& r) const;
   void LibererCommandes(bool libre); // the six buttons of a suspension
   void Alterner(Libelle& l);
@@ -204,6 +205,8 @@ class Jeu {
   bool quitte_ = false;
   bool attenteRetour_ = false; // from a win to the end of the best-scores offer
   bool dialogueOuvert_ = false; // the end-of-game dialog is open
+  // The light that TimCligno blinks: the one the last found word lit (player, index; 0 when none).
+  int16_t clignoJoueur_ = 0, clignoVoyant_ = 0;
   uint8_t fenetreAnnexe_ = 0;  // window covered by Pic2 and still open: 1 scores, 2 about
 };
 
