@@ -46,12 +46,8 @@ inline constexpr uint32_t kCoulSablier2 = 0xE0E0E0u;
 inline constexpr float kUneSeconde = 1.15740740740741E-05f;
 inline constexpr float kPasTempsJeu = 0.00001f;
 
-// Window sizes and places (twips).
-inline constexpr int kLargeurDeuxJoueurs = 13500; // LblLimiteW2
-inline constexpr int kLargeurUnJoueur = 10440;    // LblLimiteW1
-inline constexpr int kHauteurFenetre = 7920;      // LblLimiteH
-inline constexpr int kLogoUnJoueurGauche = 2610, kLogoUnJoueurHaut = 180; // LblLimiteLogo
-inline constexpr int kLargeurSablier = 975;       // CmdFinPause
+// Width of the hourglass CmdFinPause (twips), which the pause centres in its cover.
+inline constexpr int kLargeurSablier = 975;
 
 // "mm:ss" of a number of seconds; minutes of 10 or more in full ("605" → "10:05"). Negative → "00:00".
 std::string FormatMinSec(int secondes);

@@ -90,7 +90,7 @@ void VuePlateau::InstallerPolices() {
 
 VuePlateau::VuePlateau(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Plateau"));
-  setFixedSize(Px(dispo::kLargeurDeuxJoueurs), Px(dispo::kHauteur));
+  setFixedSize(Px(kLargeurDeuxJoueurs), Px(kHauteurFenetre));
   Construire();
 }
 

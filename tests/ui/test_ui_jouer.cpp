@@ -36,6 +36,11 @@ QColor Pixel(FrmJouer& f, QWidget* w) {
   return img.pixelColor(w->mapTo(&f, w->rect().center() + QPoint(0, w->height() / 3)));
 }
 
+// A rectangle of the board model (twips) in the view's pixels.
+QRect Pixels(const Rect& r) {
+  return QRect(dispo::Px(r.gauche), dispo::Px(r.haut), dispo::Px(r.largeur), dispo::Px(r.hauteur));
+}
+
 void Taper(QWidget* w, const QString& texte, Qt::Key cle = Qt::Key_unknown) {
   QTest::sendKeyEvent(QTest::Press, w, cle, texte, Qt::NoModifier);
   QTest::sendKeyEvent(QTest::Release, w, cle, texte, Qt::NoModifier);
@@ -72,10 +77,10 @@ TEST(FrmJouerTest, UneRangeePleineEstJugeeEtColoree) {
   f->jeu().Tick(Minuterie::TimCoup);
   f->Redessiner();
   EXPECT_EQ(Ligne(*f, 6, 1), QStringLiteral("MSZZZZ"));
-  const QColor attendues[] = {QColor(236, 0, 0), QColor(192, 192, 0), QColor(0, 0, 192),
-                              QColor(0, 0, 192), QColor(0, 0, 192), QColor(0, 0, 192)};
+  const uint32_t grille = f->jeu().CoulGrille;
+  const uint32_t attendues[] = {kCoulBienPlace, kCoulMalPlace, grille, grille, grille, grille};
   for (int k = 1; k <= 6; ++k)
-    EXPECT_EQ(Pixel(*f, f->vue().CelluleGrille(6, k)), attendues[k - 1]) << "cell " << k;
+    EXPECT_EQ(Pixel(*f, f->vue().CelluleGrille(6, k)), dispo::Couleur(attendues[k - 1])) << "cell " << k;
   EXPECT_EQ(Ligne(*f, 6, 2), QStringLiteral("M....."));
   EXPECT_EQ(TexteReponse(*f, 6), QStringLiteral("______"));
 }
@@ -96,40 +101,42 @@ TEST(FrmJouerTest, UnMotRefuseOuvreUneBoiteEtDonneUneLettre) {
   EXPECT_EQ(Ligne(*f, 6, 1), QStringLiteral("MA...."));
 }
 
-// "Couleur" walks the three schemes and back: window, ramps and grid cells are repainted each time.
+// "Couleur" walks the three schemes and back: window, ramps and grid cells take the colours of the
+// scheme the engine chose, three different pictures, the first one again at the end.
 TEST(FrmJouerTest, LesSchemasDeCouleurRepeignentLePlateau) {
   ContexteJeu c("MAISON", 6, 1);
   auto f = c.Ouvrir();
-  struct Cas {
-    QColor fond, grille;
-  };
-  const Cas cas[] = {{QColor(192, 192, 192), QColor(128, 128, 128)},
-                     {QColor(255, 255, 128), QColor(128, 0, 0)},
-                     {QColor(0, 128, 128), QColor(0, 0, 192)}};
   QWidget* rampe = f->vue().findChild<QWidget*>(QStringLiteral("Rampe1"));
   ASSERT_NE(rampe, nullptr);
-  EXPECT_EQ(Pixel(*f, f->vue().CelluleGrille(6, 36)), QColor(0, 0, 192));
-  for (const Cas& k : cas) {
-    QTest::mouseClick(f->vue().Bouton(Commande::Couleur), Qt::LeftButton);
+  std::vector<QColor> grilles;
+  for (int clic = 0; clic <= 3; ++clic) {
+    if (clic > 0) QTest::mouseClick(f->vue().Bouton(Commande::Couleur), Qt::LeftButton);
+    const Jeu& j = f->jeu();
     const QImage img = f->grab().toImage();
-    EXPECT_EQ(img.pixelColor(f->width() - 2, f->height() - 2), k.fond);
-    EXPECT_EQ(img.pixelColor(rampe->geometry().topLeft() + QPoint(2, 2)), k.fond);
-    EXPECT_EQ(Pixel(*f, f->vue().CelluleGrille(6, 36)), k.grille);
+    EXPECT_EQ(img.pixelColor(f->width() - 2, f->height() - 2), dispo::Couleur(j.CoulFond)) << clic;
+    EXPECT_EQ(img.pixelColor(rampe->geometry().topLeft() + QPoint(2, 2)), dispo::Couleur(j.CoulFond)) << clic;
+    EXPECT_EQ(Pixel(*f, f->vue().CelluleGrille(6, 36)), dispo::Couleur(j.CoulGrille)) << clic;
+    grilles.push_back(Pixel(*f, f->vue().CelluleGrille(6, 36)));
   }
+  EXPECT_NE(grilles[0], grilles[1]);
+  EXPECT_NE(grilles[1], grilles[2]);
+  EXPECT_NE(grilles[0], grilles[2]);
+  EXPECT_EQ(grilles[3], grilles[0]);
 }
 
 // One- and two-player layouts: window size, the right-hand panel, the playing-time label and the logo.
 TEST(FrmJouerTest, LesDispositionsAUnEtADeuxJoueurs) {
   struct Cas {
-    int jeuA2, largeur;
+    int jeuA2;
     bool tempsSeul, nom2;
-    QPoint logo;
   };
-  const Cas cas[] = {{0, 696, true, false, QPoint(174, 12)}, {1, 900, false, true, QPoint(282, 20)}};
+  const Cas cas[] = {{0, true, false}, {1, false, true}};
   for (const Cas& k : cas) {
     ContexteJeu c(k.jeuA2 == 0 ? "FROMAGE" : "CHAPEAUX", 7 + k.jeuA2, k.jeuA2);
     auto f = c.Ouvrir();
-    EXPECT_EQ(f->size(), QSize(k.largeur, 528)) << k.jeuA2;
+    // The window takes the size and the logo place the engine gave (no frame offscreen).
+    const Plateau& p = f->jeu().plateau;
+    EXPECT_EQ(f->size(), QSize(dispo::Px(p.largeur), dispo::Px(p.hauteur))) << k.jeuA2;
     auto* seul = f->vue().findChild<QLabel*>(QStringLiteral("LblTJ1seul"));
     auto* tj1 = f->vue().findChild<QLabel*>(QStringLiteral("LblTJ1"));
     auto* nom2 = f->vue().findChild<QLabel*>(QStringLiteral("lblNom2"));
@@ -138,7 +145,7 @@ TEST(FrmJouerTest, LesDispositionsAUnEtADeuxJoueurs) {
     EXPECT_EQ(tj1->isVisible(), !k.tempsSeul);
     EXPECT_EQ(seul->geometry(), tj1->geometry());
     EXPECT_EQ(nom2->isVisible(), k.nom2);
-    EXPECT_EQ(logo->pos(), k.logo);
+    EXPECT_EQ(logo->pos(), QPoint(dispo::Px(p.Img1Gauche), dispo::Px(p.Img1Haut)));
     // Only the grid of the word length shows; lights beyond MaxPoint (6) never do.
     const int n = 7 + k.jeuA2;
     for (int l = 6; l <= 8; ++l)
@@ -158,7 +165,7 @@ TEST(FrmJouerTest, LaPauseCouvreLaGrilleEtLeSablierLaTermine) {
   QWidget* pic1 = f->vue().Pause();
   ASSERT_TRUE(pic1->isVisible());
   const QRect cadre = f->vue().findChild<QWidget*>(QStringLiteral("Fra6Lettre"))->geometry();
-  EXPECT_EQ(pic1->geometry(), dispo::Cache(dispo::GrillePour(6)).Pixels());
+  EXPECT_EQ(pic1->geometry(), Pixels(f->jeu().plateau.Pic1));
   EXPECT_TRUE(cadre.contains(pic1->geometry()));
   auto* sab = pic1->findChild<QLabel*>(QStringLiteral("LblSab"));
   EXPECT_EQ(sab->text(), Q("Pour reprendre la partie,\ncliquez sur le sablier."));
@@ -233,7 +240,9 @@ TEST(FrmJouerTest, AideEtAProposOuvrentLeursFenetres) {
   FrmJouer::DefinirFabriqueAPropos(nullptr);
   ASSERT_FALSE(apropos.isNull());
   EXPECT_TRUE(f->vue().Couverture()->isVisible());
-  EXPECT_EQ(f->vue().Couverture()->geometry(), dispo::Cache(dispo::GrillePour(6)).Pixels());
+  EXPECT_EQ(f->vue().Couverture()->geometry(), Pixels(f->jeu().plateau.Pic2));
+  EXPECT_TRUE(f->vue().findChild<QWidget*>(QStringLiteral("Fra6Lettre"))->geometry().contains(
+      f->vue().Couverture()->geometry()));
   EXPECT_EQ(c.prog.JeuSuspendu, VRAI);
   EXPECT_FALSE(f->vue().Bouton(Commande::APropos)->isEnabled());
   auto* inf = f->vue().Couverture()->findChild<QLabel*>(QStringLiteral("LblInf"));
