@@ -137,7 +137,6 @@ void FrmJouer::Redessiner() {
   revisionDessinee_ = p.revision;
   vue_->Dessiner(p);
   if (size() != vue_->size()) setFixedSize(vue_->size());
-  if (isEnabled() != p.fenetreActive && dial_ == nullptr) setEnabled(p.fenetreActive);
   if (p.fenetreVisible && !isVisible()) {
     // Centred across, a quarter of the free height from the top.
     if (!place_) {
@@ -174,7 +173,7 @@ int16_t FrmJouer::CodeTouche(const QKeyEvent& k) {
 bool FrmJouer::eventFilter(QObject* o, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
   auto* w = qobject_cast<QWidget*>(o);
-  if (w == nullptr || w->window() != this || !isEnabled()) return QWidget::eventFilter(o, e);
+  if (w == nullptr || w->window() != this) return QWidget::eventFilter(o, e);
   auto* k = static_cast<QKeyEvent*>(e);
   if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   // A command button reached with Tab keeps Space and Return to press it.
@@ -273,12 +272,17 @@ void FrmJouer::OuvrirFinDePartie(const std::string& nom) {
   auto* d = new FrmDial1(nom, this);
   dial_ = d;
   d->surFermeture = [this](bool rejouer) {
-    setEnabled(true);
     jeu_->FermetureFinDePartie(rejouer);
     Redessiner();
   };
-  setEnabled(false);
   d->Ouvrir();
+}
+
+void FrmJouer::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  // Whenever the window takes input again (after a message box, the end-of-game dialog, the best-scores
+  // or about window), the keys go to the board, never to a command button the focus fell back on.
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) cmdFoc_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void FrmJouer::closeEvent(QCloseEvent* e) {
