@@ -69,7 +69,9 @@ class VuePlateau : public QWidget {
   void ConstruirePanneaux();
   void ConstruireMenu();
   void ConstruireCouvertures();
-  static void Appliquer(QLabel* l, const Libelle& m, bool avecFond);
+  // A value (name, clock, figure) shrinks to fit its box; a caption keeps its font.
+  enum class Genre { Valeur, Legende };
+  static void Appliquer(QLabel* l, const Libelle& m, Genre genre);
   static QPixmap ImageVoyantPixmap(ImageVoyant i);
 
   std::array<Jeu3, 3> grilles_;

@@ -1,6 +1,7 @@
 // The game window against its engine: keys, the judged row, message boxes, schemes, layouts, the pause
 // cover and the quit question, as the player sees them in the widgets.
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,6 +35,15 @@ QString Ligne(FrmJouer& f, int nbLet, int ligne) {
 QColor Pixel(FrmJouer& f, QWidget* w) {
   const QImage img = f.grab().toImage();
   return img.pixelColor(w->mapTo(&f, w->rect().center() + QPoint(0, w->height() / 3)));
+}
+
+// The bounding box of the ink in a rectangle of a picture: the pixels that differ from its back colour.
+QRect Encre(const QImage& img, const QRect& r, const QColor& fond) {
+  QRect boite;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (img.pixelColor(x, y) != fond) boite |= QRect(x, y, 1, 1);
+  return boite;
 }
 
 // A rectangle of the board model (twips) in the view's pixels.
@@ -253,6 +263,61 @@ TEST(FrmJouerTest, AideEtAProposOuvrentLeursFenetres) {
   EXPECT_FALSE(f->vue().Couverture()->isVisible());
   EXPECT_EQ(c.prog.JeuSuspendu, FAUX);
   EXPECT_TRUE(f->vue().Bouton(Commande::Scores)->isEnabled());
+}
+
+} // namespace varlo::test
+
+namespace varlo::test {
+
+// Every caption of the panels is drawn in its own font ("MS Sans Serif" 12), whole and inside its box:
+// player 1's "Temps de jeu  " and "Temps restant  " as large as "Points  " and as player 2's captions.
+// Checked on the window's pixels against the same words drawn apart in that font.
+TEST(FrmJouerTest, LesLegendesGardentLeurPolice) {
+  ContexteJeu c("MAISON", 6, 1);
+  auto f = c.Ouvrir();
+  const QImage img = f->grab().toImage();
+  QFont police(QStringLiteral("MS Sans Serif"));
+  police.setPointSizeF(12);
+  const char* noms[] = {"LblJ1_0", "LblJ1_1", "LblJ1_2", "LblJ2_0", "LblJ2_1", "LblJ2_2", "LblJs0", "LblJs1"};
+  for (const char* nom : noms) {
+    auto* l = f->vue().findChild<QLabel*>(QString::fromLatin1(nom));
+    ASSERT_NE(l, nullptr) << nom;
+    const QRect boite(l->mapTo(f.get(), QPoint(0, 0)), l->size());
+    const QColor fond = l->palette().color(QPalette::Window); // CoulCadre, or CoulInactif off turn
+    const QRect encre = Encre(img, boite, fond);
+    // The same words alone, in the caption's font, on a picture of their own.
+    QImage seul(400, 60, QImage::Format_RGB32);
+    seul.fill(fond);
+    {
+      QPainter g(&seul);
+      g.setFont(police);
+      g.setPen(Qt::white);
+      g.drawText(QRect(0, 0, 400, 60), Qt::AlignCenter, l->text().trimmed());
+    }
+    const QRect attendue = Encre(seul, seul.rect(), fond);
+    EXPECT_NEAR(encre.width(), attendue.width(), 1) << nom << " \"" << l->text().toStdString() << "\" "
+                                                    << encre.width() << " in " << boite.width();
+    EXPECT_NEAR(encre.height(), attendue.height(), 1) << nom;
+    EXPECT_TRUE(boite.contains(encre)) << nom; // whole (same width as alone) and inside its box
+  }
+}
+
+// A figure shrinks only when it must: a score of 100000 is drawn smaller to fit its box, and the
+// figure's own font comes back with a score that fits.
+TEST(FrmJouerTest, UnChiffreNeRetrecitQueSIlDeborde) {
+  ContexteJeu c("MAISON", 6, 1);
+  auto f = c.Ouvrir();
+  auto* l = f->vue().findChild<QLabel*>(QStringLiteral("LblScoJ1"));
+  ASSERT_NE(l, nullptr);
+  const QFont dessin = l->font();
+  for (const char* texte : {"100000", "42", "8888888", "0"}) {
+    f->jeu().plateau.LblScoJ1.texte = texte;
+    f->jeu().plateau.Modifie();
+    f->Redessiner();
+    const bool tient = QFontMetrics(dessin).horizontalAdvance(QString::fromLatin1(texte)) <= l->width() - 2;
+    EXPECT_EQ(l->font().pointSizeF() == dessin.pointSizeF(), tient) << texte;
+    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width()) << texte;
+  }
 }
 
 } // namespace varlo::test
