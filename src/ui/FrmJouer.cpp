@@ -1,5 +1,6 @@
 #include "ui/FrmJouer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -177,7 +178,7 @@ bool FrmJouer::eventFilter(QObject* o, QEvent* e) {
   auto* k = static_cast<QKeyEvent*>(e);
   if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   // A command button reached with Tab keeps Space and Return to press it.
-  if (qobject_cast<QPushButton*>(w) != nullptr && w != cmdFoc_ &&
+  if (qobject_cast<QAbstractButton*>(w) != nullptr && w != cmdFoc_ &&
       (k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
     return false;
   int16_t code = CodeTouche(*k);

@@ -1,5 +1,6 @@
 // The game window against its engine: keys, the judged row, message boxes, schemes, layouts, the pause
 // cover and the quit question, as the player sees them in the widgets.
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -180,7 +181,7 @@ TEST(FrmJouerTest, LaPauseCouvreLaGrilleEtLeSablierLaTermine) {
   auto* sab = pic1->findChild<QLabel*>(QStringLiteral("LblSab"));
   EXPECT_EQ(sab->text(), Q("Pour reprendre la partie,\ncliquez sur le sablier."));
   EXPECT_EQ(sab->width(), pic1->width());
-  QPushButton* sablier = f->vue().BoutonSablier();
+  QAbstractButton* sablier = f->vue().BoutonSablier();
   EXPECT_NEAR(sablier->x() + sablier->width() / 2, pic1->width() / 2, 1);
   for (Commande cmd : {Commande::Nouveau, Commande::Options, Commande::Pause, Commande::Couleur,
                        Commande::APropos, Commande::Scores})
@@ -190,6 +191,27 @@ TEST(FrmJouerTest, LaPauseCouvreLaGrilleEtLeSablierLaTermine) {
   // Keys still reach the answer row during the pause.
   QTest::keyClicks(f.get(), "ab");
   EXPECT_EQ(TexteReponse(*f, 6), QStringLiteral("AB____"));
+
+  // The hourglass face blinks between two flat colours, &H00C0C0C0& and &H00E0E0E0&, every second:
+  // every pixel between its edge and its picture has exactly that colour.
+  ASSERT_FALSE(sablier->hasFocus()); // no focus frame over the face
+  for (uint32_t voulu : {kCoulSablier1, kCoulSablier2, kCoulSablier1}) {
+    f->jeu().Tick(Minuterie::TimPause);
+    f->Redessiner();
+    ASSERT_EQ(f->jeu().plateau.CmdFinPauseFond, voulu);
+    const QImage img = f->grab().toImage();
+    const QRect b(sablier->mapTo(f.get(), QPoint(0, 0)), sablier->size());
+    const QRect image(b.center() - QPoint(sablier->iconSize().width() / 2, sablier->iconSize().height() / 2),
+                      sablier->iconSize());
+    int face = 0, autres = 0;
+    for (int y = b.top() + 2; y <= b.bottom() - 2; ++y)
+      for (int x = b.left() + 2; x <= b.right() - 2; ++x) {
+        if (image.adjusted(-2, -2, 2, 2).contains(x, y)) continue;
+        (img.pixelColor(x, y) == dispo::Couleur(voulu) ? face : autres) += 1;
+      }
+    EXPECT_GT(face, 100) << voulu;
+    EXPECT_EQ(autres, 0) << voulu;
+  }
 
   QTest::mouseClick(sablier, Qt::LeftButton);
   EXPECT_FALSE(pic1->isVisible());
