@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "ui/Bureau.h"
 #include "ui/Disposition.h"
 #include "ui/HoteQt.h"
 #include "ui/Images.h"
@@ -118,7 +119,9 @@ void FrmDial1::Ouvrir() {
     const QRect e = ecran->availableGeometry();
     move(e.x() + (e.width() - width()) / 2, e.y() + (e.height() - height()) / 2);
   }
-  // A dialog of the game window (its parent): kept above it by the window manager.
+  // A dialog of the game window (its parent): kept above it by the window manager, with a title bar
+  // and no button on it.
+  bureau::DemanderDecorations(this, bureau::Decorations::TitreSeul);
   show();
   raise();
   activateWindow();

@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include "platform/Liens.h"
 #include "platform/qt/Son.h"
+#include "ui/Bureau.h"
 #include "ui/Disposition.h"
 #include "ui/FrmDial1.h"
 #include "ui/HoteQt.h"
@@ -35,6 +37,9 @@ std::function<void()>& FinProgramme() {
   static std::function<void()> f;
   return f;
 }
+
+// How long after showing the window its frame is checked against the one the window manager told.
+constexpr int kMsVerificationCadre = 500;
 
 // Keyboard shortcuts of the command column (letters typed alone go to the board).
 struct Raccourci {
@@ -137,15 +142,33 @@ void FrmJouer::Redessiner() {
   if (p.revision == revisionDessinee_) return;
   revisionDessinee_ = p.revision;
   vue_->Dessiner(p);
-  if (size() != vue_->size()) setFixedSize(vue_->size());
+  if (size() != TailleInterieure()) setFixedSize(TailleInterieure());
   if (p.fenetreVisible && !isVisible()) {
-    // Centred across, a quarter of the free height from the top.
     if (!place_) {
+      // The layout's window size is the window's outer size, frame and title bar included: the inside
+      // is that size less the frame the window manager draws (none known: the inside has the full
+      // size). Centred across, a quarter of the free height from the top.
+      bureau::DemanderDecorations(this, bureau::Decorations::FenetreFixe);
+      cadre_ = bureau::Cadre(this).value_or(QMargins());
+      setFixedSize(TailleInterieure());
       if (QScreen* e = screen()) {
         const QRect g = e->geometry();
-        move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 4);
+        const QSize dehors = vue_->size();
+        // The inside's place (the frame's place plus the frame), so the window manager needs no guess.
+        setGeometry(QRect(QPoint(g.x() + (g.width() - dehors.width()) / 2 + cadre_.left(),
+                                 g.y() + (g.height() - dehors.height()) / 4 + cadre_.top()),
+                          TailleInterieure()));
       }
       place_ = true;
+      // A window manager that did not tell its frame beforehand has drawn it by now.
+      QTimer::singleShot(kMsVerificationCadre, this, [this] {
+        const QMargins m(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+        if (m == cadre_ || m.isNull()) return;
+        cadre_ = m;
+        setFixedSize(TailleInterieure());
+      });
     }
     show();
     raise();
