@@ -343,3 +343,67 @@ TEST(FrmJouerTest, UnChiffreNeRetrecitQueSIlDeborde) {
 }
 
 } // namespace varlo::test
+
+namespace varlo::test {
+
+// Every command of the column from the keyboard, through the window system as a player's keys come:
+// Alt+N, Alt+P, Alt+C, Alt+S, Alt+O, F1, Alt+A and Alt+Q, and Tab then Space on the column's buttons.
+// Each runs its command, and the keys then go to the board again.
+TEST(FrmJouerTest, LesCommandesAuClavier) {
+  struct Cas {
+    const char* geste;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> touches;
+    const char* attendu; // what the command did, as recorded below
+  };
+  const Qt::KeyboardModifiers alt = Qt::AltModifier, rien = Qt::NoModifier;
+  const Cas cas[] = {
+      {"Alt+N", {{Qt::Key_N, alt}}, "reglages 1"},
+      {"Alt+P", {{Qt::Key_P, alt}}, "pause"},
+      {"Alt+C", {{Qt::Key_C, alt}}, "couleur 2"},
+      {"Alt+S", {{Qt::Key_S, alt}}, "scores"},
+      {"Alt+O", {{Qt::Key_O, alt}}, "reglages 2"},
+      {"F1", {{Qt::Key_F1, rien}}, "aide"},
+      {"Alt+A", {{Qt::Key_A, alt}}, "apropos"},
+      {"Alt+Q", {{Qt::Key_Q, alt}}, "question quitter"},
+      {"Tab Espace", {{Qt::Key_Tab, rien}, {Qt::Key_Space, rien}}, "reglages 1"},
+      {"Tab Tab Espace", {{Qt::Key_Tab, rien}, {Qt::Key_Tab, rien}, {Qt::Key_Space, rien}}, "pause"},
+      {"Tab Tab Tab Espace", {{Qt::Key_Tab, rien}, {Qt::Key_Tab, rien}, {Qt::Key_Tab, rien}, {Qt::Key_Space, rien}},
+       "couleur 2"},
+  };
+  for (const Cas& k : cas) {
+    ContexteJeu c("MAISON", 6, 1);
+    auto f = c.Ouvrir();
+    f->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(f->isActiveWindow(), 2000);
+    std::string fait;
+    FrmJouer::DefinirOuvertureReglages([&](FrmJouer&) { fait = "reglages " + std::to_string(c.prog.ModeRetour); });
+    FrmJouer::DefinirFabriqueScores([&](FrmJouer&) -> QWidget* {
+      fait = "scores";
+      return nullptr;
+    });
+    FrmJouer::DefinirFabriqueAPropos([&](FrmJouer&) -> QWidget* {
+      fait = "apropos";
+      return nullptr;
+    });
+    DefinirOuvreur([&](const std::string& chemin) {
+      if (chemin == c.prog.CheminAppli + "aide.htm") fait = "aide";
+      return true;
+    });
+    Repondeur r({QStringLiteral("Non")});
+    for (const auto& [touche, modificateurs] : k.touches) QTest::keyClick(f->windowHandle(), touche, modificateurs);
+    f->Redessiner();
+    if (f->vue().Pause()->isVisible()) fait = "pause";
+    if (c.prog.reglages.Couleur != 1) fait = "couleur " + std::to_string(c.prog.reglages.Couleur);
+    if (!r.textes.empty() && r.textes[0].startsWith(Q("Voulez-vous vraiment quitter"))) fait = "question quitter";
+    EXPECT_EQ(fait, k.attendu) << k.geste;
+    f->activateWindow(); // as the desktop does once a message box has closed
+    QTRY_VERIFY_WITH_TIMEOUT(f->isActiveWindow(), 2000);
+    EXPECT_EQ(QApplication::focusWidget(), f->findChild<QWidget*>(QStringLiteral("CmdFoc"))) << k.geste;
+    FrmJouer::DefinirOuvertureReglages(nullptr);
+    FrmJouer::DefinirFabriqueScores(nullptr);
+    FrmJouer::DefinirFabriqueAPropos(nullptr);
+    DefinirOuvreur(nullptr);
+  }
+}
+
+} // namespace varlo::test
