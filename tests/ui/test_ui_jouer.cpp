@@ -1,5 +1,6 @@
 // The game window against its engine: keys, the judged row, message boxes, schemes, layouts, the pause
-// cover and the quit question, as the player sees them in the widgets.
+// cover, the quit question, caption and figure fonts and the keyboard commands, as the player sees them in
+// the widgets and on the window's pixels.
 #include <QAbstractButton>
 #include <QLabel>
 #include <QPainter>
@@ -287,9 +288,6 @@ TEST(FrmJouerTest, AideEtAProposOuvrentLeursFenetres) {
   EXPECT_TRUE(f->vue().Bouton(Commande::Scores)->isEnabled());
 }
 
-} // namespace varlo::test
-
-namespace varlo::test {
 
 // Every caption of the panels is drawn in its own font ("MS Sans Serif" 12), whole and inside its box:
 // player 1's "Temps de jeu  " and "Temps restant  " as large as "Points  " and as player 2's captions.
@@ -342,9 +340,6 @@ TEST(FrmJouerTest, UnChiffreNeRetrecitQueSIlDeborde) {
   }
 }
 
-} // namespace varlo::test
-
-namespace varlo::test {
 
 // Every command of the column from the keyboard, through the window system as a player's keys come:
 // Alt+N, Alt+P, Alt+C, Alt+S, Alt+O, F1, Alt+A and Alt+Q, and Tab then Space on the column's buttons.
