@@ -6,7 +6,7 @@ VARLO_JOBS="${VARLO_JOBS:-$(nproc 2>/dev/null || echo 2)}"
 
 VARLO_PACKAGES=(
   build-essential cmake
-  qt6-base-dev qt6-multimedia-dev
+  qt6-base-dev qt6-multimedia-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
   fonts-liberation2 fonts-dejavu-core

@@ -152,7 +152,7 @@ void Jeu::AfficherScore(int j, int32_t q) {
 void Jeu::AfficherTempsRestant() { plateau.lblTempsRestJ1.texte = FormatMinSec(prog.TpsRestant); }
 
 void Jeu::Voyants(int j, int k, bool allume) {
-  if (k < 1 || k > kVoyants) return;
+  if ((j != 1 && j != 2) || k < 1 || k > kVoyants) return;
   (j == 1 ? plateau.rampe1 : plateau.rampe2)[static_cast<size_t>(k)].allume = allume;
 }
 

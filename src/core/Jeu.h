@@ -46,12 +46,8 @@ inline constexpr uint32_t kCoulSablier2 = 0xE0E0E0u;
 inline constexpr float kUneSeconde = 1.15740740740741E-05f;
 inline constexpr float kPasTempsJeu = 0.00001f;
 
-// Window sizes and places (twips).
-inline constexpr int kLargeurDeuxJoueurs = 13500; // LblLimiteW2
-inline constexpr int kLargeurUnJoueur = 10440;    // LblLimiteW1
-inline constexpr int kHauteurFenetre = 7920;      // LblLimiteH
-inline constexpr int kLogoUnJoueurGauche = 2610, kLogoUnJoueurHaut = 180; // LblLimiteLogo
-inline constexpr int kLargeurSablier = 975;       // CmdFinPause
+// Width of the hourglass CmdFinPause (twips), which the pause centres in its cover.
+inline constexpr int kLargeurSablier = 975;
 
 // "mm:ss" of a number of seconds; minutes of 10 or more in full ("605" → "10:05"). Negative → "00:00".
 std::string FormatMinSec(int secondes);
@@ -175,6 +171,7 @@ class Jeu {
   void AfficherScore(int j, int32_t q);
   void AfficherTempsRestant();
   void Voyants(int j, int k, bool allume);
+  void FinirClignotement(); // the blinking light stays lit, the blink stops
   void PlacerCouverture(Rect& r) const;
   void LibererCommandes(bool libre); // the six buttons of a suspension
   void Alterner(Libelle& l);
@@ -204,6 +201,8 @@ class Jeu {
   bool quitte_ = false;
   bool attenteRetour_ = false; // from a win to the end of the best-scores offer
   bool dialogueOuvert_ = false; // the end-of-game dialog is open
+  // The light that TimCligno blinks: the one the last found word lit (player, index; 0 when none).
+  int16_t clignoJoueur_ = 0, clignoVoyant_ = 0;
   uint8_t fenetreAnnexe_ = 0;  // window covered by Pic2 and still open: 1 scores, 2 about
 };
 

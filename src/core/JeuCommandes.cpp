@@ -6,13 +6,10 @@
 namespace varlo {
 
 void Jeu::PlacerCouverture(Rect& r) const {
-  // Over the grid frame (at 5520, 1200), inside its border.
-  constexpr int kGauche = 5520, kHaut = 1200;
-  const int n = L();
-  const int cote = n == 6 ? 3885 : n == 7 ? 3855 : 3915;
-  const int marge = n == 6 ? 70 : 60;
-  const int reduction = n == 6 ? 170 : 120;
-  r = Rect{kGauche + marge, kHaut + marge, cote - reduction, cote - reduction};
+  // Over the grid frame of the word length, inside its border.
+  const CadreGrille& c = CadrePour(L());
+  r = Rect{c.gauche + c.retraitCache, c.haut + c.retraitCache, c.cote - c.reductionCache,
+           c.cote - c.reductionCache};
 }
 
 void Jeu::LibererCommandes(bool libre) {

@@ -120,6 +120,10 @@ void Jeu::AutrePartie() {
   AfficherScore(2, 0);
   HeureDebut = HeureDuJour();
   TpsJeuJ1 = TpsJeuJ2 = 0;
+  // A light still blinking from the last game must not come back on over the new one.
+  Arreter(Minuterie::TimCligno);
+  NbClignos = 0;
+  clignoJoueur_ = clignoVoyant_ = 0;
   for (int k = 1; k <= kVoyants; ++k) {
     Voyants(1, k, false);
     Voyants(2, k, false);

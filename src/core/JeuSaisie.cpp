@@ -112,6 +112,7 @@ void Jeu::Verification() {
       const int j = JoueurActif == 2 ? 2 : 1;
       if (Points[j] < R.MaxPoint) ++Points[j];
       AfficherPoints(j);
+      FinirClignotement(); // a light still blinking from an earlier point stays lit
       Voyants(j, Points[j], true);
       joueurMarque = static_cast<int16_t>(j);
       if (Points[j] >= R.MaxPoint) Fini(j == 1 ? plateau.lblNom1.texte : plateau.lblNom2.texte);
@@ -123,6 +124,8 @@ void Jeu::Verification() {
       } else {
         Message(MotATrouver + ":" + sl + DefMot + sl + sl + "Bravo " + NomJoueur(JoueurActif == 1 ? 1 : 2) +
                 "!" + sl + sl + "Attention, nouveau mot.");
+        clignoJoueur_ = joueurMarque;
+        clignoVoyant_ = Points[static_cast<size_t>(joueurMarque)];
         Armer(Minuterie::TimCligno, kMsTimCligno);
       }
       PretSaisie = VRAI;
@@ -171,17 +174,25 @@ void Jeu::CoulBruit(int16_t Rang) {
 }
 
 void Jeu::TickCligno() {
+  // The light lit by the found word blinks, whoever has the turn now and whatever was scored since:
+  // it goes off and on over five ticks and stays on at the sixth.
   ++NbClignos;
-  const int j = JoueurActif == 2 ? 2 : 1;
-  const int k = Points[j];
   if (NbClignos > 5) {
-    NbClignos = 0;
-    Voyants(j, k, true);
-    Arreter(Minuterie::TimCligno);
-  } else if (k >= 1 && k <= kVoyants) {
+    FinirClignotement();
+    return;
+  }
+  const int j = clignoJoueur_, k = clignoVoyant_;
+  if ((j == 1 || j == 2) && k >= 1 && k <= kVoyants) {
     auto& v = (j == 1 ? plateau.rampe1 : plateau.rampe2)[static_cast<size_t>(k)];
     v.allume = !v.allume;
   }
+}
+
+void Jeu::FinirClignotement() {
+  if (!Actif(Minuterie::TimCligno)) return;
+  NbClignos = 0;
+  Voyants(clignoJoueur_, clignoVoyant_, true);
+  Arreter(Minuterie::TimCligno);
 }
 
 } // namespace varlo

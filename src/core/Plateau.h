@@ -16,6 +16,30 @@ inline constexpr int kNbLetMin = 6;
 inline constexpr int kNbLetMax = 8;
 inline constexpr int kVoyants = 10; // lights per ramp
 
+// The layout the engine and the view share, in twips. The window's sizes and the logo's one-player
+// place are those of the invisible markers LblLimiteW1, LblLimiteW2, LblLimiteH and LblLimiteLogo.
+inline constexpr int kLargeurDeuxJoueurs = 13500;
+inline constexpr int kLargeurUnJoueur = 10440;
+inline constexpr int kHauteurFenetre = 7920;
+inline constexpr int kLogoGauche = 4230, kLogoHaut = 300;
+inline constexpr int kLogoUnJoueurGauche = 2610, kLogoUnJoueurHaut = 180;
+
+// The square grid frame of a word length, in the window: every set stands at the place of the
+// 8-letter one. The pause and return covers stand `retraitCache` inside its left and top edges and are
+// `reductionCache` narrower and lower than it, so its border stays visible.
+struct CadreGrille {
+  int nbLet, gauche, haut, cote, retraitCache, reductionCache;
+};
+inline constexpr std::array<CadreGrille, 3> kCadresGrille{{
+    {6, 5520, 1200, 3885, 70, 170},
+    {7, 5520, 1200, 3855, 60, 120},
+    {8, 5520, 1200, 3915, 60, 120},
+}};
+// The frame of a word length (6, 7 or 8; anything else gets the 8-letter one).
+inline constexpr const CadreGrille& CadrePour(int nbLet) {
+  return nbLet == 6 ? kCadresGrille[0] : nbLet == 7 ? kCadresGrille[1] : kCadresGrille[2];
+}
+
 // A label: its caption, text colour, back colour and visibility.
 struct Libelle {
   std::string texte;
@@ -115,8 +139,8 @@ struct Plateau {
   uint32_t CmdFinPauseFond = 0x00C0C0C0u;  // hourglass back colour (blinks during a suspension)
 
   // The window: size in twips, logo place, layout, visibility and enabled state.
-  int largeur = 13500, hauteur = 7920;
-  int Img1Gauche = 4230, Img1Haut = 300;
+  int largeur = kLargeurDeuxJoueurs, hauteur = kHauteurFenetre;
+  int Img1Gauche = kLogoGauche, Img1Haut = kLogoHaut;
   bool unJoueur = false;       // one-player layout (right panel outside the narrower window)
   bool fenetreVisible = false; // shown at the end of the opening
   bool fenetreActive = true;   // false while the end-of-game dialog is open

@@ -12,9 +12,4 @@ Zone CelluleReponse(const Grille& g, int k) {
   return {g.origine + g.pas * (k - 1), g.origineRepY, g.cellule, g.cellule};
 }
 
-Zone Cache(const Grille& g) {
-  return {g.cadre.x + g.retraitCache, g.cadre.y + g.retraitCache, g.cadre.l - g.reductionCache,
-          g.cadre.h - g.reductionCache};
-}
-
 } // namespace varlo::dispo

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Plateau.h"
+
 namespace varlo::dispo {
 
 inline constexpr int kTwipsParPixel = 15;
@@ -17,10 +19,8 @@ struct Zone {
   QRect Pixels() const { return QRect(Px(x), Px(y), Px(l), Px(h)); }
 };
 
-// Window sizes (the invisible markers LblLimiteW1, LblLimiteW2, LblLimiteH).
-inline constexpr int kLargeurUnJoueur = 10440;
-inline constexpr int kLargeurDeuxJoueurs = 13500;
-inline constexpr int kHauteur = 7920;
+// The window's sizes, the logo's places and the grid frames are the engine's (core/Plateau.h).
+inline constexpr Zone Cadre(const CadreGrille& c) { return {c.gauche, c.haut, c.cote, c.cote}; }
 
 // One set of grid and answer row per word length; every set stands at the place of the 8-letter one.
 struct Grille {
@@ -32,14 +32,12 @@ struct Grille {
   int origine;      // first cell's offset in its frame, across and down
   int origineRepY;  // answer cells' top in their frame
   double police;    // "Courier New" bold, points
-  int retraitCache; // the covers Pic1/Pic2 stand this far inside the frame's left and top
-  int reductionCache; // and are this much narrower and lower than the frame
 };
 
 inline constexpr std::array<Grille, 3> kGrilles{{
-    {6, {5520, 1200, 3885, 3885}, {5520, 5220, 3885, 675}, 555, 630, 90, 60, 27.75, 70, 170},
-    {7, {5520, 1200, 3855, 3855}, {5520, 5220, 3855, 615}, 495, 540, 60, 60, 26.25, 60, 120},
-    {8, {5520, 1200, 3915, 3915}, {5520, 5220, 3925, 565}, 435, 480, 60, 60, 24.0, 60, 120},
+    {6, Cadre(kCadresGrille[0]), {5520, 5220, 3885, 675}, 555, 630, 90, 60, 27.75},
+    {7, Cadre(kCadresGrille[1]), {5520, 5220, 3855, 615}, 495, 540, 60, 60, 26.25},
+    {8, Cadre(kCadresGrille[2]), {5520, 5220, 3925, 565}, 435, 480, 60, 60, 24.0},
 }};
 
 // The set of a word length (6, 7 or 8; anything else gets the 8-letter set).
@@ -51,8 +49,6 @@ inline constexpr const Grille& GrillePour(int nbLet) {
 Zone CelluleGrille(const Grille& g, int n);
 // Answer cell k (1..nbLet) in its frame.
 Zone CelluleReponse(const Grille& g, int k);
-// The pause and return covers over the grid frame, in window coordinates.
-Zone Cache(const Grille& g);
 
 // Ramps of point lights.
 inline constexpr std::array<Zone, 2> kRampes{{{4980, 1140, 375, 3975}, {9540, 1140, 375, 3975}}};
@@ -102,11 +98,11 @@ inline constexpr std::array<int, 2> kSoulignesJeuY{5040, 5700};
 inline constexpr std::array<int, 2> kSoulignesJeuX{1860, 3480};
 
 // Logo: two-player place, and its one-player place (LblLimiteLogo).
-inline constexpr Zone kLogo{4230, 300, 6450, 600};
-inline constexpr Zone kLogoUnJoueur{2610, 180, 6450, 600};
+inline constexpr Zone kLogo{kLogoGauche, kLogoHaut, 6450, 600};
+inline constexpr Zone kLogoUnJoueur{kLogoUnJoueurGauche, kLogoUnJoueurHaut, 6450, 600};
 
 // Command column: the frame sits at the left edge, top -180; button tops are in the frame.
-inline constexpr Zone kMenu{0, -180, 1575, kHauteur + 180};
+inline constexpr Zone kMenu{0, -180, 1575, kHauteurFenetre + 180};
 inline constexpr int kMenuBoutonX = 120;
 inline constexpr int kMenuBoutonLargeur = 1335;
 inline constexpr std::array<int, 8> kMenuBoutonY{180, 1140, 2100, 3060, 4020, 4980, 5940, 6900};

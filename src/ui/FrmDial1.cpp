@@ -6,8 +6,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
+#include <QTimer>
 
+#include "ui/Bureau.h"
 #include "ui/Disposition.h"
 #include "ui/HoteQt.h"
 #include "ui/Images.h"
@@ -44,8 +45,10 @@ QLabel* Etiquette(QWidget* parent, const QString& texte, const Zone& z, const QF
 } // namespace
 
 FrmDial1::FrmDial1(const std::string& nomJoueur, QWidget* jeu)
-    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), jeu_(jeu) {
+    : QDialog(jeu, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), jeu_(jeu) {
   setAttribute(Qt::WA_DeleteOnClose);
+  // Blocks the game window (its parent) and no other: an error window opened meanwhile stays usable.
+  setWindowModality(Qt::WindowModal);
   setObjectName(QStringLiteral("FrmDial1"));
   setWindowTitle(QStringLiteral("      Micro Varlo"));
   setFixedSize(Px(kLargeur), Px(kHauteur));
@@ -116,10 +119,9 @@ void FrmDial1::Ouvrir() {
     const QRect e = ecran->availableGeometry();
     move(e.x() + (e.width() - width()) / 2, e.y() + (e.height() - height()) / 2);
   }
-  // Kept above the game window by the window manager, as a dialog of it.
-  winId();
-  if (jeu_ != nullptr && jeu_->windowHandle() != nullptr && windowHandle() != nullptr)
-    windowHandle()->setTransientParent(jeu_->windowHandle());
+  // A dialog of the game window (its parent): kept above it by the window manager, with a title bar
+  // and no button on it.
+  bureau::DemanderDecorations(this, bureau::Decorations::TitreSeul);
   show();
   raise();
   activateWindow();
@@ -140,6 +142,21 @@ void FrmDial1::keyPressEvent(QKeyEvent* e) {
   QDialog::keyPressEvent(e);
 }
 
+void FrmDial1::changeEvent(QEvent* e) {
+  QDialog::changeEvent(e);
+  // The dialog has no minimise button; a window manager that minimises it anyway (and the game window
+  // with it) would leave nothing on screen to answer: both come back at once.
+  if (e->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) && !termine_) {
+    QTimer::singleShot(0, this, [this] {
+      if (jeu_ != nullptr && jeu_->isMinimized()) jeu_->showNormal();
+      setWindowState(windowState() & ~Qt::WindowMinimized);
+      show();
+      raise();
+      activateWindow();
+    });
+  }
+}
+
 void FrmDial1::paintEvent(QPaintEvent* e) {
   QDialog::paintEvent(e);
   QPainter g(this);
@@ -152,7 +169,6 @@ void FrmDial1::paintEvent(QPaintEvent* e) {
 void FrmDial1::Terminer() {
   if (termine_) return;
   termine_ = true;
-  if (jeu_ != nullptr) jeu_->setEnabled(true);
   if (surFermeture) surFermeture(rejouer_);
 }
 

@@ -1,6 +1,8 @@
 // The end-of-game dialog: congratulates the winner by name and asks whether to play another game.
-// It is not modal; the game window disables itself while it is open. Its only result is Rejouer,
-// true from the opening (a dialog closed by other means than its buttons counts as "OUI").
+// Showing it does not wait. While it is open it is the only window of the game that takes input: the
+// game window is blocked (modal to it alone), not disabled, so the board keeps its looks. It cannot be
+// minimised away. Its only result is Rejouer, true from the opening (a dialog closed by other means than
+// its buttons counts as "OUI").
 #pragma once
 
 #include <QDialog>
@@ -16,7 +18,7 @@ namespace varlo {
 class FrmDial1 : public QDialog {
   Q_OBJECT
  public:
-  // nomJoueur: the winner's name, Windows-1252 bytes. jeu: the game window, enabled again on closing.
+  // nomJoueur: the winner's name, Windows-1252 bytes. jeu: the game window it blocks while open.
   FrmDial1(const std::string& nomJoueur, QWidget* jeu);
 
   // Called once when the dialog closes, whatever closed it, with the answer.
@@ -32,6 +34,7 @@ class FrmDial1 : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void paintEvent(QPaintEvent* e) override;
 
  private:

@@ -1,14 +1,17 @@
 #include "ui/FrmJouer.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 
 #include "platform/Liens.h"
 #include "platform/qt/Son.h"
+#include "ui/Bureau.h"
 #include "ui/Disposition.h"
 #include "ui/FrmDial1.h"
 #include "ui/HoteQt.h"
@@ -34,6 +37,9 @@ std::function<void()>& FinProgramme() {
   static std::function<void()> f;
   return f;
 }
+
+// How long after showing the window its frame is checked against the one the window manager told.
+constexpr int kMsVerificationCadre = 500;
 
 // Keyboard shortcuts of the command column (letters typed alone go to the board).
 struct Raccourci {
@@ -136,16 +142,33 @@ void FrmJouer::Redessiner() {
   if (p.revision == revisionDessinee_) return;
   revisionDessinee_ = p.revision;
   vue_->Dessiner(p);
-  if (size() != vue_->size()) setFixedSize(vue_->size());
-  if (isEnabled() != p.fenetreActive && dial_ == nullptr) setEnabled(p.fenetreActive);
+  if (size() != TailleInterieure()) setFixedSize(TailleInterieure());
   if (p.fenetreVisible && !isVisible()) {
-    // Centred across, a quarter of the free height from the top.
     if (!place_) {
+      // The layout's window size is the window's outer size, frame and title bar included: the inside
+      // is that size less the frame the window manager draws (none known: the inside has the full
+      // size). Centred across, a quarter of the free height from the top.
+      bureau::DemanderDecorations(this, bureau::Decorations::FenetreFixe);
+      cadre_ = bureau::Cadre(this).value_or(QMargins());
+      setFixedSize(TailleInterieure());
       if (QScreen* e = screen()) {
         const QRect g = e->geometry();
-        move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 4);
+        const QSize dehors = vue_->size();
+        // The inside's place (the frame's place plus the frame), so the window manager needs no guess.
+        setGeometry(QRect(QPoint(g.x() + (g.width() - dehors.width()) / 2 + cadre_.left(),
+                                 g.y() + (g.height() - dehors.height()) / 4 + cadre_.top()),
+                          TailleInterieure()));
       }
       place_ = true;
+      // A window manager that did not tell its frame beforehand has drawn it by now.
+      QTimer::singleShot(kMsVerificationCadre, this, [this] {
+        const QMargins m(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+        if (m == cadre_ || m.isNull()) return;
+        cadre_ = m;
+        setFixedSize(TailleInterieure());
+      });
     }
     show();
     raise();
@@ -174,11 +197,11 @@ int16_t FrmJouer::CodeTouche(const QKeyEvent& k) {
 bool FrmJouer::eventFilter(QObject* o, QEvent* e) {
   if (e->type() != QEvent::KeyPress) return QWidget::eventFilter(o, e);
   auto* w = qobject_cast<QWidget*>(o);
-  if (w == nullptr || w->window() != this || !isEnabled()) return QWidget::eventFilter(o, e);
+  if (w == nullptr || w->window() != this) return QWidget::eventFilter(o, e);
   auto* k = static_cast<QKeyEvent*>(e);
   if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
   // A command button reached with Tab keeps Space and Return to press it.
-  if (qobject_cast<QPushButton*>(w) != nullptr && w != cmdFoc_ &&
+  if (qobject_cast<QAbstractButton*>(w) != nullptr && w != cmdFoc_ &&
       (k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
     return false;
   int16_t code = CodeTouche(*k);
@@ -273,12 +296,17 @@ void FrmJouer::OuvrirFinDePartie(const std::string& nom) {
   auto* d = new FrmDial1(nom, this);
   dial_ = d;
   d->surFermeture = [this](bool rejouer) {
-    setEnabled(true);
     jeu_->FermetureFinDePartie(rejouer);
     Redessiner();
   };
-  setEnabled(false);
   d->Ouvrir();
+}
+
+void FrmJouer::changeEvent(QEvent* e) {
+  QWidget::changeEvent(e);
+  // Whenever the window takes input again (after a message box, the end-of-game dialog, the best-scores
+  // or about window), the keys go to the board, never to a command button the focus fell back on.
+  if (e->type() == QEvent::ActivationChange && isActiveWindow()) cmdFoc_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void FrmJouer::closeEvent(QCloseEvent* e) {

@@ -4,6 +4,7 @@
 // No game rule lives here.
 #pragma once
 
+#include <QMargins>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -64,12 +65,15 @@ class FrmJouer : public QWidget {
  protected:
   bool eventFilter(QObject* o, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
 
  private:
   void Changement();
   void OuvrirFinDePartie(const std::string& nom);
   void Surveiller(QWidget* w, std::function<void()> fermeture);
   static int16_t CodeTouche(const QKeyEvent& k);
+  // The inside of the window: the layout's size less the window manager's frame.
+  QSize TailleInterieure() const { return vue_->size().shrunkBy(cadre_); }
 
   Programme& prog_;
   Erreurs& err_;
@@ -84,6 +88,7 @@ class FrmJouer : public QWidget {
   uint64_t revisionDessinee_ = ~0ull;
   bool dessinPrevu_ = false;
   bool place_ = false;
+  QMargins cadre_; // the frame the window manager draws around the window (none known: zero)
   bool fermetureAutorisee_ = false;
 };
 

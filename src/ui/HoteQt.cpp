@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "platform/qt/Son.h"
+#include "ui/Bureau.h"
 #include "base/Cp1252.h"
 
 namespace varlo {
@@ -61,6 +62,8 @@ int16_t HoteQt::Afficher(const Message& m) {
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
   }
+  // An empty title stays empty (the random draw of the first player has one).
+  if (m.titre.empty()) bureau::TitreVide(&box);
   box.exec();
   const QAbstractButton* choisi = box.clickedButton();
   if (m.boutons == Boutons::OuiNon) return choisi == oui ? BOUTON_OUI : BOUTON_NON;

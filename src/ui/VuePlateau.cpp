@@ -1,5 +1,6 @@
 #include "ui/VuePlateau.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFrame>
 #include <QFontDatabase>
@@ -61,6 +62,41 @@ void Fond(QWidget* w, QColor c) {
   w->setAutoFillBackground(true);
 }
 
+// A graphical button as the hourglass is: its face one flat colour (the palette's Button colour, which
+// the pause blinks), a thin raised edge, sunken while pressed, and its picture in the middle. A styled
+// push button would paint a gradient over the colour.
+class BoutonPlat : public QAbstractButton {
+ public:
+  using QAbstractButton::QAbstractButton;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter g(this);
+    const QRect r = rect();
+    g.fillRect(r, palette().color(QPalette::Button));
+    const bool enfonce = isDown();
+    const QColor clair(255, 255, 255), ombre(128, 128, 128), noir(0, 0, 0);
+    auto bord = [&g, &r](const QColor& hautGauche, const QColor& basDroite, int retrait) {
+      const QRect b = r.adjusted(retrait, retrait, -retrait, -retrait);
+      g.setPen(hautGauche);
+      g.drawLine(b.topLeft(), b.topRight());
+      g.drawLine(b.topLeft(), b.bottomLeft());
+      g.setPen(basDroite);
+      g.drawLine(b.bottomLeft(), b.bottomRight());
+      g.drawLine(b.topRight(), b.bottomRight());
+    };
+    bord(enfonce ? noir : clair, enfonce ? clair : noir, 0);
+    bord(enfonce ? ombre : palette().color(QPalette::Button), enfonce ? palette().color(QPalette::Button) : ombre, 1);
+    const QSize t = iconSize();
+    const QPoint coin((width() - t.width()) / 2 + (enfonce ? 1 : 0), (height() - t.height()) / 2 + (enfonce ? 1 : 0));
+    icon().paint(&g, QRect(coin, t));
+    if (hasFocus()) {
+      g.setPen(QPen(noir, 1, Qt::DotLine));
+      g.drawRect(r.adjusted(4, 4, -5, -5));
+    }
+  }
+};
+
 } // namespace
 
 QPixmap VuePlateau::ImageVoyantPixmap(ImageVoyant i) {
@@ -90,7 +126,7 @@ void VuePlateau::InstallerPolices() {
 
 VuePlateau::VuePlateau(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Plateau"));
-  setFixedSize(Px(dispo::kLargeurDeuxJoueurs), Px(dispo::kHauteur));
+  setFixedSize(Px(kLargeurDeuxJoueurs), Px(kHauteurFenetre));
   Construire();
 }
 
@@ -240,12 +276,11 @@ void VuePlateau::ConstruireCouvertures() {
   lblSab_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   lblSab_->setFont(f);
   lblSab_->setWordWrap(true);
-  sablier_ = new QPushButton(pic1_);
+  sablier_ = new BoutonPlat(pic1_);
   sablier_->setObjectName(QStringLiteral("CmdFinPause"));
   sablier_->setAccessibleName(QStringLiteral("Reprendre la partie"));
   sablier_->setToolTip(QStringLiteral("Reprendre la partie"));
   sablier_->setFocusPolicy(Qt::TabFocus);
-  sablier_->setAutoDefault(false);
   const QRect zs = Zone{0, dispo::kSablierY, dispo::kSablierL, dispo::kSablierH}.Pixels();
   sablier_->resize(zs.size());
   sablier_->setIcon(QIcon(images::Sablier(QSize(zs.width() - 14, zs.height() - 14))));

@@ -9,6 +9,7 @@
 
 #include "core/Plateau.h"
 
+class QAbstractButton;
 class QLabel;
 class QPushButton;
 class QFrame;
@@ -30,7 +31,7 @@ class VuePlateau : public QWidget {
   QLabel* CelluleGrille(int nbLet, int n) const;
   QLabel* CelluleReponse(int nbLet, int k) const;
   QPushButton* Bouton(Commande c) const { return boutons_[static_cast<size_t>(c)]; }
-  QPushButton* BoutonSablier() const { return sablier_; }
+  QAbstractButton* BoutonSablier() const { return sablier_; }
   QWidget* Couverture() const { return pic2_; }
   QWidget* Pause() const { return pic1_; }
   QLabel* Voyant(int joueur, int k) const; // the lit light on top; its unlit one below it
@@ -69,7 +70,9 @@ class VuePlateau : public QWidget {
   void ConstruirePanneaux();
   void ConstruireMenu();
   void ConstruireCouvertures();
-  static void Appliquer(QLabel* l, const Libelle& m, bool avecFond);
+  // A value (name, clock, figure) shrinks to fit its box; a caption keeps its font.
+  enum class Genre { Valeur, Legende };
+  static void Appliquer(QLabel* l, const Libelle& m, Genre genre);
   static QPixmap ImageVoyantPixmap(ImageVoyant i);
 
   std::array<Jeu3, 3> grilles_;
@@ -85,7 +88,7 @@ class VuePlateau : public QWidget {
   std::array<QPushButton*, static_cast<size_t>(Commande::Nombre)> boutons_{};
   QWidget* pic1_ = nullptr;
   QLabel* lblSab_ = nullptr;
-  QPushButton* sablier_ = nullptr;
+  QAbstractButton* sablier_ = nullptr; // a graphical button painted flat in its back colour
   QWidget* pic2_ = nullptr;
   QLabel* lblInf_ = nullptr;
 

@@ -46,8 +46,8 @@ void FondSeul(QWidget* w, const QColor& c) {
   w->setAutoFillBackground(true);
 }
 
-// A figure wider than its box (a score of 100000) is drawn smaller rather than cut; the font given by
-// the label's design comes back as soon as the text fits again.
+// A value wider than its box (a score of 100000, a long name) is drawn smaller rather than cut; the
+// font given by the label's design comes back as soon as the text fits again.
 void Ajuster(QLabel* l) {
   QVariant v = l->property("policeDessin");
   if (!v.isValid()) {
@@ -60,14 +60,35 @@ void Ajuster(QLabel* l) {
   if (l->font() != f) l->setFont(f);
 }
 
+// A caption keeps its font, as every caption of the board has the same. Its blank padding on the side
+// it is aligned to ("Temps de jeu  ") may be wider than the box allows with the fonts at hand: the
+// blanks that do not fit are left out, so the words stay whole, in their font and in place.
+bool TexteLegende(QLabel* l, const std::string& cp1252) {
+  const QString voulu = HoteQt::Texte(cp1252);
+  if (l->property("texteLegende").toString() == voulu && !l->text().isNull()) return false;
+  l->setProperty("texteLegende", voulu);
+  QString t = voulu;
+  const bool aDroite = l->alignment() & Qt::AlignRight;
+  const QFontMetrics fm(l->font());
+  while (fm.horizontalAdvance(t) > l->width() && (aDroite ? t.endsWith(QLatin1Char(' ')) : t.startsWith(QLatin1Char(' '))))
+    t = aDroite ? t.chopped(1) : t.mid(1);
+  l->setText(t);
+  return true;
+}
+
 QRect Pixels(const Rect& r) { return QRect(Px(r.gauche), Px(r.haut), Px(r.largeur), Px(r.hauteur)); }
 
 } // namespace
 
-void VuePlateau::Appliquer(QLabel* l, const Libelle& m, bool avecFond) {
-  if (Texte(l, m.texte)) Ajuster(l);
+void VuePlateau::Appliquer(QLabel* l, const Libelle& m, Genre genre) {
+  if (genre == Genre::Legende) {
+    TexteLegende(l, m.texte);
+  } else if (Texte(l, m.texte)) {
+    Ajuster(l);
+  }
   const QColor fond = Couleur(m.fond);
-  Couleurs(l, Couleur(m.encre), avecFond ? &fond : nullptr);
+  // Captions are painted on their own back colour; values lie on the board.
+  Couleurs(l, Couleur(m.encre), genre == Genre::Legende ? &fond : nullptr);
   Visible(l, m.visible);
 }
 
@@ -116,17 +137,17 @@ void VuePlateau::Dessiner(const Plateau& p) {
   const std::array<const std::array<Libelle, 3>*, 2> legendes{&p.LblJ1, &p.LblJ2};
   for (size_t n = 0; n < 2; ++n) {
     Panneau& w = panneaux_[n];
-    Appliquer(w.nom, *noms[n], false);
-    Appliquer(w.temps, *temps[n], false);
-    Appliquer(w.points, *points[n], false);
-    Appliquer(w.score, *scores[n], false);
-    Appliquer(w.tempsJeu, *tj[n], false);
-    for (size_t k = 0; k < 3; ++k) Appliquer(w.legendes[k], (*legendes[n])[k], true);
+    Appliquer(w.nom, *noms[n], Genre::Valeur);
+    Appliquer(w.temps, *temps[n], Genre::Valeur);
+    Appliquer(w.points, *points[n], Genre::Valeur);
+    Appliquer(w.score, *scores[n], Genre::Valeur);
+    Appliquer(w.tempsJeu, *tj[n], Genre::Valeur);
+    for (size_t k = 0; k < 3; ++k) Appliquer(w.legendes[k], (*legendes[n])[k], Genre::Legende);
   }
-  Appliquer(tempsJeuSeul_, p.LblTJ1seul, false);
-  for (size_t k = 0; k < 2; ++k) Appliquer(legendesJeu_[k], p.LblJs[k], true);
-  Appliquer(tempsRestant_, p.lblTempsRestJ1, false);
-  Appliquer(nombreMots_, p.LblNdeMots, false);
+  Appliquer(tempsJeuSeul_, p.LblTJ1seul, Genre::Valeur);
+  for (size_t k = 0; k < 2; ++k) Appliquer(legendesJeu_[k], p.LblJs[k], Genre::Legende);
+  Appliquer(tempsRestant_, p.lblTempsRestJ1, Genre::Valeur);
+  Appliquer(nombreMots_, p.LblNdeMots, Genre::Valeur);
   FondSeul(fra1_, Couleur(p.fondFra1));
 
   const Commandes& c = p.commandes;

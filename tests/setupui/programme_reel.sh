@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The real program in a real X server: start-up shows the setup window, a second copy is refused with its
-# message and ends, and Enter ("Jouer...") opens the game window, the options being written first.
-# Screenshots are kept in the artefacts folder.
+# The real program in a real X server with a window manager (tests/support/session-x.sh, whatever the
+# caller's environment): start-up shows the setup window, a second copy is refused with its message and
+# ends, and Enter ("Jouer...") opens the game window, the options being written first. Screenshots are kept
+# in the artefacts folder.
 #   programme_reel.sh <game folder> <artefacts folder>
 set -uo pipefail
 JEU="$1"
@@ -10,18 +11,21 @@ mkdir -p "$ART"
 for f in pgvarlo varlodef.ret varlodic.ret; do
   [ -f "$JEU/$f" ] || { echo "SKIP: $JEU/$f not built"; exit 77; }
 done
-command -v xvfb-run > /dev/null && command -v xdotool > /dev/null || { echo "SKIP: no xvfb-run/xdotool"; exit 77; }
-if [ -z "${VARLO_REEL_DANS_X:-}" ]; then
-  export VARLO_REEL_DANS_X=1
-  exec xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" "$@"
-fi
+source "$(dirname "$0")/../support/session-x.sh"
 
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR="$(mktemp -d /tmp/varlo-xdg.XXXXXX)"
-chmod 700 "$XDG_RUNTIME_DIR"
 TRAVAIL="$(mktemp -d /tmp/varlo-reel.XXXXXX)"
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; rm -rf "$TRAVAIL" "$XDG_RUNTIME_DIR"' EXIT
+finir() {
+  local p
+  for p in "${pids[@]}"; do
+    kill "$p" 2>/dev/null
+    wait "$p" 2>/dev/null
+  done
+  session_x_arreter
+  rm -rf "$TRAVAIL"
+}
+trap finir EXIT
+session_x_demarrer || exit 1
 cp "$JEU"/pgvarlo "$JEU"/varlodef.ret "$JEU"/varlodic.ret "$TRAVAIL"/
 cp "$JEU"/WSon0*.wav "$JEU"/aide.htm "$TRAVAIL"/ 2>/dev/null
 # Two players, 7 letters, player 1 starts (no drawing message).
@@ -29,15 +33,7 @@ printf 'NomJ1=Paul\r\nNomJ2=Zo\xe9\r\nMaxPoint=10\r\nNbLet=7\r\nTpsPartie=15\r\n
 
 echec=0
 echouer() { echo "FAIL: $*"; echec=1; }
-chercher() { # window name pattern, tenths of a second
-  local w="" i
-  for i in $(seq 1 "$2"); do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$w" ] && break
-    sleep 0.1
-  done
-  echo "$w"
-}
+chercher() { session_x_chercher "$1" $(( $2 / 10 )); } # window name pattern, tenths of a second
 
 (cd "$TRAVAIL" && exec ./pgvarlo > "$ART/premier.log" 2>&1) &
 premier=$!
@@ -58,7 +54,8 @@ if [ -z "$boite" ]; then
   echouer "the second copy showed no message"
 else
   import -window root "$ART/deuxieme-copie.png"
-  xdotool windowfocus --sync "$boite" && xdotool key Return
+  timeout 10 xdotool windowactivate --sync "$boite" 2>/dev/null
+  xdotool key Return
 fi
 for _ in $(seq 1 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$second" 2>/dev/null && echouer "the second copy did not end"
@@ -66,14 +63,15 @@ kill -0 "$premier" 2>/dev/null || echouer "the first copy ended"
 
 # "Jouer...": the game window opens (two players: 900 pixels wide) and the options are written.
 rm -f "$TRAVAIL/options.ret"
-xdotool windowfocus --sync "$intro" && xdotool key Return
+timeout 10 xdotool windowactivate --sync "$intro" 2>/dev/null
+xdotool key Return
 jeu=$(chercher '^     VARLO$' 100)
 if [ -z "$jeu" ]; then
   echouer "the game window never showed"
 else
-  eval "$(xdotool getwindowgeometry --shell "$jeu")"
-  [ "$WIDTH" = 900 ] || echouer "game window ${WIDTH} wide, expected 900"
   sleep 0.5
+  read -r _ _ largeur _ <<<"$(session_x_exterieur "$jeu")"
+  [ "$largeur" = 900 ] || echouer "game window ${largeur} wide with its frame, expected 900"
   import -window root "$ART/jeu.png"
 fi
 grep -q $'^NbLet=7\r$' "$TRAVAIL/options.ret" 2>/dev/null || echouer "options.ret not written when the game window opened"

@@ -5,6 +5,7 @@
 # every Qt variable that changes how a window looks (scale, style, platform theme) is cleared, so a test
 # behaves the same whatever its caller exported. session_x_arreter ends the servers and removes the folder:
 # call it from the script's EXIT trap. SESSION_X_PID and SESSION_X_WM_PID hold the processes.
+# Helpers for the tests follow: windows looked for by name, their frame, pixels counted in pictures.
 # shellcheck shell=bash
 
 SESSION_X_PID=""
@@ -77,4 +78,68 @@ session_x_demarrer() {
   session_x_serveur || return 1
   [ "${1:-}" = "--sans-gestionnaire" ] && return 0
   session_x_gestionnaire
+}
+
+# The first visible window whose name matches the pattern, looked for every 10 ms for at most the given
+# seconds (default 15; 0 looks once); prints nothing when none appears.
+session_x_chercher() { # pattern [seconds]
+  local w="" _
+  for _ in $(seq 0 $(( ${2:-15} * 100 ))); do
+    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$w" ] && break
+    [ "${2:-15}" = 0 ] && break
+    kill -0 "$SESSION_X_PID" 2>/dev/null || break
+    sleep 0.01
+  done
+  echo "$w"
+}
+
+# Waits until no visible window matches the pattern (at most the given seconds, default 5); fails otherwise.
+session_x_attendre_fermeture() { # pattern [seconds]
+  local _
+  for _ in $(seq 1 $(( ${2:-5} * 100 ))); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.01
+  done
+  return 1
+}
+
+# The frame the window manager drew around a window, "LEFT RIGHT TOP BOTTOM" (0 0 0 0 without one).
+session_x_bords() { # window
+  local e
+  e=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ',')
+  echo "${e:-0 0 0 0}"
+}
+
+# The outer place and size of a window, frame and title bar included: "X Y WIDTH HEIGHT".
+session_x_exterieur() { # window
+  local x y w h g d hh b
+  read -r g d hh b <<<"$(session_x_bords "$1")"
+  x=$(xwininfo -id "$1" | sed -n 's/ *Absolute upper-left X: *//p')
+  y=$(xwininfo -id "$1" | sed -n 's/ *Absolute upper-left Y: *//p')
+  w=$(xwininfo -id "$1" | sed -n 's/ *Width: *//p')
+  h=$(xwininfo -id "$1" | sed -n 's/ *Height: *//p')
+  echo "$(( x - g )) $(( y - hh )) $(( w + g + d )) $(( h + hh + b ))"
+}
+
+# Pixels of an exact colour in a picture, or in a region of it ("WxH+X+Y").
+session_x_compter() { # picture r g b [region]
+  local image="$1"
+  if [ -n "${5:-}" ]; then
+    /usr/bin/convert "$1" -crop "$5" +repage "$1.region.png" 2>/dev/null && image="$1.region.png"
+  fi
+  /usr/bin/convert "$image" -fill black +opaque "rgb($2,$3,$4)" -fill white -opaque "rgb($2,$3,$4)" \
+    -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+  [ "$image" != "$1" ] && rm -f "$image"
+  return 0
+}
+
+# Whether two regions ("WxH+X+Y") of two pictures hold exactly the same pixels.
+session_x_identiques() { # picture1 region1 picture2 region2
+  local a b n
+  a="$(mktemp --suffix=.png)" b="$(mktemp --suffix=.png)"
+  /usr/bin/convert "$1" -crop "$2" +repage "$a" && /usr/bin/convert "$3" -crop "$4" +repage "$b" &&
+    n=$(/usr/bin/compare -metric AE "$a" "$b" null: 2>&1)
+  rm -f "$a" "$b"
+  [ "${n:-x}" = 0 ]
 }

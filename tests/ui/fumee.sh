@@ -1,161 +1,281 @@
 #!/usr/bin/env bash
-# Smoke test of the real program in a real X window: for a 6-, 7- and 8-letter game, two players and
-# one, the window must map at its size, typed letters must reach the answer row, and the screenshot
-# must show the grid in its colour. Screenshots and figures (start-up time, peak memory, key to screen)
+# The real program in real X windows under a window manager (openbox), for 6-, 7- and 8-letter games with
+# one and two players. Checked: the game window's outer size and place, the decorations it asks for, typed
+# letters reaching the answer row, the marks of a judged row (pixels); in the 6-letter games also the three
+# colour schemes and the pause (pixels: grid colours, the cover, the hourglass's flat colours), the random
+# draw's empty title, and a won game: the end dialog's decorations, the board unchanged under it (pixels),
+# the game window's close box and minimising doing nothing to it, Space after it never abandoning the next
+# game. Screenshots of every state, xprop readings and figures (start-up time, peak memory, key to screen)
 # are kept in the artefacts folder.
-#   fumee.sh <game folder> <artefacts folder>
+#   fumee.sh <game folder> <artefacts folder> <varlo-data program>
 set -uo pipefail
 JEU="$1"
 ART="$2"
+DONNEES="$3"
+source "$(dirname "$0")/../support/session-x.sh"
 mkdir -p "$ART"
-
-# Our own X server on a display number drawn at random far from the usual ones (:0, :99...): other
-# tests on this machine start servers of their own, and a number chosen by a rule they share
-# (xvfb-run -a, Xvfb -displayfd) can collide with one of theirs or lose its socket to it. -noreset:
-# otherwise the server resets each time its last client (one game) ends, and refuses the next game's
-# connection while it does.
-XPID=""
-for _ in 1 2 3 4 5 6 7 8 9 10; do
-  n=$(( 300 + RANDOM % 600 ))
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null &
-  XPID=$!
-  for _ in $(seq 1 500); do
-    [ -S "/tmp/.X11-unix/X$n" ] && break
-    kill -0 "$XPID" 2>/dev/null || break
-    sleep 0.01
-  done
-  if [ -S "/tmp/.X11-unix/X$n" ] && kill -0 "$XPID" 2>/dev/null; then
-    export DISPLAY=":$n"
-    break
-  fi
-  kill "$XPID" 2>/dev/null
-  XPID=""
-done
-if [ -z "$XPID" ]; then
-  echo "FAIL: no X server could be started"; exit 1
-fi
-
-export XDG_RUNTIME_DIR
-XDG_RUNTIME_DIR="$(mktemp -d /tmp/varlo-xdg.XXXXXX)"
-chmod 700 "$XDG_RUNTIME_DIR"
+rm -f "$ART"/*.png "$ART"/*.txt "$ART"/*.log
 TRAVAIL="$(mktemp -d /tmp/varlo-fumee.XXXXXX)"
-trap 'kill "$XPID" 2>/dev/null; rm -rf "$TRAVAIL" "$XDG_RUNTIME_DIR"' EXIT
-CONVERT=/usr/bin/convert
+PID_JEU=""
+finir() {
+  if [ -n "$PID_JEU" ]; then
+    kill "$PID_JEU" 2>/dev/null
+    wait "$PID_JEU" 2>/dev/null
+  fi
+  session_x_arreter
+  rm -rf "$TRAVAIL"
+}
+trap finir EXIT
+session_x_demarrer || exit 1
 echots() { date +%s%N; }
 echec=0
+echouer() { echo "FAIL $*"; echec=1; }
 : > "$ART/mesures.txt"
 
+# The colours the player sees: the marks, and the grid colour of each scheme.
+BIEN_PLACE="236,0,0"
+MAL_PLACE="192,192,0"
+GRILLES=("0,0,192" "128,128,128" "128,0,0") # Turquoise, Gris, Paille
+
+# A word file whose words to find are known: MAISON, FROMAGE and CHAPEAUX in every section.
+for s in "MAISON Lieu d'habitation" "MAISON Lieu d'habitation" "FROMAGE Aliment" "FROMAGE Aliment" \
+         "CHAPEAUX Coiffures" "CHAPEAUX Coiffures"; do
+  for _ in $(seq 840); do printf '%s\t%s\n' "${s%% *}" "${s#* }"; done
+done > "$TRAVAIL/mots.txt"
+"$DONNEES" words --plain "$TRAVAIL/mots.txt" --out "$TRAVAIL/varlodef.ret" > /dev/null || { echo "FAIL: varlo-data"; exit 1; }
+
 # options.ret for a known setup: lines in their fixed order, Windows-1252, CR LF.
-options() { # nbLet jeuA2
-  printf 'NomJ1=Aurel\r\nNomJ2=Ninette\r\nMaxPoint=6\r\nNbLet=%s\r\nTpsPartie=15\r\nTps=120\r\nCorriger=1\r\nVerifier=0\r\nJeu\xe02=%s\r\nSon=0\r\nArdu=1\r\nCouleur=1\r\nQuiDem=1\r\n' "$1" "$2"
+options() { # nbLet jeuA2 quiDem
+  printf 'NomJ1=Aurel\r\nNomJ2=Ninette\r\nMaxPoint=4\r\nNbLet=%s\r\nTpsPartie=15\r\nTps=120\r\nCorriger=1\r\nVerifier=0\r\nJeu\xe02=%s\r\nSon=0\r\nArdu=1\r\nCouleur=1\r\nQuiDem=%s\r\n' "$1" "$2" "$3"
 }
 
-# The first visible window whose title matches, polled every 10 ms for at most 15 s.
-chercher() {
-  local w=""
-  for _ in $(seq 1 1500); do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$w" ] && break
-    kill -0 "$XPID" 2>/dev/null || break
-    sleep 0.01
+# The pause cover of the 6-letter grid in the window's inside ("WxH+X+Y") and its hourglass's middle.
+COUVERTURE6="248x248+373+85"
+SABLIER6="497 237"
+photo() { timeout 10 import -window "$1" "$ART/$2.png"; } # window (or root), name
+
+# The colour of every grid cell, "r,g,b" a line, row by row, read at a cell's corner (away from its letter).
+# Cells in the window's inside: frame at (368, 80); first cell, pitch and side by word length.
+cellules() { # picture nbLet
+  local n="$2" o p r c x y f=""
+  case "$n" in 6) o=6 p=42;; 7) o=4 p=36;; *) o=4 p=32;; esac
+  for r in $(seq 0 $(( n - 1 ))); do
+    for c in $(seq 0 $(( n - 1 ))); do
+      x=$(( 368 + o + p * c + 3 )) y=$(( 80 + o + p * r + 3 ))
+      f+="%[fx:round(255*p{$x,$y}.r)],%[fx:round(255*p{$x,$y}.g)],%[fx:round(255*p{$x,$y}.b)]\n"
+    done
   done
-  echo "$w"
+  /usr/bin/convert "$1" -format "$f" info: 2>/dev/null
+}
+# How many cells of a picture, or of its first row only ("ligne"), have a colour.
+combien() { # picture nbLet "r,g,b" [ligne]
+  local lignes
+  lignes=$(cellules "$1" "$2")
+  [ "${4:-}" = ligne ] && lignes=$(head -n "$2" <<<"$lignes")
+  grep -c -x "$3" <<<"$lignes"
 }
 
-# Pixels of an exact colour in a picture.
-compter() { # picture r g b
-  "$CONVERT" "$1" -fill black +opaque "rgb($2,$3,$4)" -fill white -opaque "rgb($2,$3,$4)" \
-    -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+# The windows of the game program that are shown, one a line.
+fenetres() { xdotool search --onlyvisible --pid "$PID_JEU" 2>/dev/null; }
+
+decorations() { # window name
+  xprop -id "$1" _MOTIF_WM_HINTS _NET_WM_ALLOWED_ACTIONS _NET_FRAME_EXTENTS _NET_WM_STATE _NET_WM_WINDOW_TYPE \
+    WM_TRANSIENT_FOR > "$ART/xprop-$2.txt" 2>&1
 }
 
-partie() { # nbLet jeuA2 expected-width word
-  if ! kill -0 "$XPID" 2>/dev/null; then
-    echo "FAIL: the X server is gone"; echec=1; return
-  fi
-  local n="$1" j="$2" largeur="$3" mot="$4" nom="jeu-$1-lettres-$([ "$2" = 1 ] && echo deux || echo un)-joueur"
+partie() { # nbLet jeuA2 word proposal well-placed misplaced [complete]
+  local n="$1" j="$2" mot="$3" essai="$4" rouges="$5" jaunes="$6" complete="${7:-}"
+  local nom="jeu-$n-lettres-$([ "$j" = 1 ] && echo deux || echo un)-joueur"
+  local largeur=$([ "$j" = 1 ] && echo 900 || echo 696)
+  local quidem=$([ "$complete" = oui ] && [ "$j" = 1 ] && echo 3 || echo 1)
   local dossier="$TRAVAIL/$nom"
   mkdir -p "$dossier"
-  cp "$JEU"/varlodef.ret "$JEU"/varlodic.ret "$JEU"/WSon0*.wav "$JEU"/aide.htm "$JEU"/pgvarlo "$dossier"/
-  options "$n" "$j" > "$dossier/options.ret"
+  cp "$JEU"/varlodic.ret "$JEU"/WSon0*.wav "$JEU"/aide.htm "$JEU"/pgvarlo "$TRAVAIL/varlodef.ret" "$dossier"/
+  options "$n" "$j" "$quidem" > "$dossier/options.ret"
 
-  local t0 t1 t2 t3 wid intro pid
+  local t0 t1 t2 t3 wid intro
   t0=$(echots)
   (cd "$dossier" && exec ./pgvarlo > "$ART/$nom.log" 2>&1) &
-  pid=$!
-  # The setup window first; "Jouer..." (Enter) opens the game window. Windows are looked for every
-  # 10 ms (the --sync option of xdotool only looks twice a second).
-  intro=$(chercher '^  Micro VARLO$')
+  PID_JEU=$!
+  intro=$(session_x_chercher '^  Micro VARLO$')
   t1=$(echots)
   if [ -z "$intro" ]; then
-    echo "FAIL $nom: the setup window never mapped"; echec=1; kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; return
+    echouer "$nom: the setup window never mapped"; kill "$PID_JEU"; wait "$PID_JEU" 2>/dev/null; PID_JEU=""; return
   fi
-  timeout 10 xdotool windowfocus --sync "$intro" 2>/dev/null
+  timeout 10 xdotool windowactivate --sync "$intro" 2>/dev/null
   t2=$(echots)
   timeout 10 xdotool key --window "$intro" Return
-  wid=$(chercher '^     VARLO$')
+  if [ "$quidem" = 3 ]; then
+    # The random draw of the first player: a message box with an empty title bar.
+    local boite=""
+    for _ in $(seq 500); do
+      boite=$(fenetres | while read -r w; do
+        [ "$w" != "$intro" ] && xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q DIALOG && echo "$w"
+      done | head -1)
+      [ -n "$boite" ] && break
+      sleep 0.01
+    done
+    if [ -z "$boite" ]; then
+      echouer "$nom: no random-draw message"
+    else
+      sleep 0.3
+      photo root "$nom-tirage"
+      xprop -id "$boite" WM_NAME _NET_WM_NAME > "$ART/xprop-$nom-tirage.txt"
+      grep -q -E '^WM_NAME\(STRING\) = ("")? *$' "$ART/xprop-$nom-tirage.txt" &&
+        grep -q -E '^_NET_WM_NAME\(UTF8_STRING\) = ("")? *$' "$ART/xprop-$nom-tirage.txt" ||
+        echouer "$nom: the random-draw message has a title: $(tr '\n' ' ' < "$ART/xprop-$nom-tirage.txt")"
+      timeout 10 xdotool windowactivate --sync "$boite" 2>/dev/null
+      xdotool key Return
+    fi
+  fi
+  wid=$(session_x_chercher '^     VARLO$')
   t3=$(echots)
   if [ -z "$wid" ]; then
-    echo "FAIL $nom: the game window never mapped"; echec=1; kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; return
+    echouer "$nom: the game window never mapped"; kill "$PID_JEU"; wait "$PID_JEU" 2>/dev/null; PID_JEU=""; return
   fi
   echo "$nom: start to setup window shown $(( (t1 - t0) / 1000000 )) ms" >> "$ART/mesures.txt"
   echo "$nom: Enter in the setup window to game window shown $(( (t3 - t2) / 1000000 )) ms" >> "$ART/mesures.txt"
-  eval "$(timeout 10 xdotool getwindowgeometry --shell "$wid")"
-  if [ "$WIDTH" != "$largeur" ] || [ "$HEIGHT" != 528 ]; then
-    echo "FAIL $nom: window ${WIDTH}x${HEIGHT}, expected ${largeur}x528"; echec=1
-  fi
-  # Centred across, a quarter of the free height from the top (no window manager: no frame).
-  if [ "$X" != $(( (1280 - largeur) / 2 )) ] || [ "$Y" != $(( (1024 - 528) / 4 )) ]; then
-    echo "FAIL $nom: window at $X,$Y, expected $(( (1280 - largeur) / 2 )),$(( (1024 - 528) / 4 ))"; echec=1
-  fi
-  sleep 0.3
-  timeout 10 import -window "$wid" "$ART/$nom-vide.png"
-  local avant apres grille
-  avant=$(compter "$ART/$nom-vide.png" 255 255 255)
-  timeout 10 xdotool windowfocus --sync "$wid"
-  local k0 k1
+  sleep 0.5
+  # The layout's size is the outer size, frame and title bar included, centred across, a quarter of the
+  # free height from the top.
+  local x y w h
+  read -r x y w h <<<"$(session_x_exterieur "$wid")"
+  [ "$w" = "$largeur" ] && [ "$h" = 528 ] || echouer "$nom: window ${w}x${h} with its frame, expected ${largeur}x528"
+  [ "$x" = $(( (1280 - largeur) / 2 )) ] && [ "$y" = $(( (1024 - 528) / 4 )) ] ||
+    echouer "$nom: window at $x,$y, expected $(( (1280 - largeur) / 2 )),$(( (1024 - 528) / 4 ))"
+  [ "$(session_x_bords "$wid")" != "0 0 0 0" ] || echouer "$nom: no frame around the game window"
+  # A fixed single border: title, system menu, minimise and close; no maximise, no resizing.
+  decorations "$wid" "$nom"
+  grep -q '^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x2c, 0x3a,' "$ART/xprop-$nom.txt" ||
+    echouer "$nom: decorations asked: $(grep MOTIF "$ART/xprop-$nom.txt")"
+  grep -E '^_NET_WM_ALLOWED_ACTIONS' "$ART/xprop-$nom.txt" | grep -q -E 'MAXIMIZE|RESIZE' &&
+    echouer "$nom: the window manager allows maximising or resizing"
+
+  xdotool mousemove 0 0
+  photo "$wid" "$nom-debut"
+  local avant apres k0 k1
+  avant=$(session_x_compter "$ART/$nom-debut.png" 255 255 255)
+  timeout 10 xdotool windowactivate --sync "$wid" 2>/dev/null
   k0=$(echots)
-  timeout 20 xdotool type --delay 30 "$mot"
+  timeout 20 xdotool type --delay 30 "$essai"
   k1=$(echots)
   sleep 0.1
-  timeout 10 import -window "$wid" "$ART/$nom.png"
-  apres=$(compter "$ART/$nom.png" 255 255 255)
-  grille=$(compter "$ART/$nom.png" 0 0 192)
-  # CoulGrille of the turquoise scheme fills every cell the player has not marked.
-  local minimum=$(( n * n * 20 ))
-  if [ "${grille:-0}" -lt "$minimum" ]; then
-    echo "FAIL $nom: only ${grille:-0} pixels of the grid colour RGB(0,0,192)"; echec=1
-  fi
+  photo "$wid" "$nom-tape"
+  apres=$(session_x_compter "$ART/$nom-tape.png" 255 255 255)
   # Typed capitals are black on the white answer cells: fewer white pixels than before.
-  if [ "${apres:-0}" -ge "${avant:-0}" ]; then
-    echo "FAIL $nom: the typed letters did not reach the answer row ($avant -> $apres white pixels)"; echec=1
-  fi
+  [ "${apres:-0}" -lt "${avant:-0}" ] || echouer "$nom: the typed letters did not reach the answer row ($avant -> $apres white pixels)"
   # The row is judged 350 ms after the last key, then marked letter by letter.
   sleep 2.5
-  timeout 10 import -window "$wid" "$ART/$nom-jugee.png"
-  if [ "$n" = 6 ] && [ "$j" = 1 ]; then
-    # The other two schemes and the pause, as pictures to look at.
-    timeout 10 xdotool mousemove --window "$wid" 52 160 click 1
-    sleep 0.3
-    timeout 10 import -window "$wid" "$ART/$nom-gris.png"
-    timeout 10 xdotool mousemove --window "$wid" 52 160 click 1
-    sleep 0.3
-    timeout 10 import -window "$wid" "$ART/$nom-paille.png"
-    timeout 10 xdotool mousemove --window "$wid" 52 96 click 1
-    sleep 0.3
-    timeout 10 import -window "$wid" "$ART/$nom-pause.png"
+  photo "$wid" "$nom-jugee"
+  local r jn
+  r=$(combien "$ART/$nom-jugee.png" "$n" "$BIEN_PLACE" ligne)
+  jn=$(combien "$ART/$nom-jugee.png" "$n" "$MAL_PLACE" ligne)
+  [ "$r" = "$rouges" ] && [ "$jn" = "$jaunes" ] ||
+    echouer "$nom: judged row shows $r well-placed and $jn misplaced cells, expected $rouges and $jaunes"
+  echo "$nom: xdotool typing of ${#essai} keys $(( (k1 - k0) / 1000000 )) ms" >> "$ART/mesures.txt"
+
+  if [ "$complete" = oui ]; then
+    schemas_et_pause "$wid" "$nom" "$n"
+    victoire "$wid" "$nom" "$mot" "$t3"
   fi
-  echo "$nom: xdotool typing of ${#mot} keys $(( (k1 - k0) / 1000000 )) ms" >> "$ART/mesures.txt"
-  echo "$nom: peak memory $(grep VmHWM /proc/$pid/status | awk '{print $2, $3}')" >> "$ART/mesures.txt"
-  kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
+  echo "$nom: peak memory $(grep VmHWM "/proc/$PID_JEU/status" | awk '{print $2, $3}')" >> "$ART/mesures.txt"
+  kill "$PID_JEU" 2>/dev/null
+  wait "$PID_JEU" 2>/dev/null
+  PID_JEU=""
 }
 
-partie 6 1 900 maison
-partie 7 1 900 fromage
-partie 8 1 900 chapeaux
-partie 6 0 696 maison
-partie 7 0 696 fromage
-partie 8 0 696 chapeaux
+# "Couleur" three times: each scheme paints every cell in its grid colour, and the third brings the first
+# one back; then the pause covers the grid, its hourglass blinking between two flat colours.
+schemas_et_pause() { # window name nbLet
+  local wid="$1" nom="$2" n="$3" i c autre
+  for i in 1 2 3; do
+    timeout 10 xdotool mousemove --window "$wid" 52 160 click 1 mousemove 0 0
+    sleep 0.4
+    photo "$wid" "$nom-schema-$(( i % 3 + 1 ))"
+    c=$(combien "$ART/$nom-schema-$(( i % 3 + 1 )).png" "$n" "${GRILLES[$(( i % 3 ))]}")
+    [ "$c" = $(( n * n )) ] || echouer "$nom: scheme $(( i % 3 + 1 )) shows $c of $(( n * n )) cells in its grid colour"
+  done
+  timeout 10 xdotool mousemove --window "$wid" 52 96 click 1 mousemove 0 0
+  local p1 p2 face grille
+  sleep 0.2
+  photo "$wid" "$nom-pause"
+  sleep 1
+  photo "$wid" "$nom-pause-2"
+  grille=$(combien "$ART/$nom-pause.png" "$n" "${GRILLES[0]}")
+  [ "$grille" = 0 ] || echouer "$nom: $grille grid cells still show during the pause"
+  for p in "$ART/$nom-pause.png" "$ART/$nom-pause-2.png"; do
+    p1=$(session_x_compter "$p" 192 192 192 "$COUVERTURE6")
+    p2=$(session_x_compter "$p" 224 224 224 "$COUVERTURE6")
+    face=$(( ${p1:-0} > ${p2:-0} ? ${p1:-0} : ${p2:-0} ))
+    [ "$face" -ge 1000 ] || echouer "$nom: the hourglass face is not flat C0C0C0 or E0E0E0 ($p1 and $p2 pixels)"
+  done
+  # shellcheck disable=SC2086
+  timeout 10 xdotool mousemove --window "$wid" $SABLIER6 click 1 mousemove 0 0
+  sleep 0.3
+  photo "$wid" "$nom-reprise"
+  [ "$(combien "$ART/$nom-reprise.png" "$n" "${GRILLES[0]}")" = $(( n * n )) ] || echouer "$nom: the hourglass did not end the pause"
+}
+
+# Four words found: the end dialog over the board, then every way the window manager lets a player touch it.
+victoire() { # window name word time-the-game-window-showed
+  local wid="$1" nom="$2" mot="$3" debut="$4" k dlg
+  for k in 1 2 3 4; do
+    # Wins quicker than 15 s score beyond the table's numbers (an error window): let the game last.
+    [ "$k" = 4 ] && while [ $(( ($(echots) - debut) / 1000000000 )) -lt 16 ]; do sleep 0.5; done
+    timeout 10 xdotool windowactivate --sync "$wid" 2>/dev/null
+    timeout 20 xdotool type --delay 20 "$mot"
+    sleep 2.3
+    xdotool key Return # "Bravo ..." / "Fin de cette partie."
+    sleep 0.4
+  done
+  dlg=$(session_x_chercher '^      Micro Varlo$' 5)
+  [ -n "$dlg" ] || { echouer "$nom: no end-of-game dialog"; photo root "$nom-echec-dialogue"; return; }
+  xdotool mousemove 0 0
+  sleep 0.5
+  photo root "$nom-dialogue"
+  photo "$wid" "$nom-sous-dialogue"
+  decorations "$dlg" "$nom-dialogue"
+  grep -q '^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x4, 0xa,' "$ART/xprop-$nom-dialogue.txt" ||
+    echouer "$nom: dialog decorations asked: $(grep MOTIF "$ART/xprop-$nom-dialogue.txt")"
+  # The board keeps its looks under the dialog: the logo and the command column, untouched by the game's
+  # end, are the same pixels as at the start.
+  local logo="430x40+282+20" colonne="105x490+0+0"
+  [ "$nom" = "${nom%un-joueur}" ] || logo="430x40+174+12"
+  session_x_identiques "$ART/$nom-debut.png" "$logo" "$ART/$nom-sous-dialogue.png" "$logo" ||
+    echouer "$nom: the logo changed when the dialog opened"
+  session_x_identiques "$ART/$nom-debut.png" "$colonne" "$ART/$nom-sous-dialogue.png" "$colonne" ||
+    echouer "$nom: the command column changed when the dialog opened"
+  # The game window's close box asks nothing while the dialog is open.
+  wmctrl -ic "$wid"
+  sleep 0.8
+  [ -z "$(session_x_chercher '^Micro Varlo$' 0)" ] || { echouer "$nom: the close box answered during the dialog"; photo root "$nom-echec-fermeture"; xdotool key Escape; }
+  # Minimised by the window manager, the dialog comes back (with its game window).
+  xdotool windowminimize "$dlg"
+  sleep 1
+  [ -n "$(session_x_chercher '^      Micro Varlo$' 0)" ] && [ -n "$(session_x_chercher '^     VARLO$' 0)" ] ||
+    { echouer "$nom: minimising the dialog left it off screen"; xdotool windowmap "$dlg"; }
+  photo root "$nom-dialogue-apres-reduire"
+  # OUI by Enter; the best-scores offer ("Enregistrement...") declined; then Space is a key of the board.
+  timeout 10 xdotool windowactivate --sync "$dlg" 2>/dev/null
+  xdotool key Return
+  local offre
+  offre=$(session_x_chercher '^Enregistrement\.\.\.$' 5)
+  [ -n "$offre" ] && { timeout 10 xdotool windowactivate --sync "$offre" 2>/dev/null; xdotool key Escape; }
+  session_x_attendre_fermeture '^Enregistrement\.\.\.$' 5 || echouer "$nom: the best-scores offer stayed open"
+  sleep 0.5
+  xdotool key space
+  sleep 0.8
+  if [ -n "$(session_x_chercher '^Micro Varlo$' 0)" ]; then
+    echouer "$nom: Space after the dialog opened a question"; photo root "$nom-echec-espace"; xdotool key Escape
+  fi
+  photo root "$nom-nouvelle-partie"
+}
+
+partie 6 1 maison maisno 4 2 oui
+partie 6 0 maison maisno 4 2 oui
+partie 7 1 fromage fromega 5 2
+partie 7 0 fromage fromega 5 2
+partie 8 1 chapeaux chapeaxu 6 2
+partie 8 0 chapeaux chapeaxu 6 2
 cat "$ART/mesures.txt"
 exit $echec

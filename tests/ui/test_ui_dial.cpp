@@ -1,5 +1,6 @@
 // The end-of-game dialog: its texts, its answer by each way of closing it, and the game window it
-// disables while open and enables again on closing.
+// blocks while open (without changing how the board looks) and gives back, keys to the board, on
+// closing.
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -25,7 +26,6 @@ TEST(FrmDial1Test, ChaqueReponseDonneRejouerEtRendLaFenetreDeJeu) {
   for (const Cas& k : cas) {
     QWidget jeu;
     jeu.show();
-    jeu.setEnabled(false);
     auto* d = new FrmDial1(Utf8VersCp1252("Zoé"), &jeu);
     int appels = 0;
     bool rejouer = !k.rejouer;
@@ -35,6 +35,7 @@ TEST(FrmDial1Test, ChaqueReponseDonneRejouerEtRendLaFenetreDeJeu) {
     };
     d->Ouvrir();
     ASSERT_TRUE(d->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), d); // the game window takes no input meanwhile
     QPointer<FrmDial1> garde(d);
     switch (k.geste) {
       case Geste::Oui: QTest::mouseClick(d->BoutonOui(), Qt::LeftButton); break;
@@ -49,6 +50,7 @@ TEST(FrmDial1Test, ChaqueReponseDonneRejouerEtRendLaFenetreDeJeu) {
     }
     EXPECT_EQ(appels, 1) << static_cast<int>(k.geste);
     EXPECT_EQ(rejouer, k.rejouer) << static_cast<int>(k.geste);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(jeu.isEnabled());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(garde.isNull()); // the dialog does not outlive its answer
@@ -81,16 +83,82 @@ TEST(FrmDial1Test, TextesEtAspect) {
   EXPECT_GE(d.LblNomJ()->x(), bravo->x() + bravo->fontMetrics().horizontalAdvance(bravo->text()));
 }
 
-// Through the game window: the end of a won game opens the dialog and disables the window.
-TEST(FrmDial1Test, LaFenetreDeJeuEstDesactiveePendantLeDialogue) {
+// Keys typed through the window system, as a player's reach the window with the keyboard focus.
+void Frapper(QWindow* w, const char* lettres) {
+  for (const char* c = lettres; *c != '\0'; ++c) QTest::keyClick(w, *c);
+}
+
+// The answer row as the player sees it ("_" for an empty cell).
+QString TexteReponse(FrmJouer& f) {
+  QString s;
+  for (int k = 1; k <= 6; ++k) {
+    const QString t = f.vue().CelluleReponse(6, k)->text();
+    s += t.isEmpty() ? QStringLiteral("_") : t;
+  }
+  return s;
+}
+
+// Through the game window: while the dialog is open the board looks exactly as before (no pale,
+// disabled drawing), the window takes no key, and a dialog minimised comes back with its window.
+TEST(FrmDial1Test, LaFenetreDeJeuEstBloqueeSansChangerDAspect) {
   ContexteJeu c("MAISON", 6, 1);
   auto f = c.Ouvrir();
+  f->activateWindow();
+  Frapper(f->windowHandle(), "ma");
+  f->Redessiner();
+  const QImage avant = f->grab().toImage();
   f->hote().OuvrirFinDePartie("Aurel");
-  ASSERT_NE(f->dialogueFin(), nullptr);
-  EXPECT_FALSE(f->isEnabled());
-  EXPECT_EQ(f->dialogueFin()->LblNomJ()->text(), Q("Aurel"));
-  QTest::mouseClick(f->dialogueFin()->BoutonNon(), Qt::LeftButton);
-  EXPECT_TRUE(f->isEnabled());
+  FrmDial1* d = f->dialogueFin();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->LblNomJ()->text(), Q("Aurel"));
+  EXPECT_EQ(QApplication::activeModalWidget(), d);
+  const QImage pendant = f->grab().toImage();
+  ASSERT_EQ(pendant.size(), avant.size());
+  int differents = 0;
+  for (int y = 0; y < avant.height(); ++y)
+    for (int x = 0; x < avant.width(); ++x) differents += avant.pixel(x, y) != pendant.pixel(x, y);
+  EXPECT_EQ(differents, 0) << "pixels of the board changed when the dialog opened";
+
+  // Keys pressed on the game window through the window system do not reach the board.
+  Frapper(f->windowHandle(), "is");
+  f->Redessiner();
+  EXPECT_EQ(TexteReponse(*f), QStringLiteral("MA____"));
+
+  d->setWindowState(Qt::WindowMinimized);
+  QTRY_VERIFY_WITH_TIMEOUT(!d->isMinimized() && d->isVisible(), 2000);
+  EXPECT_FALSE(f->isMinimized());
+  QTest::mouseClick(d->BoutonNon(), Qt::LeftButton);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// After the dialog (answered by the mouse or by Enter) the keys go to the board again: Space, the
+// player's next key, is a key of the board and never presses "Nouveau" (whose question would abandon
+// the next game on Enter).
+TEST(FrmDial1Test, ApresLeDialogueLesTouchesVontAuPlateau) {
+  for (bool parEntree : {false, true}) {
+    ContexteJeu c("MAISON", 6, 1);
+    auto f = c.Ouvrir();
+    f->activateWindow();
+    QTest::keyClick(f->windowHandle(), Qt::Key_M); // a key was pressed: "Nouveau" would ask
+    f->hote().OuvrirFinDePartie("Aurel");
+    FrmDial1* d = f->dialogueFin();
+    ASSERT_NE(d, nullptr);
+    d->activateWindow();
+    if (parEntree)
+      QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+    else
+      QTest::mouseClick(d->BoutonOui(), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(f->dialogueFin(), nullptr);
+    f->activateWindow(); // the desktop gives the game window back its activation
+    QTRY_VERIFY_WITH_TIMEOUT(f->isActiveWindow(), 2000);
+    EXPECT_EQ(QApplication::focusWidget(), f->findChild<QWidget*>(QStringLiteral("CmdFoc"))) << parEntree;
+    Repondeur r;
+    QTest::keyClick(f->windowHandle(), Qt::Key_Space);
+    QTest::qWait(50);
+    EXPECT_TRUE(r.textes.empty()) << parEntree << ": " << (r.textes.empty() ? "" : r.textes[0].toStdString());
+    EXPECT_FALSE(c.prog.ModeRetour == RETOUR_NOUVEAU) << parEntree;
+  }
 }
 
 } // namespace varlo::test

@@ -1,5 +1,6 @@
 // The layout tables of the game window: every cell inside its frame, every light inside its ramp,
-// the covers inside the grid frame by the right margins, and twips that fall on whole pixels.
+// every panel inside the window that shows it, and twips that fall on whole pixels. The places
+// themselves are the game's data; these tests check that the tables hold together.
 #include <gtest/gtest.h>
 
 #include "ui/Disposition.h"
@@ -29,17 +30,15 @@ TEST(DispositionTest, LesCellulesRestentDansLeursCadres) {
   EXPECT_EQ(&GrillePour(5), &kGrilles[2]);
 }
 
-// Covers: 70 in and 170 smaller for 6 letters, 60 in and 120 smaller for 7 and 8.
+// The covers stand inside the grid frame of their word length, its border left visible.
 TEST(DispositionTest, LesCouverturesTiennentDansLaGrille) {
-  struct Cas {
-    int nbLet;
-    Zone attendu;
-  };
-  const Cas cas[] = {{6, {5590, 1270, 3715, 3715}}, {7, {5580, 1260, 3735, 3735}}, {8, {5580, 1260, 3795, 3795}}};
-  for (const Cas& k : cas) {
-    const Zone z = Cache(GrillePour(k.nbLet));
-    EXPECT_EQ(z.Pixels(), k.attendu.Pixels()) << k.nbLet;
-    EXPECT_TRUE(GrillePour(k.nbLet).cadre.Pixels().contains(z.Pixels()));
+  for (const CadreGrille& c : kCadresGrille) {
+    EXPECT_GT(c.retraitCache, 0) << c.nbLet;
+    EXPECT_GT(c.reductionCache, c.retraitCache) << c.nbLet;
+    const Grille& g = GrillePour(c.nbLet);
+    EXPECT_EQ(g.nbLet, c.nbLet);
+    EXPECT_EQ(g.cadre.x, c.gauche);
+    EXPECT_EQ(g.cadre.l, c.cote);
   }
 }
 
@@ -55,20 +54,23 @@ TEST(DispositionTest, LesLumieresSontDansLaRampe) {
 }
 
 // Both windows hold the command column, the grid and player 1's panel; the two-player width holds
-// player 2's panel too.
+// player 2's panel too, the one-player width leaves it out.
 TEST(DispositionTest, LesFenetresContiennentLeursPanneaux) {
-  EXPECT_EQ(Px(kLargeurUnJoueur), 696);
-  EXPECT_EQ(Px(kLargeurDeuxJoueurs), 900);
-  EXPECT_EQ(Px(kHauteur), 528);
-  const QRect un(0, 0, Px(kLargeurUnJoueur), Px(kHauteur));
-  const QRect deux(0, 0, Px(kLargeurDeuxJoueurs), Px(kHauteur));
+  const QRect un(0, 0, Px(kLargeurUnJoueur), Px(kHauteurFenetre));
+  const QRect deux(0, 0, Px(kLargeurDeuxJoueurs), Px(kHauteurFenetre));
   for (const Grille& g : kGrilles) EXPECT_TRUE(un.contains(g.cadreRep.Pixels()));
   EXPECT_TRUE(un.contains(kPanneaux[0].legendes[2].Pixels()));
   EXPECT_TRUE(un.contains(kLogoUnJoueur.Pixels()));
   EXPECT_TRUE(deux.contains(kPanneaux[1].nom.Pixels()));
   EXPECT_TRUE(deux.contains(kLogo.Pixels()));
   EXPECT_FALSE(un.contains(kPanneaux[1].nom.Pixels()));
-  EXPECT_LE(Px(kMenuBoutonY.back() + kMenuBoutonH.back() + kMenu.y), Px(kHauteur));
+  EXPECT_LE(Px(kMenuBoutonY.back() + kMenuBoutonH.back() + kMenu.y), Px(kHauteurFenetre));
+}
+
+// Colours of the game are 24-bit values with red in the low byte.
+TEST(DispositionTest, LesCouleursOntLeRougeDansLOctetBas) {
+  EXPECT_EQ(Couleur(0x00123456u), QColor(0x56, 0x34, 0x12));
+  EXPECT_EQ(Couleur(0xFF0000FFu), QColor(255, 0, 0)); // the high byte is not a colour
 }
 
 } // namespace varlo::dispo

@@ -73,34 +73,74 @@ TEST(HoteQtTest, UneBoiteOuiNonFermeeParEchapRepondNon) {
   EXPECT_FALSE(secours.expire);
 }
 
-// Armed timers call the tick with their name at their interval; re-arming restarts the count and
-// stopping silences them.
-TEST(HoteQtTest, LesMinuteriesAppellentLeTicDeLeurNom) {
+// Timers are checked by the order of their ticks, never by wall-clock margins: a loaded machine only
+// delays ticks, and the ticks that fall due together come in the order of their due times.
+
+// Armed timers call the tick with their own name, in the order they fall due.
+TEST(HoteQtTest, LesMinuteriesAppellentLeTicDeLeurNomDansLOrdre) {
   HoteQt hote(nullptr);
   std::vector<Minuterie> tics;
   hote.surTic = [&](Minuterie t) {
     tics.push_back(t);
-    if (t == Minuterie::TimCoup) hote.ArreterMinuterie(t); // a one-shot timer stops itself
+    hote.ArreterMinuterie(t); // one-shot, as the engine's own are
   };
+  hote.ArmerMinuterie(Minuterie::TimRetourFen2, 80);
   hote.ArmerMinuterie(Minuterie::TimCoup, 40);
-  hote.ArmerMinuterie(Minuterie::tmrTemps, 15);
+  hote.ArmerMinuterie(Minuterie::TimDeb, 1);
   EXPECT_EQ(hote.Intervalle(Minuterie::TimCoup), 40);
-  QTest::qWait(25);
-  hote.ArmerMinuterie(Minuterie::TimCoup, 40); // restarts: not due before 65 ms from the start
-  QTest::qWait(30);
-  EXPECT_EQ(std::count(tics.begin(), tics.end(), Minuterie::TimCoup), 0);
-  EXPECT_GE(std::count(tics.begin(), tics.end(), Minuterie::tmrTemps), 2);
-  hote.ArreterMinuterie(Minuterie::tmrTemps);
-  QTest::qWait(60);
-  EXPECT_EQ(std::count(tics.begin(), tics.end(), Minuterie::TimCoup), 1);
+  EXPECT_TRUE(hote.MinuterieActive(Minuterie::TimRetourFen2));
+  QTRY_COMPARE_WITH_TIMEOUT(tics.size(), size_t{3}, 20000);
+  EXPECT_EQ(tics, (std::vector<Minuterie>{Minuterie::TimDeb, Minuterie::TimCoup, Minuterie::TimRetourFen2}));
   EXPECT_FALSE(hote.MinuterieActive(Minuterie::TimCoup));
-  EXPECT_FALSE(hote.MinuterieActive(Minuterie::tmrTemps));
-  const auto avant = tics.size();
-  QTest::qWait(40);
-  EXPECT_EQ(tics.size(), avant);
 }
 
-// The marking pause waits its time while timer ticks keep running.
+// Arming a running timer again restarts its count: a check timer re-armed by every tick of a faster
+// clock (20 ticks of 5 ms, longer than its 40 ms) ticks once, after the last re-arming only.
+TEST(HoteQtTest, ReArmerRecommenceLeCompte) {
+  HoteQt hote(nullptr);
+  std::vector<Minuterie> tics;
+  int rearmements = 0;
+  hote.surTic = [&](Minuterie t) {
+    tics.push_back(t);
+    if (t == Minuterie::tmrTemps && ++rearmements <= 20) hote.ArmerMinuterie(Minuterie::TimCoup, 40);
+    if (t == Minuterie::tmrTemps && rearmements == 20) hote.ArreterMinuterie(Minuterie::tmrTemps);
+    if (t == Minuterie::TimCoup) hote.ArreterMinuterie(t);
+  };
+  hote.ArmerMinuterie(Minuterie::TimCoup, 40);
+  hote.ArmerMinuterie(Minuterie::tmrTemps, 5);
+  QTRY_VERIFY_WITH_TIMEOUT(!hote.MinuterieActive(Minuterie::TimCoup) && !hote.MinuterieActive(Minuterie::tmrTemps),
+                           20000);
+  const std::vector<Minuterie> attendus(20, Minuterie::tmrTemps);
+  ASSERT_EQ(tics.size(), 21u);
+  EXPECT_EQ(std::vector<Minuterie>(tics.begin(), tics.begin() + 20), attendus);
+  EXPECT_EQ(tics.back(), Minuterie::TimCoup);
+}
+
+// A stopped timer ticks no more, even while others go on.
+TEST(HoteQtTest, UneMinuterieArreteeSeTait) {
+  HoteQt hote(nullptr);
+  std::vector<Minuterie> tics;
+  hote.surTic = [&](Minuterie t) {
+    tics.push_back(t);
+    if (t == Minuterie::TimPause) {
+      hote.ArreterMinuterie(Minuterie::tmrTemps1);
+      hote.ArreterMinuterie(t);
+    }
+    if (t == Minuterie::TimRetourAbout) hote.ArreterMinuterie(t);
+  };
+  hote.ArmerMinuterie(Minuterie::tmrTemps1, 5);
+  hote.ArmerMinuterie(Minuterie::TimPause, 30);
+  hote.ArmerMinuterie(Minuterie::TimRetourAbout, 90);
+  QTRY_VERIFY_WITH_TIMEOUT(!tics.empty() && tics.back() == Minuterie::TimRetourAbout, 20000);
+  const auto arret = std::find(tics.begin(), tics.end(), Minuterie::TimPause);
+  ASSERT_NE(arret, tics.end());
+  EXPECT_GE(std::count(tics.begin(), arret, Minuterie::tmrTemps1), 1);
+  EXPECT_EQ(std::count(arret, tics.end(), Minuterie::tmrTemps1), 0);
+  EXPECT_FALSE(hote.MinuterieActive(Minuterie::tmrTemps1));
+  hote.ToutArreter();
+}
+
+// The marking pause lasts at least its time, and timers falling due meanwhile tick inside it.
 TEST(HoteQtTest, LaPauseLaisseTournerLesMinuteries) {
   HoteQt hote(nullptr);
   int tics = 0;
@@ -109,8 +149,8 @@ TEST(HoteQtTest, LaPauseLaisseTournerLesMinuteries) {
   QElapsedTimer t;
   t.start();
   hote.Pause(80);
-  EXPECT_GE(t.elapsed(), 75);
-  EXPECT_GE(tics, 3);
+  EXPECT_GE(t.elapsed(), 80);
+  EXPECT_GE(tics, 1); // due at 10 ms, before the pause's end at 80 ms
   hote.ToutArreter();
 }
 

@@ -1,6 +1,9 @@
 // The game window against its engine: keys, the judged row, message boxes, schemes, layouts, the pause
-// cover and the quit question, as the player sees them in the widgets.
+// cover, the quit question, caption and figure fonts and the keyboard commands, as the player sees them in
+// the widgets and on the window's pixels.
+#include <QAbstractButton>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -34,6 +37,20 @@ QString Ligne(FrmJouer& f, int nbLet, int ligne) {
 QColor Pixel(FrmJouer& f, QWidget* w) {
   const QImage img = f.grab().toImage();
   return img.pixelColor(w->mapTo(&f, w->rect().center() + QPoint(0, w->height() / 3)));
+}
+
+// The bounding box of the ink in a rectangle of a picture: the pixels that differ from its back colour.
+QRect Encre(const QImage& img, const QRect& r, const QColor& fond) {
+  QRect boite;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x)
+      if (img.pixelColor(x, y) != fond) boite |= QRect(x, y, 1, 1);
+  return boite;
+}
+
+// A rectangle of the board model (twips) in the view's pixels.
+QRect Pixels(const Rect& r) {
+  return QRect(dispo::Px(r.gauche), dispo::Px(r.haut), dispo::Px(r.largeur), dispo::Px(r.hauteur));
 }
 
 void Taper(QWidget* w, const QString& texte, Qt::Key cle = Qt::Key_unknown) {
@@ -72,10 +89,10 @@ TEST(FrmJouerTest, UneRangeePleineEstJugeeEtColoree) {
   f->jeu().Tick(Minuterie::TimCoup);
   f->Redessiner();
   EXPECT_EQ(Ligne(*f, 6, 1), QStringLiteral("MSZZZZ"));
-  const QColor attendues[] = {QColor(236, 0, 0), QColor(192, 192, 0), QColor(0, 0, 192),
-                              QColor(0, 0, 192), QColor(0, 0, 192), QColor(0, 0, 192)};
+  const uint32_t grille = f->jeu().CoulGrille;
+  const uint32_t attendues[] = {kCoulBienPlace, kCoulMalPlace, grille, grille, grille, grille};
   for (int k = 1; k <= 6; ++k)
-    EXPECT_EQ(Pixel(*f, f->vue().CelluleGrille(6, k)), attendues[k - 1]) << "cell " << k;
+    EXPECT_EQ(Pixel(*f, f->vue().CelluleGrille(6, k)), dispo::Couleur(attendues[k - 1])) << "cell " << k;
   EXPECT_EQ(Ligne(*f, 6, 2), QStringLiteral("M....."));
   EXPECT_EQ(TexteReponse(*f, 6), QStringLiteral("______"));
 }
@@ -96,40 +113,42 @@ TEST(FrmJouerTest, UnMotRefuseOuvreUneBoiteEtDonneUneLettre) {
   EXPECT_EQ(Ligne(*f, 6, 1), QStringLiteral("MA...."));
 }
 
-// "Couleur" walks the three schemes and back: window, ramps and grid cells are repainted each time.
+// "Couleur" walks the three schemes and back: window, ramps and grid cells take the colours of the
+// scheme the engine chose, three different pictures, the first one again at the end.
 TEST(FrmJouerTest, LesSchemasDeCouleurRepeignentLePlateau) {
   ContexteJeu c("MAISON", 6, 1);
   auto f = c.Ouvrir();
-  struct Cas {
-    QColor fond, grille;
-  };
-  const Cas cas[] = {{QColor(192, 192, 192), QColor(128, 128, 128)},
-                     {QColor(255, 255, 128), QColor(128, 0, 0)},
-                     {QColor(0, 128, 128), QColor(0, 0, 192)}};
   QWidget* rampe = f->vue().findChild<QWidget*>(QStringLiteral("Rampe1"));
   ASSERT_NE(rampe, nullptr);
-  EXPECT_EQ(Pixel(*f, f->vue().CelluleGrille(6, 36)), QColor(0, 0, 192));
-  for (const Cas& k : cas) {
-    QTest::mouseClick(f->vue().Bouton(Commande::Couleur), Qt::LeftButton);
+  std::vector<QColor> grilles;
+  for (int clic = 0; clic <= 3; ++clic) {
+    if (clic > 0) QTest::mouseClick(f->vue().Bouton(Commande::Couleur), Qt::LeftButton);
+    const Jeu& j = f->jeu();
     const QImage img = f->grab().toImage();
-    EXPECT_EQ(img.pixelColor(f->width() - 2, f->height() - 2), k.fond);
-    EXPECT_EQ(img.pixelColor(rampe->geometry().topLeft() + QPoint(2, 2)), k.fond);
-    EXPECT_EQ(Pixel(*f, f->vue().CelluleGrille(6, 36)), k.grille);
+    EXPECT_EQ(img.pixelColor(f->width() - 2, f->height() - 2), dispo::Couleur(j.CoulFond)) << clic;
+    EXPECT_EQ(img.pixelColor(rampe->geometry().topLeft() + QPoint(2, 2)), dispo::Couleur(j.CoulFond)) << clic;
+    EXPECT_EQ(Pixel(*f, f->vue().CelluleGrille(6, 36)), dispo::Couleur(j.CoulGrille)) << clic;
+    grilles.push_back(Pixel(*f, f->vue().CelluleGrille(6, 36)));
   }
+  EXPECT_NE(grilles[0], grilles[1]);
+  EXPECT_NE(grilles[1], grilles[2]);
+  EXPECT_NE(grilles[0], grilles[2]);
+  EXPECT_EQ(grilles[3], grilles[0]);
 }
 
 // One- and two-player layouts: window size, the right-hand panel, the playing-time label and the logo.
 TEST(FrmJouerTest, LesDispositionsAUnEtADeuxJoueurs) {
   struct Cas {
-    int jeuA2, largeur;
+    int jeuA2;
     bool tempsSeul, nom2;
-    QPoint logo;
   };
-  const Cas cas[] = {{0, 696, true, false, QPoint(174, 12)}, {1, 900, false, true, QPoint(282, 20)}};
+  const Cas cas[] = {{0, true, false}, {1, false, true}};
   for (const Cas& k : cas) {
     ContexteJeu c(k.jeuA2 == 0 ? "FROMAGE" : "CHAPEAUX", 7 + k.jeuA2, k.jeuA2);
     auto f = c.Ouvrir();
-    EXPECT_EQ(f->size(), QSize(k.largeur, 528)) << k.jeuA2;
+    // The window takes the size and the logo place the engine gave (no frame offscreen).
+    const Plateau& p = f->jeu().plateau;
+    EXPECT_EQ(f->size(), QSize(dispo::Px(p.largeur), dispo::Px(p.hauteur))) << k.jeuA2;
     auto* seul = f->vue().findChild<QLabel*>(QStringLiteral("LblTJ1seul"));
     auto* tj1 = f->vue().findChild<QLabel*>(QStringLiteral("LblTJ1"));
     auto* nom2 = f->vue().findChild<QLabel*>(QStringLiteral("lblNom2"));
@@ -138,7 +157,7 @@ TEST(FrmJouerTest, LesDispositionsAUnEtADeuxJoueurs) {
     EXPECT_EQ(tj1->isVisible(), !k.tempsSeul);
     EXPECT_EQ(seul->geometry(), tj1->geometry());
     EXPECT_EQ(nom2->isVisible(), k.nom2);
-    EXPECT_EQ(logo->pos(), k.logo);
+    EXPECT_EQ(logo->pos(), QPoint(dispo::Px(p.Img1Gauche), dispo::Px(p.Img1Haut)));
     // Only the grid of the word length shows; lights beyond MaxPoint (6) never do.
     const int n = 7 + k.jeuA2;
     for (int l = 6; l <= 8; ++l)
@@ -158,12 +177,12 @@ TEST(FrmJouerTest, LaPauseCouvreLaGrilleEtLeSablierLaTermine) {
   QWidget* pic1 = f->vue().Pause();
   ASSERT_TRUE(pic1->isVisible());
   const QRect cadre = f->vue().findChild<QWidget*>(QStringLiteral("Fra6Lettre"))->geometry();
-  EXPECT_EQ(pic1->geometry(), dispo::Cache(dispo::GrillePour(6)).Pixels());
+  EXPECT_EQ(pic1->geometry(), Pixels(f->jeu().plateau.Pic1));
   EXPECT_TRUE(cadre.contains(pic1->geometry()));
   auto* sab = pic1->findChild<QLabel*>(QStringLiteral("LblSab"));
   EXPECT_EQ(sab->text(), Q("Pour reprendre la partie,\ncliquez sur le sablier."));
   EXPECT_EQ(sab->width(), pic1->width());
-  QPushButton* sablier = f->vue().BoutonSablier();
+  QAbstractButton* sablier = f->vue().BoutonSablier();
   EXPECT_NEAR(sablier->x() + sablier->width() / 2, pic1->width() / 2, 1);
   for (Commande cmd : {Commande::Nouveau, Commande::Options, Commande::Pause, Commande::Couleur,
                        Commande::APropos, Commande::Scores})
@@ -173,6 +192,27 @@ TEST(FrmJouerTest, LaPauseCouvreLaGrilleEtLeSablierLaTermine) {
   // Keys still reach the answer row during the pause.
   QTest::keyClicks(f.get(), "ab");
   EXPECT_EQ(TexteReponse(*f, 6), QStringLiteral("AB____"));
+
+  // The hourglass face blinks between two flat colours, &H00C0C0C0& and &H00E0E0E0&, every second:
+  // every pixel between its edge and its picture has exactly that colour.
+  ASSERT_FALSE(sablier->hasFocus()); // no focus frame over the face
+  for (uint32_t voulu : {kCoulSablier1, kCoulSablier2, kCoulSablier1}) {
+    f->jeu().Tick(Minuterie::TimPause);
+    f->Redessiner();
+    ASSERT_EQ(f->jeu().plateau.CmdFinPauseFond, voulu);
+    const QImage img = f->grab().toImage();
+    const QRect b(sablier->mapTo(f.get(), QPoint(0, 0)), sablier->size());
+    const QRect image(b.center() - QPoint(sablier->iconSize().width() / 2, sablier->iconSize().height() / 2),
+                      sablier->iconSize());
+    int face = 0, autres = 0;
+    for (int y = b.top() + 2; y <= b.bottom() - 2; ++y)
+      for (int x = b.left() + 2; x <= b.right() - 2; ++x) {
+        if (image.adjusted(-2, -2, 2, 2).contains(x, y)) continue;
+        (img.pixelColor(x, y) == dispo::Couleur(voulu) ? face : autres) += 1;
+      }
+    EXPECT_GT(face, 100) << voulu;
+    EXPECT_EQ(autres, 0) << voulu;
+  }
 
   QTest::mouseClick(sablier, Qt::LeftButton);
   EXPECT_FALSE(pic1->isVisible());
@@ -233,7 +273,9 @@ TEST(FrmJouerTest, AideEtAProposOuvrentLeursFenetres) {
   FrmJouer::DefinirFabriqueAPropos(nullptr);
   ASSERT_FALSE(apropos.isNull());
   EXPECT_TRUE(f->vue().Couverture()->isVisible());
-  EXPECT_EQ(f->vue().Couverture()->geometry(), dispo::Cache(dispo::GrillePour(6)).Pixels());
+  EXPECT_EQ(f->vue().Couverture()->geometry(), Pixels(f->jeu().plateau.Pic2));
+  EXPECT_TRUE(f->vue().findChild<QWidget*>(QStringLiteral("Fra6Lettre"))->geometry().contains(
+      f->vue().Couverture()->geometry()));
   EXPECT_EQ(c.prog.JeuSuspendu, VRAI);
   EXPECT_FALSE(f->vue().Bouton(Commande::APropos)->isEnabled());
   auto* inf = f->vue().Couverture()->findChild<QLabel*>(QStringLiteral("LblInf"));
@@ -244,6 +286,119 @@ TEST(FrmJouerTest, AideEtAProposOuvrentLeursFenetres) {
   EXPECT_FALSE(f->vue().Couverture()->isVisible());
   EXPECT_EQ(c.prog.JeuSuspendu, FAUX);
   EXPECT_TRUE(f->vue().Bouton(Commande::Scores)->isEnabled());
+}
+
+
+// Every caption of the panels is drawn in its own font ("MS Sans Serif" 12), whole and inside its box:
+// player 1's "Temps de jeu  " and "Temps restant  " as large as "Points  " and as player 2's captions.
+// Checked on the window's pixels against the same words drawn apart in that font.
+TEST(FrmJouerTest, LesLegendesGardentLeurPolice) {
+  ContexteJeu c("MAISON", 6, 1);
+  auto f = c.Ouvrir();
+  const QImage img = f->grab().toImage();
+  QFont police(QStringLiteral("MS Sans Serif"));
+  police.setPointSizeF(12);
+  const char* noms[] = {"LblJ1_0", "LblJ1_1", "LblJ1_2", "LblJ2_0", "LblJ2_1", "LblJ2_2", "LblJs0", "LblJs1"};
+  for (const char* nom : noms) {
+    auto* l = f->vue().findChild<QLabel*>(QString::fromLatin1(nom));
+    ASSERT_NE(l, nullptr) << nom;
+    const QRect boite(l->mapTo(f.get(), QPoint(0, 0)), l->size());
+    const QColor fond = l->palette().color(QPalette::Window); // CoulCadre, or CoulInactif off turn
+    const QRect encre = Encre(img, boite, fond);
+    // The same words alone, in the caption's font, on a picture of their own.
+    QImage seul(400, 60, QImage::Format_RGB32);
+    seul.fill(fond);
+    {
+      QPainter g(&seul);
+      g.setFont(police);
+      g.setPen(Qt::white);
+      g.drawText(QRect(0, 0, 400, 60), Qt::AlignCenter, l->text().trimmed());
+    }
+    const QRect attendue = Encre(seul, seul.rect(), fond);
+    EXPECT_NEAR(encre.width(), attendue.width(), 1) << nom << " \"" << l->text().toStdString() << "\" "
+                                                    << encre.width() << " in " << boite.width();
+    EXPECT_NEAR(encre.height(), attendue.height(), 1) << nom;
+    EXPECT_TRUE(boite.contains(encre)) << nom; // whole (same width as alone) and inside its box
+  }
+}
+
+// A figure shrinks only when it must: a score of 100000 is drawn smaller to fit its box, and the
+// figure's own font comes back with a score that fits.
+TEST(FrmJouerTest, UnChiffreNeRetrecitQueSIlDeborde) {
+  ContexteJeu c("MAISON", 6, 1);
+  auto f = c.Ouvrir();
+  auto* l = f->vue().findChild<QLabel*>(QStringLiteral("LblScoJ1"));
+  ASSERT_NE(l, nullptr);
+  const QFont dessin = l->font();
+  for (const char* texte : {"100000", "42", "8888888", "0"}) {
+    f->jeu().plateau.LblScoJ1.texte = texte;
+    f->jeu().plateau.Modifie();
+    f->Redessiner();
+    const bool tient = QFontMetrics(dessin).horizontalAdvance(QString::fromLatin1(texte)) <= l->width() - 2;
+    EXPECT_EQ(l->font().pointSizeF() == dessin.pointSizeF(), tient) << texte;
+    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width()) << texte;
+  }
+}
+
+
+// Every command of the column from the keyboard, through the window system as a player's keys come:
+// Alt+N, Alt+P, Alt+C, Alt+S, Alt+O, F1, Alt+A and Alt+Q, and Tab then Space on the column's buttons.
+// Each runs its command, and the keys then go to the board again.
+TEST(FrmJouerTest, LesCommandesAuClavier) {
+  struct Cas {
+    const char* geste;
+    std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> touches;
+    const char* attendu; // what the command did, as recorded below
+  };
+  const Qt::KeyboardModifiers alt = Qt::AltModifier, rien = Qt::NoModifier;
+  const Cas cas[] = {
+      {"Alt+N", {{Qt::Key_N, alt}}, "reglages 1"},
+      {"Alt+P", {{Qt::Key_P, alt}}, "pause"},
+      {"Alt+C", {{Qt::Key_C, alt}}, "couleur 2"},
+      {"Alt+S", {{Qt::Key_S, alt}}, "scores"},
+      {"Alt+O", {{Qt::Key_O, alt}}, "reglages 2"},
+      {"F1", {{Qt::Key_F1, rien}}, "aide"},
+      {"Alt+A", {{Qt::Key_A, alt}}, "apropos"},
+      {"Alt+Q", {{Qt::Key_Q, alt}}, "question quitter"},
+      {"Tab Espace", {{Qt::Key_Tab, rien}, {Qt::Key_Space, rien}}, "reglages 1"},
+      {"Tab Tab Espace", {{Qt::Key_Tab, rien}, {Qt::Key_Tab, rien}, {Qt::Key_Space, rien}}, "pause"},
+      {"Tab Tab Tab Espace", {{Qt::Key_Tab, rien}, {Qt::Key_Tab, rien}, {Qt::Key_Tab, rien}, {Qt::Key_Space, rien}},
+       "couleur 2"},
+  };
+  for (const Cas& k : cas) {
+    ContexteJeu c("MAISON", 6, 1);
+    auto f = c.Ouvrir();
+    f->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(f->isActiveWindow(), 2000);
+    std::string fait;
+    FrmJouer::DefinirOuvertureReglages([&](FrmJouer&) { fait = "reglages " + std::to_string(c.prog.ModeRetour); });
+    FrmJouer::DefinirFabriqueScores([&](FrmJouer&) -> QWidget* {
+      fait = "scores";
+      return nullptr;
+    });
+    FrmJouer::DefinirFabriqueAPropos([&](FrmJouer&) -> QWidget* {
+      fait = "apropos";
+      return nullptr;
+    });
+    DefinirOuvreur([&](const std::string& chemin) {
+      if (chemin == c.prog.CheminAppli + "aide.htm") fait = "aide";
+      return true;
+    });
+    Repondeur r({QStringLiteral("Non")});
+    for (const auto& [touche, modificateurs] : k.touches) QTest::keyClick(f->windowHandle(), touche, modificateurs);
+    f->Redessiner();
+    if (f->vue().Pause()->isVisible()) fait = "pause";
+    if (c.prog.reglages.Couleur != 1) fait = "couleur " + std::to_string(c.prog.reglages.Couleur);
+    if (!r.textes.empty() && r.textes[0].startsWith(Q("Voulez-vous vraiment quitter"))) fait = "question quitter";
+    EXPECT_EQ(fait, k.attendu) << k.geste;
+    f->activateWindow(); // as the desktop does once a message box has closed
+    QTRY_VERIFY_WITH_TIMEOUT(f->isActiveWindow(), 2000);
+    EXPECT_EQ(QApplication::focusWidget(), f->findChild<QWidget*>(QStringLiteral("CmdFoc"))) << k.geste;
+    FrmJouer::DefinirOuvertureReglages(nullptr);
+    FrmJouer::DefinirFabriqueScores(nullptr);
+    FrmJouer::DefinirFabriqueAPropos(nullptr);
+    DefinirOuvreur(nullptr);
+  }
 }
 
 } // namespace varlo::test
