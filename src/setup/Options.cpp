@@ -108,6 +108,15 @@ int16_t Remplir(Reglages& r, int n, const std::string& v) {
 
 bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
 
+// An existing file that this user may not write, or that has no write permission for anyone (the superuser
+// may write anything, yet such a file was plainly made read-only).
+bool FichierProtege(const std::string& chemin) {
+  struct stat st{};
+  if (::stat(chemin.c_str(), &st) != 0) return false;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
 } // namespace
 
 int16_t ConvertirNombre(const std::string& texte, long min, long max, long& valeur) {
@@ -209,6 +218,13 @@ std::string TexteOptions(const Reglages& r) {
 EcritureOptions EcrireOptions(const std::string& dossier, const Reglages& r) {
   EcritureOptions res;
   res.chemin = CheminFichierOptions(dossier);
+  // A file the player made read-only is meant to stay as it is. Replacing it goes through its folder, which
+  // the file's own permission does not guard, so it is checked here: such a file is left unchanged.
+  if (FichierProtege(res.chemin)) {
+    res.numero = ERR_PERMISSION;
+    res.lectureSeule = true;
+    return res;
+  }
   const std::string texte = TexteOptions(r);
   res.numero = RemplacerFichier(res.chemin, texte);
   res.ok = res.numero == 0;
@@ -216,13 +232,22 @@ EcritureOptions EcrireOptions(const std::string& dossier, const Reglages& r) {
 }
 
 Message MessageOptionsNonEnregistrees(const Programme& p, const EcritureOptions& e) {
+  const std::string& saut = p.SautLigne;
+  // The path is the system's (UTF-8); the message, like every game text, is Windows-1252.
+  const std::string chemin = Utf8VersCp1252(e.chemin);
   Message m;
   m.titre = p.NomJeu;
   m.icone = Icone::Exclamation;
   m.boutons = Boutons::OK;
-  m.texte = Utf8VersCp1252("Les options n'ont pas pu être enregistrées dans le fichier") + p.SautLigne +
-            e.chemin + p.SautLigne + "(" + TexteErreur(e.numero) + ")." + p.SautLigne + p.SautLigne +
-            Utf8VersCp1252("Le jeu continue, mais les choix faits ne seront pas conservés pour la prochaine fois.");
+  // The window closes either for a game or for the end of the program: the text holds in both cases.
+  if (e.lectureSeule) {
+    m.texte = Utf8VersCp1252("Le fichier des options est en lecture seule :") + saut + chemin + saut + saut +
+              Utf8VersCp1252("Il n'a pas été modifié : les choix faits ne seront pas conservés pour la prochaine fois.");
+  } else {
+    m.texte = Utf8VersCp1252("Les options n'ont pas pu être enregistrées dans le fichier") + saut + chemin + saut +
+              "(" + TexteErreur(e.numero) + ")." + saut + saut +
+              Utf8VersCp1252("Les choix faits ne seront pas conservés pour la prochaine fois.");
+  }
   return m;
 }
 
