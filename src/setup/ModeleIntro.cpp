@@ -267,7 +267,7 @@ Message ModeleIntro::Aide(int icone) const {
       break;
     case 2:
       t = "Si la case est cochée, vous pouvez corriger un" + douze + s +
-          "mot en utilisant la touche ''Retour chariot''.";
+          "mot en utilisant la touche \"Retour chariot\".";
       break;
     case 3: t = "Temps donné au joueur pour trouver un mot." + douze + s + "Paramétrable de 8 à 60 secondes."; break;
     case 4:

@@ -504,7 +504,8 @@ TEST(ModeleIntro, NomVideSousLesOptions) {
   EXPECT_EQ(m.fra2Haut, intro::kFra2HautSous);
 }
 
-// The help texts are exact, trailing blanks included (twelve where a text ends in blanks).
+// The help texts are exact, trailing blanks included (twelve where a text ends in blanks), with quotation
+// marks where the player reads a quotation.
 TEST(ModeleIntro, TextesDAide) {
   Banc b;
   ModeleIntro m(b.prog, b.err);
@@ -513,7 +514,7 @@ TEST(ModeleIntro, TextesDAide) {
       "Contrôle si le mot existe dans le dictionnaire." + d,
       "Les mots à trouver sont divisés en deux listes." + d +
           "\r\nUne liste de mots faciles et une autre liste dont\r\nles mots sont moins couramment utilisés.",
-      "Si la case est cochée, vous pouvez corriger un" + d + "\r\nmot en utilisant la touche ''Retour chariot''.",
+      "Si la case est cochée, vous pouvez corriger un" + d + "\r\nmot en utilisant la touche \"Retour chariot\".",
       "Temps donné au joueur pour trouver un mot." + d + "\r\nParamétrable de 8 à 60 secondes.",
       "Le nombre de points à réaliser (nombre de bonnes réponses données)" + d +
           "\r\ndans une partie, peut-être paramétré de quatre à dix points.",

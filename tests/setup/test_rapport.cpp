@@ -73,7 +73,7 @@ TEST(RapportErreur, Textes) {
   Message m = MessageSansMessagerie(p, "a@b.example");
   EXPECT_EQ(Cp1252VersUtf8(m.texte),
             "Impossible de trouver votre programme de messagerie.            \r\n\r\n"
-            "Si vous voulez envoyer un message, vous pouvez\r\nutiliser l'adresse ''a@b.example'' ou l'envoyer\r\n"
+            "Si vous voulez envoyer un message, vous pouvez\r\nutiliser l'adresse \"a@b.example\" ou l'envoyer\r\n"
             "à partir du formulaire disponible sur le site Internet.\r\n\r\nVoulez-vous vous connecter à Internet ?");
   EXPECT_EQ(m.boutons, Boutons::OuiNon);
   EXPECT_EQ(m.icone, Icone::Information);

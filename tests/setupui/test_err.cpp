@@ -171,7 +171,7 @@ TEST(FrmErr, SansMessagerie) {
     ASSERT_TRUE(Attendre([&] { return !r.textes.isEmpty(); }));
     ASSERT_EQ(r.textes.size(), 1);
     EXPECT_TRUE(r.textes[0].startsWith("Impossible de trouver votre programme de messagerie.            \n\n"));
-    EXPECT_TRUE(r.textes[0].contains(QString("utiliser l'adresse ''") + kAdresseContact + "'' ou l'envoyer"));
+    EXPECT_TRUE(r.textes[0].contains(QString("utiliser l'adresse \"") + kAdresseContact + "\" ou l'envoyer"));
     EXPECT_EQ(r.titres[0], "Micro Varlo");
     EXPECT_EQ(Cp1252VersUtf8(b.prog.TexteMsg), r.textes[0].replace('\n', "\r\n").toStdString());
     EXPECT_EQ(b.prog.Reponse, std::string(c.reponse) == "Oui" ? BOUTON_OUI : BOUTON_NON);
