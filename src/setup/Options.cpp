@@ -1,6 +1,5 @@
 #include "setup/Options.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,22 +10,12 @@
 #include <vector>
 
 #include "base/Fichiers.h"
+#include "base/NomSansCasse.h"
 #include "base/Cp1252.h"
 
 namespace varlo {
 
 namespace {
-
-bool EgalSansCasse(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // Closes a descriptor on every path.
 struct Descripteur {
@@ -143,23 +132,7 @@ int16_t ConvertirNombre(const std::string& texte, long min, long max, long& vale
   return 0;
 }
 
-std::string CheminFichierOptions(const std::string& dossier) {
-  std::string trouve;
-  DIR* d = ::opendir(dossier.empty() ? "." : dossier.c_str());
-  if (d) {
-    while (const dirent* e = ::readdir(d)) {
-      std::string_view nom = e->d_name;
-      if (!EgalSansCasse(nom, kNomFichierOptions)) continue;
-      if (nom == kNomFichierOptions) {
-        trouve = nom;
-        break;
-      }
-      if (trouve.empty() || nom < trouve) trouve = nom;
-    }
-    ::closedir(d);
-  }
-  return dossier + (trouve.empty() ? std::string(kNomFichierOptions) : trouve);
-}
+std::string CheminFichierOptions(const std::string& dossier) { return CheminSansCasse(dossier, kNomFichierOptions); }
 
 LectureOptions LireOptions(const std::string& dossier, Reglages& r, Erreurs& err) {
   LectureOptions res;
