@@ -194,13 +194,54 @@ TEST(VerrouInstance, UneSeuleCopie) {
   EXPECT_EQ(nulle.Prendre(d.Fichier("pas/de/dossier")), R::Impossible);
 }
 
-// The lock lives in the user's runtime folder when there is one.
-TEST(VerrouInstance, CheminParDefaut) {
-  const char* ancien = getenv("XDG_RUNTIME_DIR");
-  std::string sauve = ancien ? ancien : "";
-  setenv("XDG_RUNTIME_DIR", "/run/user/4242", 1);
-  EXPECT_EQ(CheminVerrouParDefaut(), "/run/user/4242/micro-varlo.lock");
-  if (ancien) setenv("XDG_RUNTIME_DIR", sauve.c_str(), 1); else unsetenv("XDG_RUNTIME_DIR");
+// Sets an environment variable (nullptr: removes it) for the life of the object.
+class Environnement {
+ public:
+  Environnement(const char* nom, const char* valeur) : nom_(nom) {
+    if (const char* v = getenv(nom)) avant_ = v, avait_ = true;
+    if (valeur) setenv(nom, valeur, 1); else unsetenv(nom);
+  }
+  ~Environnement() {
+    if (avait_) setenv(nom_, avant_.c_str(), 1); else unsetenv(nom_);
+  }
+
+ private:
+  const char* nom_;
+  std::string avant_;
+  bool avait_ = false;
+};
+
+// The lock's places in order: the runtime folder, ~/.cache, then the temporary folder; a variable that is
+// unset or empty drops its place.
+TEST(VerrouInstance, DossiersDuVerrou) {
+  const std::string tmp = "/tmp/micro-varlo-" + std::to_string(getuid()) + ".lock";
+  struct Cas {
+    const char *xdg, *home;
+    std::vector<std::string> attendus;
+  };
+  const Cas cas[] = {
+      {"/run/user/4242", "/home/zoe", {"/run/user/4242/micro-varlo.lock", "/home/zoe/.cache/micro-varlo.lock", tmp}},
+      {nullptr, "/home/zoe", {"/home/zoe/.cache/micro-varlo.lock", tmp}},
+      {"", "", {tmp}},
+      {"/run/user/4242", nullptr, {"/run/user/4242/micro-varlo.lock", tmp}},
+  };
+  for (const auto& c : cas) {
+    Environnement xdg("XDG_RUNTIME_DIR", c.xdg), home("HOME", c.home);
+    EXPECT_EQ(CheminsVerrou(), c.attendus) << (c.xdg ? c.xdg : "(none)") << " " << (c.home ? c.home : "(none)");
+  }
+}
+
+// A place where no lock file can be made (a runtime folder that is gone) hands over to the next one, ~/.cache,
+// created for the user alone when missing; every copy meets there, so the second is still refused.
+TEST(VerrouInstance, RepliQuandUnDossierManque) {
+  using R = VerrouInstance::Resultat;
+  DossierTemp d;
+  Environnement xdg("XDG_RUNTIME_DIR", d.Fichier("disparu").c_str()), home("HOME", d.Chemin().c_str());
+  VerrouInstance premier, second;
+  EXPECT_EQ(premier.Prendre(), R::Pris);
+  EXPECT_TRUE(std::filesystem::exists(d.Fichier(".cache/micro-varlo.lock")));
+  EXPECT_EQ(std::filesystem::status(d.Fichier(".cache")).permissions(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(second.Prendre(), R::DejaLance);
 }
 
 } // namespace

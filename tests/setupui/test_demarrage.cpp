@@ -78,8 +78,6 @@ TEST(Demarrage, DuReglageAuJeu) {
     Repondeur r("Oui");
     dem.jeu()->Executer(Commande::Nouveau);
     EXPECT_EQ(dem.contexte().prog.ModeRetour, RETOUR_NOUVEAU) << r.textes.join("|").toStdString();
-    QTest::qWait(1000);
-    fprintf(stderr, "DEBUG intro=%p jeu=%p occupe=%d\n", (void*)dem.intro(), (void*)dem.jeu(), dem.jeu() ? dem.jeu()->jeu().Occupe() : -1);
     ASSERT_TRUE(Attendre([&] { return dem.intro() != nullptr && dem.intro()->isVisible(); }));
   }
   EXPECT_TRUE(Attendre([&] { return dem.jeu() == nullptr; }));
@@ -89,6 +87,21 @@ TEST(Demarrage, DuReglageAuJeu) {
   EXPECT_EQ(fins, 0);
   QTest::mouseClick(quitter, Qt::LeftButton);
   EXPECT_TRUE(Attendre([&] { return fins == 1; }));
+}
+
+// No lock file can be made anywhere: there is no way to tell whether another copy runs, and the game starts
+// all the same, without a message.
+TEST(Demarrage, SansVerrouPossibleLeJeuDemarre) {
+  DossierTemp d;
+  test::PreparerJeu(d);
+  DansLeDossier ici(d);
+  Demarrage dem;
+  Repondeur r;
+  ASSERT_TRUE(dem.Lancer(d.Fichier("pas-de-dossier/verrou")));
+  ASSERT_TRUE(Attendre([&] { return dem.intro() != nullptr && dem.intro()->isVisible(); }));
+  EXPECT_TRUE(r.textes.isEmpty());
+  Demarrage second;
+  EXPECT_TRUE(second.Lancer(d.Fichier("pas-de-dossier/verrou")));
 }
 
 // The program stays while the error window is open after the last other window closed.
