@@ -117,9 +117,10 @@ FrmIntro::FrmIntro(Contexte& ctx, QWidget* parent)
 FrmIntro::~FrmIntro() = default;
 
 void FrmIntro::Construire() {
+  // Controls carry the game's names; a screen reader says their captions, or the names given below to the
+  // controls without one.
   auto enregistrer = [this](const QString& nom, QWidget* w) {
     w->setObjectName(nom);
-    w->setAccessibleName(nom);
     controles_[nom] = w;
     return w;
   };
@@ -133,10 +134,10 @@ void FrmIntro::Construire() {
     return g;
   };
   auto* fra1 = cadre(QString(), this);
-  enregistrer(QStringLiteral("Fra1"), fra1);
+  enregistrer(QStringLiteral("Fra1"), fra1)->setAccessibleName(U("Joueurs"));
   fra1->setGeometry(Zone{d::kCadresX, intro::kFra1Haut, intro::kFra1Largeur, intro::kFra1Hauteur}.Pixels());
   auto* fra2 = cadre(QString(), this);
-  enregistrer(QStringLiteral("Fra2"), fra2);
+  enregistrer(QStringLiteral("Fra2"), fra2)->setAccessibleName(U("Options"));
   fra2->setGeometry(Zone{d::kCadresX, intro::kFra2HautSous, intro::kFra1Largeur, intro::kFra2Hauteur}.Pixels());
 
   for (const d::Cadre& c : d::kCadres) {
@@ -160,7 +161,8 @@ void FrmIntro::Construire() {
     t->setGeometry((j == 1 ? Zone{intro::kTxtNomJ1Depart, d::kNomHaut, d::kNomLargeur, d::kNomHauteur} : d::kTxtNomJ2)
                        .Pixels());
     t->setAlignment(Qt::AlignCenter);
-    enregistrer(j == 1 ? QStringLiteral("TxtNomJ1") : QStringLiteral("TxtNomJ2"), t);
+    enregistrer(j == 1 ? QStringLiteral("TxtNomJ1") : QStringLiteral("TxtNomJ2"), t)
+        ->setAccessibleName(j == 1 ? U("Nom du 1er joueur") : U("Nom du 2ème joueur"));
     connect(t, &QLineEdit::textEdited, this, [this, j](const QString& s) { NomEdite(j, s); });
   }
 
@@ -193,7 +195,7 @@ void FrmIntro::Construire() {
     hs->setSingleStep(modeles[i]->petitPas);
     hs->setPageStep(modeles[i]->grandPas);
     hs->setValue(modeles[i]->position);
-    enregistrer(b.nom, hs);
+    enregistrer(b.nom, hs)->setAccessibleName(static_cast<QGroupBox*>(cadre)->title().trimmed());
     etiquette(cadre, b.etiquette, QString(), d::kEtiquetteBarre)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(hs, &QScrollBar::valueChanged, this, [this, i](int v) {
       if (dessin_) return;
@@ -213,7 +215,8 @@ void FrmIntro::Construire() {
     img->setToolTip(U("Plus d'infos"));
     img->setCursor(Qt::WhatsThisCursor);
     img->setFocusPolicy(Qt::NoFocus);
-    enregistrer(QStringLiteral("ImgInfos%1").arg(i), img);
+    enregistrer(QStringLiteral("ImgInfos%1").arg(i), img)
+        ->setAccessibleName(U("Plus d'infos : ") + static_cast<QGroupBox*>(img->parentWidget())->title().trimmed());
     imgInfos_[i] = img;
     connect(img, &QToolButton::clicked, this, [this, i] {
       HoteQt hote(nullptr);

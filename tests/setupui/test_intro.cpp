@@ -1,6 +1,7 @@
 // The setup window drawn offscreen: opening steps, layouts, bars, names, defaults, lexicon, closing.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -216,6 +217,28 @@ TEST(FrmIntro, ChaqueDispositionEstLisible) {
   test::Cliquer(f.option("OptNJoueurs", 1));
   EXPECT_EQ(f.controle("TxtNomJ1")->x(), Px(intro::kTxtNomJ1Deux));
   VerifierLisible(&f, "deux joueurs de nouveau");
+}
+
+// A screen reader hears each control by its caption, or by a name in words for those without one (the name
+// boxes, the bars, the help icons), never by the game's internal names.
+TEST(FrmIntro, NomsAccessibles) {
+  Banc b;
+  FrmIntro& f = b.Ouvrir();
+  for (QWidget* w : f.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&f) || w->objectName().isEmpty() || w->objectName() == "Foc") continue;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(a, nullptr);
+    const QString nom = a->text(QAccessible::Name);
+    EXPECT_FALSE(nom.isEmpty()) << w->objectName().toStdString();
+    EXPECT_NE(nom, w->objectName()) << "said by its internal name";
+  }
+  auto nom = [&](const char* controle) {
+    return QAccessible::queryAccessibleInterface(f.controle(controle))->text(QAccessible::Name);
+  };
+  EXPECT_EQ(nom("optNbLettre6"), "6 lettres");
+  EXPECT_EQ(nom("TxtNomJ2"), QString::fromUtf8("Nom du 2ème joueur"));
+  EXPECT_EQ(nom("HSTemps"), "Temps imparti pour trouver un mot");
+  EXPECT_EQ(nom("ImgInfos4"), QString::fromUtf8("Plus d'infos : Maximum de points à réaliser pour gagner"));
 }
 
 // "Options" in the players' frame makes the window taller and leaves it where it stands.
