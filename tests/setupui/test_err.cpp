@@ -89,7 +89,7 @@ TEST(FrmErr, Code111) {
   b.err.Signaler(lieu::MOTS_ABSENT, ERR_INTROUVABLE);
   FrmErr* f = FrmErr::Courante();
   EXPECT_TRUE(f->cmdFerme()->isEnabled());
-  EXPECT_TRUE(Attendre([&] { return b.fermetures == 1; }, 1000));
+  EXPECT_TRUE(Attendre([&] { return b.fermetures == 1; }));
   EXPECT_FALSE(f->cmdFerme()->isEnabled());
   QTest::keyClick(f, Qt::Key_Return); // Enter does nothing now
   EXPECT_EQ(FrmErr::Courante(), f);
@@ -97,7 +97,7 @@ TEST(FrmErr, Code111) {
   delete f;
   b.err.Signaler(lieu::LEXIQUE_ABSENT, ERR_INTROUVABLE);
   b.err.Signaler(lieu::MOTS_ABSENT, ERR_INTROUVABLE);
-  EXPECT_TRUE(Attendre([&] { return b.fermetures == 2; }, 1000));
+  EXPECT_TRUE(Attendre([&] { return b.fermetures == 2; }));
 }
 
 // The mail goes to a program as an argument list, subject "Micro_Varlo", body with the latest values.

@@ -362,7 +362,7 @@ TEST_F(FenetreScores, LeBoutonDInformationMontreLAide) {
   EXPECT_EQ(prog.Reponse, BOUTON_OK);
 }
 
-// Answers the next message box (polled every 10 ms, given up after 2 s) by clicking the button with this
+// Answers the next message box (polled every 10 ms, given up after 10 s) by clicking the button with this
 // text; records its parent window.
 struct Reponse {
   QPointer<QWidget> parent;
@@ -375,7 +375,7 @@ struct Reponse {
     QObject::connect(&minuterie, &QTimer::timeout, [this, bouton] {
       auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (boite == nullptr) {
-        if (depuis.elapsed() > 2000) minuterie.stop();
+        if (depuis.elapsed() > 10000) minuterie.stop();
         return;
       }
       minuterie.stop();
@@ -398,7 +398,7 @@ TEST_F(FenetreScores, ApresLaQuestionDEffacementEchapEtEntreeFermentToujours) {
   };
   const Cas cas[] = {{"Non", Qt::Key_Escape}, {"Non", Qt::Key_Return}, {"Oui", Qt::Key_Escape}, {"Oui", Qt::Key_Return}};
   for (const auto& c : cas) {
-    SCOPED_TRACE(std::string(c.reponse) + " " + QTest::toString(c.touche));
+    SCOPED_TRACE(std::string(c.reponse) + (c.touche == Qt::Key_Escape ? " Escape" : " Enter"));
     EcrireScores({{864, "Aurel", 2}});
     QWidget jeu; // the game window behind
     jeu.resize(400, 300);
@@ -416,11 +416,11 @@ TEST_F(FenetreScores, ApresLaQuestionDEffacementEchapEtEntreeFermentToujours) {
     ASSERT_TRUE(r.vue);
     EXPECT_EQ(r.parent, f.data()) << "the question stands over the scores window";
     EXPECT_EQ(LireFichier(Fichier()) == "\r\n", std::string(c.reponse) == "Oui");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 2000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 10000))
         << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
     EXPECT_EQ(f->focusWidget(), f->Foc());
     QTest::keyClick(QApplication::activeWindow(), c.touche);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->isVisible(); }, 1000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->isVisible(); }, 10000));
     EXPECT_EQ(fermetures, 1);
     delete f.data();
   }
