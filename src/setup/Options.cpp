@@ -98,10 +98,11 @@ int16_t Remplir(Reglages& r, int n, const std::string& v) {
 bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
 
 // An existing file that this user may not write, or that has no write permission for anyone (the superuser
-// may write anything, yet such a file was plainly made read-only).
+// may write anything, yet such a file was plainly made read-only). Anything else (a folder of that name...)
+// fails in the replacement itself.
 bool FichierProtege(const std::string& chemin) {
   struct stat st{};
-  if (::stat(chemin.c_str(), &st) != 0) return false;
+  if (::stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
   return ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0;
 }
