@@ -59,6 +59,7 @@ class Demarrage : public QObject {
 
   Contexte ctx_;
   bool lance_ = false;
+  bool fini_ = false; // the end of the program has been called
   VerrouInstance verrou_;
   QPointer<FrmIntro> intro_;
   QPointer<FrmJouer> jeu_;

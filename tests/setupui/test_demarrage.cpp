@@ -104,23 +104,32 @@ TEST(Demarrage, SansVerrouPossibleLeJeuDemarre) {
   EXPECT_TRUE(second.Lancer(d.Fichier("pas-de-dossier/verrou")));
 }
 
-// The program stays while the error window is open after the last other window closed.
+// The program stays while the error window is open after the last other window closed, and ends once when
+// that one closes: whether the setup window is already gone by then or goes at the same moment.
 TEST(Demarrage, FinApresLaDerniereFenetre) {
-  DossierTemp d;
-  test::PreparerJeu(d);
-  DansLeDossier ici(d);
-  Demarrage dem;
-  int fins = 0;
-  dem.surFin = [&] { ++fins; };
-  ASSERT_TRUE(dem.Lancer(d.Fichier("verrou")));
-  ASSERT_TRUE(Attendre([&] { return dem.intro() != nullptr && dem.intro()->isVisible(); }));
-  dem.contexte().err.Signaler(lieu::SCORES_TOUT, ERR_INDICE);
-  ASSERT_NE(FrmErr::Courante(), nullptr);
-  dem.intro()->close();
-  QTest::qWait(50);
-  EXPECT_EQ(fins, 0);
-  QTest::mouseClick(FrmErr::Courante()->cmdFerme(), Qt::LeftButton);
-  EXPECT_TRUE(Attendre([&] { return fins == 1; }));
+  for (const bool ensemble : {false, true}) {
+    SCOPED_TRACE(ensemble ? "both windows close at once" : "the setup window gone first");
+    DossierTemp d;
+    test::PreparerJeu(d);
+    DansLeDossier ici(d);
+    Demarrage dem;
+    int fins = 0;
+    dem.surFin = [&] { ++fins; };
+    ASSERT_TRUE(dem.Lancer(d.Fichier("verrou")));
+    ASSERT_TRUE(Attendre([&] { return dem.intro() != nullptr && dem.intro()->isVisible(); }));
+    dem.contexte().err.Signaler(lieu::SCORES_TOUT, ERR_INDICE);
+    ASSERT_NE(FrmErr::Courante(), nullptr);
+    dem.intro()->close();
+    if (!ensemble) {
+      ASSERT_TRUE(Attendre([&] { return dem.intro() == nullptr; }));
+      QTest::qWait(50);
+      EXPECT_EQ(fins, 0);
+    }
+    QTest::mouseClick(FrmErr::Courante()->cmdFerme(), Qt::LeftButton);
+    EXPECT_TRUE(Attendre([&] { return fins > 0; }));
+    QTest::qWait(100);
+    EXPECT_EQ(fins, 1);
+  }
 }
 
 } // namespace
