@@ -10,15 +10,30 @@
 
 namespace varlo {
 
-std::string CheminVerrouParDefaut() {
-  const std::string nom = "micro-varlo.lock";
-  if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) return std::string(run) + "/" + nom;
-  if (const char* maison = std::getenv("HOME"); maison && *maison) {
-    std::string cache = std::string(maison) + "/.cache";
-    ::mkdir(cache.c_str(), 0700);
-    return cache + "/" + nom;
+namespace {
+constexpr const char* kNomVerrou = "micro-varlo.lock";
+std::string Cache() {
+  const char* maison = std::getenv("HOME");
+  return maison && *maison ? std::string(maison) + "/.cache" : std::string();
+}
+} // namespace
+
+std::vector<std::string> CheminsVerrou() {
+  std::vector<std::string> chemins;
+  if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) chemins.push_back(std::string(run) + "/" + kNomVerrou);
+  if (const std::string cache = Cache(); !cache.empty()) chemins.push_back(cache + "/" + kNomVerrou);
+  chemins.push_back("/tmp/micro-varlo-" + std::to_string(::getuid()) + ".lock");
+  return chemins;
+}
+
+VerrouInstance::Resultat VerrouInstance::Prendre() {
+  for (const std::string& chemin : CheminsVerrou()) {
+    if (const std::string cache = Cache(); !cache.empty() && chemin.rfind(cache + "/", 0) == 0)
+      ::mkdir(cache.c_str(), 0700); // a new account may have no ~/.cache yet
+    const Resultat r = Prendre(chemin);
+    if (r != Resultat::Impossible) return r;
   }
-  return "/tmp/micro-varlo-" + std::to_string(::getuid()) + ".lock";
+  return Resultat::Impossible;
 }
 
 VerrouInstance::~VerrouInstance() {

@@ -4,12 +4,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace varlo {
 
-// The lock file of the user: in $XDG_RUNTIME_DIR when set, else in ~/.cache, else in the temporary folder
-// with the user's number in its name.
-std::string CheminVerrouParDefaut();
+// Where the user's lock file may go, in the order tried: $XDG_RUNTIME_DIR when set, ~/.cache (created when
+// missing), then the temporary folder with the user's number in the file's name.
+std::vector<std::string> CheminsVerrou();
 
 class VerrouInstance {
  public:
@@ -21,11 +22,14 @@ class VerrouInstance {
   enum class Resultat {
     Pris,        // this copy is the only one
     DejaLance,   // another copy holds the lock
-    Impossible,  // the lock file cannot be created: no way to tell, the game runs
+    Impossible,  // no lock file can be created: no way to tell, the game runs
   };
 
+  // Takes the lock of the first place of CheminsVerrou() where a lock file can be made, without waiting.
+  // Every copy of the same user tries the same places in the same order, so they meet at the same file.
+  Resultat Prendre();
   // Takes the lock of `chemin` without waiting.
-  Resultat Prendre(const std::string& chemin = CheminVerrouParDefaut());
+  Resultat Prendre(const std::string& chemin);
 
  private:
   int fd_ = -1;

@@ -29,14 +29,13 @@ Suivi& LeSuivi() {
   return *s;
 }
 
-void Recolter(pid_t pid) {
+// The exit code of a process once it has ended, or -1 when a signal ended it.
+int Recolter(pid_t pid) {
   int statut = 0;
-  while (::waitpid(pid, &statut, 0) < 0 && errno == EINTR) {
+  while (::waitpid(pid, &statut, 0) < 0) {
+    if (errno != EINTR) return -1;
   }
-  Suivi& s = LeSuivi();
-  std::lock_guard<std::mutex> l(s.verrou);
-  --s.enCours;
-  s.fini.notify_all();
+  return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
 }
 
 } // namespace
@@ -77,21 +76,29 @@ int DemarrerProgramme(const std::vector<std::string>& arguments) {
   return rc == 0 && pid > 0 ? pid : -1;
 }
 
-bool LancerProgramme(const std::vector<std::string>& arguments) {
+int ExecuterProgramme(const std::vector<std::string>& arguments) {
   const pid_t pid = DemarrerProgramme(arguments);
-  if (pid <= 0) return false;
+  return pid > 0 ? Recolter(pid) : -1;
+}
 
+void EnFond(std::function<void()> tache) {
   Suivi& s = LeSuivi();
   {
     std::lock_guard<std::mutex> l(s.verrou);
     ++s.enCours;
   }
+  auto tout = [tache = std::move(tache)] {
+    tache();
+    Suivi& suivi = LeSuivi();
+    std::lock_guard<std::mutex> l(suivi.verrou);
+    --suivi.enCours;
+    suivi.fini.notify_all();
+  };
   try {
-    std::thread(Recolter, pid).detach();
+    std::thread(tout).detach();
   } catch (...) {
-    Recolter(pid); // no thread to spare: wait here rather than leave a zombie
+    tout(); // no thread to spare: the task runs here, which waits for its programs
   }
-  return true;
 }
 
 bool AttendreProgrammes(int delaiMs) {

@@ -14,6 +14,7 @@
 
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
+#include "base/NomSansCasse.h"
 #include "base/Cp1252.h"
 
 namespace varlo {
@@ -60,8 +61,7 @@ std::string CheminScores(std::string_view dossier) {
   std::string chemin(dossier);
   if (chemin.empty()) chemin = ".";
   if (chemin.back() != '/') chemin += '/';
-  chemin += kNomFichierScores;
-  return chemin;
+  return CheminSansCasse(chemin, kNomFichierScores);
 }
 
 std::string LigneEntree(int32_t score, const DateHeure& quand, std::string_view nom, uint8_t ardu) {

@@ -27,7 +27,9 @@ inline constexpr int kSlotsQualification = 30; // lines read by the qualifying t
 inline constexpr int kScoreSansNombre = 100;   // slot value of a line whose score cannot be read
 inline constexpr int kLignesGardees = 60;      // entry lines kept by the trimming
 
-// Path of bestscor.ret in the given folder (the player's folder, with or without its trailing separator).
+// Path of bestscor.ret in the given folder (the player's folder, with or without its trailing separator):
+// the file of that name in any letter case ("BESTSCOR.RET" brought from another system is read and written
+// in place), "bestscor.ret" when there is none yet.
 std::string CheminScores(std::string_view dossier);
 
 // The entry line of a win: |score| in decimal (no sign) padded to 7, "dd/mm/yy", two spaces, "hh:mm",

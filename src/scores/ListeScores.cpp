@@ -156,7 +156,7 @@ Message MessageAideScores(std::string_view nomJeu) {
             std::string(12, ' ') + saut + saut +
             Utf8VersCp1252("Un tri peut-être effectué afin d'afficher les scores réalisés") + saut +
             "avec les mots du vocabulaire facile ou ceux du vocabulaire" + saut +
-            Utf8VersCp1252("un peu plus ''ardu''  (voir ''Préférences'' en début de partie).");
+            Utf8VersCp1252("un peu plus \"ardu\"  (voir \"Préférences\" en début de partie).");
   m.boutons = Boutons::OK;
   m.icone = Icone::Aucune;
   return m;

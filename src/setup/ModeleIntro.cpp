@@ -21,9 +21,13 @@ std::string SansSautDeLigne(std::string s) {
 
 ModeleIntro::ModeleIntro(Programme& p, Erreurs& err) : prog_(p), err_(err) {}
 
-LectureOptions ModeleIntro::Ouvrir() {
+LectureOptions ModeleIntro::Ouvrir(bool premiereOuverture) {
   IntroPrete = 0;
   visible = false;
+  // Nothing is in force yet on the first opening of a run: a field that a damaged file cannot give takes its
+  // missing-file default rather than zero, so that what the window shows, what the game uses and what the
+  // closing writes are the same values. Later openings keep the values in force, as they stand.
+  if (premiereOuverture) prog_.reglages = ReglagesFichierAbsent();
   LectureOptions lu = LireOptions(prog_, err_);
   const Reglages& r = prog_.reglages;
   // A name box takes its name only when that name was read; otherwise it keeps its starting text.
@@ -93,6 +97,13 @@ void ModeleIntro::Disposer() {
 }
 
 void ModeleIntro::Prete(bool lexiqueAbsent) {
+  // A bar that step 3 did not reach (a "107" before it) would show an empty label while the game ran on a
+  // value the window does not show. It is set to the value in force when the bar can show it, else where
+  // its thumb stands; either way as a move by the player would, label and value together.
+  const Reglages& r = prog_.reglages;
+  if (lblTemps.empty()) BougerTemps(DansBarre(hsTemps, r.Tps) ? r.Tps : hsTemps.position);
+  if (lblMaxP.empty()) BougerMaxPoints(DansBarre(hsMaxPoints, r.MaxPoint) ? r.MaxPoint : hsMaxPoints.position);
+  if (lblTpsJ1.empty()) BougerTempsJ1(DansBarre(hsTempsJ1, r.TpsPartie) ? r.TpsPartie : hsTempsJ1.position);
   if (lexiqueAbsent) {
     ChoisirVerif(0);
     verifActif = false;
@@ -256,7 +267,7 @@ Message ModeleIntro::Aide(int icone) const {
       break;
     case 2:
       t = "Si la case est cochée, vous pouvez corriger un" + douze + s +
-          "mot en utilisant la touche ''Retour chariot''.";
+          "mot en utilisant la touche \"Retour chariot\".";
       break;
     case 3: t = "Temps donné au joueur pour trouver un mot." + douze + s + "Paramétrable de 8 à 60 secondes."; break;
     case 4:

@@ -84,14 +84,16 @@ class ModeleIntro {
 
   // --- The opening, in its steps ---
   // Step 1 and 2: IntroPrete 0, the options file read (reports "106" itself), the names, the number of
-  // players, the sounds and the starting player shown.
-  LectureOptions Ouvrir();
+  // players, the sounds and the starting player shown. On the run's first opening the fields a damaged file
+  // cannot give take their missing-file defaults; on later ones they keep the values in force.
+  LectureOptions Ouvrir(bool premiereOuverture);
   // Step 3 (50 ms later): the other controls from the settings, in order; a value that no control can show
   // reports "107" and leaves the later controls as they were. Returns false when it stopped.
   bool PoserControles();
   // Step 4 (250 ms later), before the lexicon loads: the layout for ModeRetour and the window's size.
   void Disposer();
-  // Step 5, once the lexicon load is over: a missing lexicon disables the existence check with "Non".
+  // Step 5, once the lexicon load is over: a bar whose label step 3 did not write is set to the value in
+  // force when it can show it, else to its thumb's; a missing lexicon disables the existence check with "Non".
   void Prete(bool lexiqueAbsent);
 
   // --- Events of the controls (from the user or from the program: the same handling) ---

@@ -1,6 +1,5 @@
 #include "setup/Options.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,22 +10,12 @@
 #include <vector>
 
 #include "base/Fichiers.h"
+#include "base/NomSansCasse.h"
 #include "base/Cp1252.h"
 
 namespace varlo {
 
 namespace {
-
-bool EgalSansCasse(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
-    if (x >= 'A' && x <= 'Z') x = static_cast<unsigned char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<unsigned char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 // Closes a descriptor on every path.
 struct Descripteur {
@@ -108,6 +97,16 @@ int16_t Remplir(Reglages& r, int n, const std::string& v) {
 
 bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
 
+// An existing file that this user may not write, or that has no write permission for anyone (the superuser
+// may write anything, yet such a file was plainly made read-only). Anything else (a folder of that name...)
+// fails in the replacement itself.
+bool FichierProtege(const std::string& chemin) {
+  struct stat st{};
+  if (::stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
 } // namespace
 
 int16_t ConvertirNombre(const std::string& texte, long min, long max, long& valeur) {
@@ -134,23 +133,7 @@ int16_t ConvertirNombre(const std::string& texte, long min, long max, long& vale
   return 0;
 }
 
-std::string CheminFichierOptions(const std::string& dossier) {
-  std::string trouve;
-  DIR* d = ::opendir(dossier.empty() ? "." : dossier.c_str());
-  if (d) {
-    while (const dirent* e = ::readdir(d)) {
-      std::string_view nom = e->d_name;
-      if (!EgalSansCasse(nom, kNomFichierOptions)) continue;
-      if (nom == kNomFichierOptions) {
-        trouve = nom;
-        break;
-      }
-      if (trouve.empty() || nom < trouve) trouve = nom;
-    }
-    ::closedir(d);
-  }
-  return dossier + (trouve.empty() ? std::string(kNomFichierOptions) : trouve);
-}
+std::string CheminFichierOptions(const std::string& dossier) { return CheminSansCasse(dossier, kNomFichierOptions); }
 
 LectureOptions LireOptions(const std::string& dossier, Reglages& r, Erreurs& err) {
   LectureOptions res;
@@ -209,6 +192,13 @@ std::string TexteOptions(const Reglages& r) {
 EcritureOptions EcrireOptions(const std::string& dossier, const Reglages& r) {
   EcritureOptions res;
   res.chemin = CheminFichierOptions(dossier);
+  // A file the player made read-only is meant to stay as it is. Replacing it goes through its folder, which
+  // the file's own permission does not guard, so it is checked here: such a file is left unchanged.
+  if (FichierProtege(res.chemin)) {
+    res.numero = ERR_PERMISSION;
+    res.lectureSeule = true;
+    return res;
+  }
   const std::string texte = TexteOptions(r);
   res.numero = RemplacerFichier(res.chemin, texte);
   res.ok = res.numero == 0;
@@ -216,13 +206,22 @@ EcritureOptions EcrireOptions(const std::string& dossier, const Reglages& r) {
 }
 
 Message MessageOptionsNonEnregistrees(const Programme& p, const EcritureOptions& e) {
+  const std::string& saut = p.SautLigne;
+  // The path is the system's (UTF-8); the message, like every game text, is Windows-1252.
+  const std::string chemin = Utf8VersCp1252(e.chemin);
   Message m;
   m.titre = p.NomJeu;
   m.icone = Icone::Exclamation;
   m.boutons = Boutons::OK;
-  m.texte = Utf8VersCp1252("Les options n'ont pas pu être enregistrées dans le fichier") + p.SautLigne +
-            e.chemin + p.SautLigne + "(" + TexteErreur(e.numero) + ")." + p.SautLigne + p.SautLigne +
-            Utf8VersCp1252("Le jeu continue, mais les choix faits ne seront pas conservés pour la prochaine fois.");
+  // The window closes either for a game or for the end of the program: the text holds in both cases.
+  if (e.lectureSeule) {
+    m.texte = Utf8VersCp1252("Le fichier des options est en lecture seule :") + saut + chemin + saut + saut +
+              Utf8VersCp1252("Il n'a pas été modifié : les choix faits ne seront pas conservés pour la prochaine fois.");
+  } else {
+    m.texte = Utf8VersCp1252("Les options n'ont pas pu être enregistrées dans le fichier") + saut + chemin + saut +
+              "(" + TexteErreur(e.numero) + ")." + saut + saut +
+              Utf8VersCp1252("Les choix faits ne seront pas conservés pour la prochaine fois.");
+  }
   return m;
 }
 

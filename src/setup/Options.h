@@ -42,17 +42,20 @@ std::string TexteOptions(const Reglages& r);
 // What EcrireOptions did.
 struct EcritureOptions {
   bool ok = false;
-  int16_t numero = 0;   // run-time error number when it failed (70 permission, 61 disk full, 75 path...)
-  std::string chemin;   // the file written, or that could not be written
+  int16_t numero = 0;        // run-time error number when it failed (70 permission, 61 disk full, 75 path...)
+  bool lectureSeule = false; // the file exists and may not be written: it was left as it is
+  std::string chemin;        // the file written, or that could not be written
 };
 
 // Writes the 13 fields to the options file of `dossier`, replacing the file atomically: the text goes to a
 // new file in the same folder, is flushed to the disk, then renamed over the old one, so a crash or a full
-// disk never leaves a half-written file. On failure the old file is left as it was and nothing is shown.
+// disk never leaves a half-written file. A file that this user may not write (made read-only) is left
+// unchanged, as is a folder that cannot be written. On failure nothing is shown.
 EcritureOptions EcrireOptions(const std::string& dossier, const Reglages& r);
 
-// The message shown when the options could not be saved (exclamation icon, OK, title NomJeu). The setup
-// window shows it once per run at most: the game goes on, only that run's settings are not kept.
+// The message shown when the options could not be saved (exclamation icon, OK, title NomJeu): the file
+// (its path shown as the system spells it) and why, true whether the program goes on or is ending. The
+// setup window shows it once per run at most.
 Message MessageOptionsNonEnregistrees(const Programme& p, const EcritureOptions& e);
 
 // Converts the value of a numeric line as the options file does: blanks around ignored, an optional sign,

@@ -41,10 +41,24 @@ std::vector<std::vector<std::string>> CommandesRapport(const Erreurs& e, const s
   return c;
 }
 
-bool EnvoyerRapport(const Erreurs& e, const std::string& adresse, const Messagerie& m) {
-  for (const auto& commande : CommandesRapport(e, adresse, m))
-    if (LancerProgramme(commande)) return true;
+namespace {
+bool Executer(const std::vector<std::vector<std::string>>& commandes) {
+  for (const auto& commande : commandes)
+    if (ExecuterProgramme(commande) == 0) return true;
   return false;
+}
+} // namespace
+
+bool EnvoyerRapport(const Erreurs& e, const std::string& adresse, const Messagerie& m) {
+  return Executer(CommandesRapport(e, adresse, m));
+}
+
+void EnvoyerRapportEnFond(const Erreurs& e, const std::string& adresse, const Messagerie& m,
+                          std::function<void(bool)> fin) {
+  EnFond([commandes = CommandesRapport(e, adresse, m), fin = std::move(fin)] {
+    const bool ok = Executer(commandes);
+    if (fin) fin(ok);
+  });
 }
 
 Message MessageSansMessagerie(const Programme& p, const std::string& adresse) {
@@ -55,8 +69,8 @@ Message MessageSansMessagerie(const Programme& p, const std::string& adresse) {
   m.icone = Icone::Information;
   m.parDefaut = BOUTON_OUI;
   m.texte = "Impossible de trouver votre programme de messagerie." + std::string(12, ' ') + s + s +
-            "Si vous voulez envoyer un message, vous pouvez" + s + "utiliser l'adresse ''" + adresse +
-            "'' ou l'envoyer" + s + Utf8VersCp1252("à partir du formulaire disponible sur le site Internet.") + s +
+            "Si vous voulez envoyer un message, vous pouvez" + s + "utiliser l'adresse \"" + adresse +
+            "\" ou l'envoyer" + s + Utf8VersCp1252("à partir du formulaire disponible sur le site Internet.") + s +
             s + Utf8VersCp1252("Voulez-vous vous connecter à Internet ?");
   return m;
 }

@@ -1,6 +1,7 @@
 // The error window's texts and the error report by mail, without any window system.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +29,16 @@ std::vector<std::vector<std::string>> CommandesRapport(const Erreurs& e, const s
 // The mailto address of the report: subject and body percent-encoded as UTF-8.
 std::string AdresseMailto(const std::string& adresse, const std::string& sujet, const std::string& corpsUtf8);
 
-// Starts the first program of CommandesRapport that can be started; false when none could.
+// Runs the programs of CommandesRapport in turn, each waited for: the first that ends with the exit code 0
+// carried the report (xdg-email starts even where no mail program is set up, and then exits 3). False when
+// none could be started or none succeeded. Blocks while a program runs: the error window calls
+// EnvoyerRapportEnFond.
 bool EnvoyerRapport(const Erreurs& e, const std::string& adresse, const Messagerie& m = Messagerie{});
+
+// EnvoyerRapport on a thread of its own (the values of `e` taken at the call): `fin` receives its result on
+// that thread once the programs have ended.
+void EnvoyerRapportEnFond(const Erreurs& e, const std::string& adresse, const Messagerie& m,
+                          std::function<void(bool)> fin);
 
 // The message shown when no mail program could be started (information icon, Oui/Non, title NomJeu).
 Message MessageSansMessagerie(const Programme& p, const std::string& adresse);

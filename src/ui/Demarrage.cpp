@@ -104,11 +104,10 @@ void Demarrage::RetourReglages() {
 }
 
 void Demarrage::VerifierFin() {
-  // The program ends when the last of its windows has closed.
-  if (intro_ != nullptr || jeu_ != nullptr) return;
+  // The program ends when the last of its windows has closed; once, though several closings that happen
+  // together each come to look.
+  if (fini_ || intro_ != nullptr || jeu_ != nullptr) return;
   if (FrmErr* e = FrmErr::Courante(); e != nullptr && e->isVisible()) return;
-  // Once: the last window's deletion and the error window's closing may each find nothing left.
-  if (fini_) return;
   fini_ = true;
   if (surFin) {
     surFin();

@@ -171,13 +171,26 @@ void FrmErr::Verifier111() {
 
 void FrmErr::EnvoyerMail() {
   foc_->setFocus();
-  if (EnvoyerRapport(err_, kAdresseContact, LesCrochets().messagerie)) return;
-  Message m = MessageSansMessagerie(prog_, kAdresseContact);
-  prog_.TexteMsg = m.texte;
+  // The mail programs are waited for away from the windows (a mail program may stay open as long as the
+  // player writes); their result comes back to the windows' thread through an object that lives to the end
+  // of the program, since the error window may be gone by then.
+  static QObject* const relais = new QObject;
+  QPointer<FrmErr> fenetre = this;
+  Programme* prog = &prog_; // program-wide
+  EnvoyerRapportEnFond(err_, kAdresseContact, LesCrochets().messagerie, [fenetre, prog](bool envoye) {
+    if (envoye) return;
+    QMetaObject::invokeMethod(relais, [fenetre, prog] { SansMessagerie(*prog, fenetre.data()); },
+                              Qt::QueuedConnection);
+  });
+}
+
+void FrmErr::SansMessagerie(Programme& prog, QWidget* fenetre) {
+  Message m = MessageSansMessagerie(prog, kAdresseContact);
+  prog.TexteMsg = m.texte;
   HoteQt hote(nullptr);
-  hote.DefinirFenetre(this);
-  prog_.Reponse = hote.Afficher(m);
-  if (prog_.Reponse == BOUTON_OUI) OuvrirDocument(kSiteInternet); // a failure here is not reported
+  hote.DefinirFenetre(fenetre);
+  prog.Reponse = hote.Afficher(m);
+  if (prog.Reponse == BOUTON_OUI) OuvrirDocument(kSiteInternet); // a failure here is not reported
 }
 
 void FrmErr::closeEvent(QCloseEvent* e) {

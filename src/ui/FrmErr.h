@@ -39,7 +39,9 @@ class FrmErr : public QDialog {
   QPushButton* cmdEnd() const { return cmdEnd_; }
   QPushButton* cmdFerme() const { return cmdFerme_; }
 
-  // "Envoyer un email pour signaler l'erreur".
+  // "Envoyer un email pour signaler l'erreur": the mail programs run and are waited for in the background;
+  // when none carried the report, the message naming the contact address shows (over this window while it
+  // is open).
   void EnvoyerMail();
 
  protected:
@@ -48,6 +50,7 @@ class FrmErr : public QDialog {
 
  private:
   void Verifier111();
+  static void SansMessagerie(Programme& prog, QWidget* fenetre);
 
   Programme& prog_;
   Erreurs& err_;

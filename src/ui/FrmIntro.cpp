@@ -7,6 +7,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleOptionGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -14,9 +17,9 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 #include "ui/Demarrage.h"
+#include "ui/DispositionIntro.h"
 #include "ui/HoteQt.h"
 #include "base/Cp1252.h"
 
@@ -24,67 +27,61 @@ namespace varlo {
 
 namespace {
 
-constexpr int kTwipsParPixel = 15;
-int Px(int twips) { return (twips + kTwipsParPixel / 2) / kTwipsParPixel; }
-QRect Zone(int x, int y, int l, int h) { return QRect(Px(x), Px(y), Px(l), Px(h)); }
+using dispo::Px;
+using dispo::Zone;
+namespace d = dispo::reglage;
 
 QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
-// An option group: its name, its frame caption (empty: the players' frame itself), place, and buttons.
-struct Bouton {
-  int index;
-  const char* texte;
-  int x, y, l, h;
-};
-struct Groupe {
-  const char* nom;
-  const char* cadre;   // sub-frame name, or "" for the frame itself
-  std::vector<Bouton> boutons;
+// Frames drawn as the game's windows were designed: an etched border with the caption on its top line, so
+// that a frame 570 twips high still holds a row of options between its caption and its lower border. The
+// content area that Qt reports for a frame is the one drawn: below the caption, inside the border.
+class StyleCadres : public QProxyStyle {
+ public:
+  static constexpr int kBord = 2;          // the etched border: a dark and a light line
+  static constexpr int kRetraitLegende = 6; // the caption's left edge in the frame
+
+  QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                       const QWidget* w) const override {
+    const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(opt);
+    if (cc != CC_GroupBox || g == nullptr) return QProxyStyle::subControlRect(cc, opt, sc, w);
+    const int legende = g->text.isEmpty() ? 0 : opt->fontMetrics.height();
+    switch (sc) {
+      case SC_GroupBoxFrame: return opt->rect.adjusted(0, legende / 2, 0, 0);
+      case SC_GroupBoxLabel:
+        return {opt->rect.x() + kRetraitLegende, opt->rect.y(), opt->fontMetrics.horizontalAdvance(g->text) + 6,
+                legende};
+      case SC_GroupBoxContents: return opt->rect.adjusted(kBord, std::max(legende, kBord), -kBord, -kBord);
+      default: return {};
+    }
+  }
+
+  void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                          const QWidget* w) const override {
+    const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(opt);
+    if (cc != CC_GroupBox || g == nullptr) return QProxyStyle::drawComplexControl(cc, opt, p, w);
+    p->save();
+    const QRect cadre = subControlRect(cc, opt, SC_GroupBoxFrame, w).adjusted(0, 0, -1, -1);
+    p->setPen(opt->palette.color(QPalette::Mid));
+    p->drawRect(cadre.adjusted(0, 0, -1, -1));
+    p->setPen(opt->palette.color(QPalette::Light));
+    p->drawRect(cadre.adjusted(1, 1, 0, 0));
+    if (!g->text.isEmpty()) {
+      const QRect legende = subControlRect(cc, opt, SC_GroupBoxLabel, w);
+      p->fillRect(legende, opt->palette.color(QPalette::Window));
+      drawItemText(p, legende, Qt::AlignCenter, opt->palette, opt->state & State_Enabled, g->text,
+                   QPalette::WindowText);
+    }
+    p->restore();
+  }
 };
 
-// Sub-frames of the options frame (twips, relative to it); FraI's height comes from the model.
-struct Cadre {
-  const char* nom;
-  const char* titre;
-  int x, y, l, h;
-};
-const Cadre kCadres[] = {
-    {"FraLong", "Longueur des mots", 120, 90, 3120, 570},
-    {"FraVerif", "Contrôler l'existence des mots", 3360, 90, 3240, 570},
-    {"FraVoca", "Difficulté du vocabulaire", 120, 705, 3120, 570},
-    {"FraCorr", "Autoriser correction des mots", 3360, 705, 3240, 570},
-    {"FraTemps", "Temps imparti pour trouver un mot", 120, 1320, 6480, 570},
-    {"FraMax", "Maximum de points à réaliser pour gagner ", 120, 1935, 6480, 570},
-    {"FraDuree", "Durée de la partie", 120, 2550, 6480, 570},
-    {"FraI", "Couleur", 120, 3165, 3120, intro::kFraIHauteurDepart},
-    {"FraSon", "Sons en service", 3360, 3165, 3240, 570},
-};
-
-const Groupe kGroupes[] = {
-    {"OptNJoueurs", "", {{0, "Un joueur.", 480, 240, 2400, 285}, {1, "Deux joueurs.", 3600, 240, 2400, 285}}},
-    {"OptQuiDem", "",
-     {{1, "Joueur 1", 480, 1920, 1800, 285}, {2, "Joueur 2", 2400, 1920, 1800, 285},
-      {3, "Au hasard", 4320, 1920, 1920, 285}}},
-    {"optNbLettre", "FraLong",
-     {{6, "6 lettres", 120, 255, 960, 255}, {7, "7 lettres", 1080, 255, 960, 255}, {8, "8 lettres", 2040, 255, 960, 255}}},
-    {"optVerif", "FraVerif", {{0, "Non", 120, 255, 900, 255}, {1, "Oui", 1080, 255, 900, 255}}},
-    {"OptVoca", "FraVoca", {{1, "Facile", 120, 255, 1200, 255}, {2, "Moyen", 1320, 255, 1200, 255}}},
-    {"optCorrect", "FraCorr", {{0, "Non", 120, 255, 900, 255}, {1, "Oui", 1080, 255, 900, 255}}},
-    {"optSon", "FraSon", {{1, "Oui", 120, 255, 900, 255}, {0, "Non", 1080, 255, 900, 255}}},
-    {"OptCoul", "FraI", {{1, "Turquoise", 0, 0, 0, 0}, {2, "Gris", 0, 0, 0, 0}, {3, "Paille", 0, 0, 0, 0}}},
-};
-
-// The bars: name, frame, label name.
-struct DefBarre {
-  const char* nom;
-  const char* cadre;
-  const char* etiquette;
-};
-const DefBarre kBarres[] = {
-    {"HSTemps", "FraTemps", "lblTemps"}, {"HSMaxPoints", "FraMax", "LblMaxP"}, {"HSTempsJ1", "FraDuree", "LblTpsJ1"}};
-
-// The frame of each help icon.
-const char* const kCadresAide[6] = {"FraVerif", "FraVoca", "FraCorr", "FraTemps", "FraMax", "FraDuree"};
+// One for every setup window, kept to the end of the program: a frame may still refer to it while its window
+// is being destroyed.
+QStyle& StyleDesCadres() {
+  static StyleCadres* style = new StyleCadres;
+  return *style;
+}
 
 QFont PoliceFenetre() {
   QFont f;
@@ -120,9 +117,10 @@ FrmIntro::FrmIntro(Contexte& ctx, QWidget* parent)
 FrmIntro::~FrmIntro() = default;
 
 void FrmIntro::Construire() {
+  // Controls carry the game's names; a screen reader says their captions, or the names given below to the
+  // controls without one.
   auto enregistrer = [this](const QString& nom, QWidget* w) {
     w->setObjectName(nom);
-    w->setAccessibleName(nom);
     controles_[nom] = w;
     return w;
   };
@@ -130,89 +128,75 @@ void FrmIntro::Construire() {
   foc->setGeometry(-300, -300, 10, 10); // outside the visible area: takes the focus of the commands
   enregistrer(QStringLiteral("Foc"), foc);
 
-  auto* fra1 = new QGroupBox(this);
-  enregistrer(QStringLiteral("Fra1"), fra1);
-  fra1->setGeometry(Zone(150, intro::kFra1Haut, intro::kFra1Largeur, intro::kFra1Hauteur));
-  auto* fra2 = new QGroupBox(this);
-  enregistrer(QStringLiteral("Fra2"), fra2);
-  fra2->setGeometry(Zone(150, intro::kFra2HautSous, intro::kFra1Largeur, intro::kFra2Hauteur));
+  auto cadre = [](const QString& titre, QWidget* parent) {
+    auto* g = new QGroupBox(titre, parent);
+    g->setStyle(&StyleDesCadres());
+    return g;
+  };
+  auto* fra1 = cadre(QString(), this);
+  enregistrer(QStringLiteral("Fra1"), fra1)->setAccessibleName(U("Joueurs"));
+  fra1->setGeometry(Zone{d::kCadresX, intro::kFra1Haut, intro::kFra1Largeur, intro::kFra1Hauteur}.Pixels());
+  auto* fra2 = cadre(QString(), this);
+  enregistrer(QStringLiteral("Fra2"), fra2)->setAccessibleName(U("Options"));
+  fra2->setGeometry(Zone{d::kCadresX, intro::kFra2HautSous, intro::kFra1Largeur, intro::kFra2Hauteur}.Pixels());
 
-  for (const Cadre& c : kCadres) {
-    auto* g = new QGroupBox(U(c.titre), fra2);
-    g->setGeometry(Zone(c.x, c.y, c.l, c.h));
+  for (const d::Cadre& c : d::kCadres) {
+    QGroupBox* g = cadre(U(c.titre), fra2);
+    g->setGeometry(c.zone.Pixels());
     enregistrer(c.nom, g);
   }
 
-  auto etiquette = [&](QWidget* parent, const char* nom, const QString& texte, QRect r) {
+  auto etiquette = [&](QWidget* parent, const char* nom, const QString& texte, Zone z) {
     auto* l = new QLabel(texte, parent);
-    l->setGeometry(r);
+    l->setGeometry(z.Pixels());
     enregistrer(nom, l);
     return l;
   };
-  etiquette(fra1, "LblN1", U(""), Zone(intro::kLblN1Depart, 720, 2880, 255))->setAlignment(Qt::AlignCenter);
-  etiquette(fra1, "LblN2", U("Nom du 2ème joueur"), Zone(3660, 720, 2880, 255))->setAlignment(Qt::AlignCenter);
-  etiquette(fra1, "LblJC", U("Joueur qui commence:"), Zone(480, 1620, 3000, 255));
+  etiquette(fra1, "LblN1", QString(), {intro::kLblN1Depart, d::kLblNomHaut, d::kLblNomLargeur, d::kLblNomHauteur})
+      ->setAlignment(Qt::AlignCenter);
+  etiquette(fra1, "LblN2", U("Nom du 2ème joueur"), d::kLblN2)->setAlignment(Qt::AlignCenter);
+  etiquette(fra1, "LblJC", U("Joueur qui commence:"), d::kLblJC);
   for (int j = 1; j <= 2; ++j) {
     auto* t = new QLineEdit(fra1);
-    t->setGeometry(Zone(j == 1 ? intro::kTxtNomJ1Depart : 3600, 1000, 3000, 375));
+    t->setGeometry((j == 1 ? Zone{intro::kTxtNomJ1Depart, d::kNomHaut, d::kNomLargeur, d::kNomHauteur} : d::kTxtNomJ2)
+                       .Pixels());
     t->setAlignment(Qt::AlignCenter);
-    enregistrer(j == 1 ? QStringLiteral("TxtNomJ1") : QStringLiteral("TxtNomJ2"), t);
+    enregistrer(j == 1 ? QStringLiteral("TxtNomJ1") : QStringLiteral("TxtNomJ2"), t)
+        ->setAccessibleName(j == 1 ? U("Nom du 1er joueur") : U("Nom du 2ème joueur"));
     connect(t, &QLineEdit::textEdited, this, [this, j](const QString& s) { NomEdite(j, s); });
   }
 
-  for (const Groupe& g : kGroupes) {
-    QWidget* parent = *g.cadre ? controles_.at(g.cadre) : fra1;
-    auto* groupe = new QButtonGroup(this);
-    groupes_[g.nom] = groupe;
-    QVBoxLayout* pile = nullptr;
-    if (QString(g.nom) == QStringLiteral("OptCoul")) pile = new QVBoxLayout(parent);
-    for (const Bouton& b : g.boutons) {
-      auto* r = new QRadioButton(U(b.texte), parent);
-      if (pile) {
-        pile->addWidget(r);
-      } else {
-        r->setGeometry(Zone(b.x, b.y, b.l, b.h));
-      }
-      enregistrer(QString(g.nom) + QString::number(b.index), r);
-      groupe->addButton(r, b.index);
+  // Option buttons: each joins the group of its name and stands at its place in its frame.
+  auto option = [&](QWidget* parent, const d::Option& o) {
+    QButtonGroup*& groupe = groupes_[o.groupe];
+    if (groupe == nullptr) {
+      groupe = new QButtonGroup(this);
+      const QString nom = o.groupe;
+      connect(groupe, &QButtonGroup::idClicked, this, [this, nom](int id) { OptionChoisie(nom, id); });
     }
-    const QString nom = g.nom;
-    connect(groupe, &QButtonGroup::idClicked, this, [this, nom](int id) {
-      if (dessin_) return;
-      if (nom == QStringLiteral("OptNJoueurs")) {
-        if (modele_.IntroPrete == 1) Foc();
-        modele_.ChoisirNJoueurs(id);
-      } else if (nom == QStringLiteral("OptQuiDem")) {
-        modele_.ChoisirQuiDem(id);
-      } else if (nom == QStringLiteral("optNbLettre")) {
-        modele_.ChoisirNbLettre(id);
-      } else if (nom == QStringLiteral("optVerif")) {
-        modele_.ChoisirVerif(id);
-      } else if (nom == QStringLiteral("OptVoca")) {
-        modele_.ChoisirVoca(id);
-      } else if (nom == QStringLiteral("optCorrect")) {
-        modele_.ChoisirCorrect(id);
-      } else if (nom == QStringLiteral("optSon")) {
-        modele_.ChoisirSon(id);
-      } else if (nom == QStringLiteral("OptCoul")) {
-        modele_.ChoisirCouleur(id);
-      }
-      Afficher();
-    });
-  }
+    auto* r = new QRadioButton(U(o.texte), parent);
+    r->setGeometry(o.zone.Pixels());
+    enregistrer(QString(o.groupe) + QString::number(o.index), r);
+    groupe->addButton(r, o.index);
+    return r;
+  };
+  for (const d::Option& o : d::kOptionsJoueurs) option(fra1, o);
+  for (const d::OptionCadre& o : d::kOptionsCadres) option(controles_.at(o.cadre), o.option);
+  for (const d::Couleur& c : d::kCouleurs)
+    option(controles_.at("FraI"), {"OptCoul", c.index, c.texte, d::ZoneCouleur(c, intro::kFraIHauteurDepart)});
 
-  const Barre* modeles[] = {&modele_.hsTemps, &modele_.hsMaxPoints, &modele_.hsTempsJ1};
+  const varlo::Barre* modeles[] = {&modele_.hsTemps, &modele_.hsMaxPoints, &modele_.hsTempsJ1};
   for (int i = 0; i < 3; ++i) {
-    const DefBarre& d = kBarres[i];
-    QWidget* cadre = controles_.at(d.cadre);
+    const d::Barre& b = d::kBarres[i];
+    QWidget* cadre = controles_.at(b.cadre);
     auto* hs = new QScrollBar(Qt::Horizontal, cadre);
-    hs->setGeometry(Zone(120, 255, 4800, 255));
+    hs->setGeometry(d::kBarre.Pixels());
     hs->setRange(modeles[i]->min, modeles[i]->max);
     hs->setSingleStep(modeles[i]->petitPas);
     hs->setPageStep(modeles[i]->grandPas);
     hs->setValue(modeles[i]->position);
-    enregistrer(d.nom, hs);
-    etiquette(cadre, d.etiquette, QString(), Zone(5040, 255, 900, 255));
+    enregistrer(b.nom, hs)->setAccessibleName(static_cast<QGroupBox*>(cadre)->title().trimmed());
+    etiquette(cadre, b.etiquette, QString(), d::kEtiquetteBarre)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(hs, &QScrollBar::valueChanged, this, [this, i](int v) {
       if (dessin_) return;
       if (i == 0) modele_.BougerTemps(v);
@@ -223,17 +207,16 @@ void FrmIntro::Construire() {
   }
 
   for (int i = 0; i < 6; ++i) {
-    QWidget* cadre = controles_.at(kCadresAide[i]);
-    auto* img = new QToolButton(cadre);
-    const int x = i >= 3 ? 6090 : i == 1 ? 2730 : 2850;
-    img->setGeometry(Zone(x, 270, 270, 270));
+    auto* img = new QToolButton(controles_.at(d::kAides[i].cadre));
+    img->setGeometry(d::kAides[i].zone.Pixels());
     img->setAutoRaise(true);
     img->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
     img->setIconSize(QSize(16, 16));
     img->setToolTip(U("Plus d'infos"));
     img->setCursor(Qt::WhatsThisCursor);
     img->setFocusPolicy(Qt::NoFocus);
-    enregistrer(QStringLiteral("ImgInfos%1").arg(i), img);
+    enregistrer(QStringLiteral("ImgInfos%1").arg(i), img)
+        ->setAccessibleName(U("Plus d'infos : ") + static_cast<QGroupBox*>(img->parentWidget())->title().trimmed());
     imgInfos_[i] = img;
     connect(img, &QToolButton::clicked, this, [this, i] {
       HoteQt hote(nullptr);
@@ -242,30 +225,51 @@ void FrmIntro::Construire() {
     });
   }
 
-  auto bouton = [&](QWidget* parent, const char* nom, const QString& texte, QRect r) {
+  auto bouton = [&](QWidget* parent, const char* nom, const QString& texte, Zone z) {
     auto* b = new QPushButton(texte, parent);
-    b->setGeometry(r);
+    b->setGeometry(z.Pixels());
     enregistrer(nom, b);
     return b;
   };
-  connect(bouton(fra1, "CmdJouer", U("Jouer..."), Zone(480, 2460, 1800, 450)), &QPushButton::clicked, this,
-          &FrmIntro::Jouer);
-  connect(bouton(fra1, "CmdRetour", U("Options"), Zone(2460, 2460, 1800, 450)), &QPushButton::clicked, this, [this] {
+  connect(bouton(fra1, "CmdJouer", U("Jouer..."), d::kCmdJouer), &QPushButton::clicked, this, &FrmIntro::Jouer);
+  connect(bouton(fra1, "CmdRetour", U("Options"), d::kCmdRetour), &QPushButton::clicked, this, [this] {
     Foc();
     modele_.CmdRetour();
     Afficher();
-    Placer();
+    Placer(false); // only the height changes: the window stays where it is
   });
-  connect(bouton(fra1, "CmdQuitter", U("Annuler"), Zone(4440, 2460, 1800, 450)), &QPushButton::clicked, this,
-          &QWidget::close);
-  connect(bouton(fra2, "CmdFermer", U("Fermer"), Zone(3360, 3900, 3240, 420)), &QPushButton::clicked, this,
-          &FrmIntro::Jouer);
-  connect(bouton(fra2, "CmdDef", U("Options par défaut"), Zone(3360, intro::kCmdDefHautDepart, 3240, 420)),
+  connect(bouton(fra1, "CmdQuitter", U("Annuler"), d::kCmdQuitter), &QPushButton::clicked, this, &QWidget::close);
+  connect(bouton(fra2, "CmdFermer", U("Fermer"), d::kCmdFermer), &QPushButton::clicked, this, &FrmIntro::Jouer);
+  connect(bouton(fra2, "CmdDef", U("Options par défaut"),
+                 {d::kCmdDefX, intro::kCmdDefHautDepart, d::kCmdDefLargeur, d::kCmdDefHauteur}),
           &QPushButton::clicked, this, [this] {
             Foc();
             modele_.CmdDef();
             Afficher();
           });
+  Afficher();
+}
+
+void FrmIntro::OptionChoisie(const QString& nom, int id) {
+  if (dessin_) return;
+  if (nom == QStringLiteral("OptNJoueurs")) {
+    if (modele_.IntroPrete == 1) Foc();
+    modele_.ChoisirNJoueurs(id);
+  } else if (nom == QStringLiteral("OptQuiDem")) {
+    modele_.ChoisirQuiDem(id);
+  } else if (nom == QStringLiteral("optNbLettre")) {
+    modele_.ChoisirNbLettre(id);
+  } else if (nom == QStringLiteral("optVerif")) {
+    modele_.ChoisirVerif(id);
+  } else if (nom == QStringLiteral("OptVoca")) {
+    modele_.ChoisirVoca(id);
+  } else if (nom == QStringLiteral("optCorrect")) {
+    modele_.ChoisirCorrect(id);
+  } else if (nom == QStringLiteral("optSon")) {
+    modele_.ChoisirSon(id);
+  } else if (nom == QStringLiteral("OptCoul")) {
+    modele_.ChoisirCouleur(id);
+  }
   Afficher();
 }
 
@@ -354,6 +358,8 @@ void FrmIntro::Afficher() {
   controle("CmdFermer")->setVisible(m.cmdFermerVisible);
   QWidget* fraI = controle("FraI");
   fraI->resize(fraI->width(), Px(m.fraIHauteur));
+  for (const dispo::reglage::Couleur& c : dispo::reglage::kCouleurs)
+    option(QStringLiteral("OptCoul"), c.index)->setGeometry(dispo::reglage::ZoneCouleur(c, m.fraIHauteur).Pixels());
   QWidget* cmdDef = controle("CmdDef");
   cmdDef->move(cmdDef->x(), Px(m.cmdDefHaut));
 
@@ -365,10 +371,10 @@ void FrmIntro::Afficher() {
   dessin_ = false;
 }
 
-void FrmIntro::Placer() {
+void FrmIntro::Placer(bool centrer) {
   const QSize taille(Px(modele_.largeur), Px(modele_.hauteur));
-  if (isVisible() && taille == size()) return; // the window stays where the user put it
-  setFixedSize(taille);
+  if (taille != size()) setFixedSize(taille);
+  if (!centrer) return; // a change of layout changes the height only: the window stays where it stands
   if (QScreen* ecran = QGuiApplication::primaryScreen()) {
     const QRect zone = ecran->geometry();
     move(zone.x() + (zone.width() - taille.width()) / 2, zone.y() + (zone.height() - taille.height()) / 6);
@@ -377,7 +383,8 @@ void FrmIntro::Placer() {
 
 void FrmIntro::Ouvrir() {
   hide();
-  modele_.Ouvrir();
+  modele_.Ouvrir(!ctx_.reglagesEnVigueur);
+  ctx_.reglagesEnVigueur = true;
   Afficher();
   timDeb_->start(intro::kDelaiControles);
 }
@@ -391,7 +398,7 @@ void FrmIntro::Etape3() {
 void FrmIntro::Etape4() {
   modele_.Disposer();
   Afficher();
-  Placer();
+  Placer(true);
   // The lexicon loads while the window is still hidden; its own messages say what went wrong.
   HoteQt hote(nullptr);
   const ResultatLexique r =
@@ -408,7 +415,7 @@ void FrmIntro::Jouer() {
   const ModeleIntro::Jouer r = modele_.SubJouer();
   Afficher();
   if (r != ModeleIntro::Jouer::Ouvrir) {
-    Placer();
+    Placer(false);
     controle(r == ModeleIntro::Jouer::NomJ1Vide ? "TxtNomJ1" : "TxtNomJ2")->setFocus();
     HoteQt hote(nullptr);
     hote.DefinirFenetre(this);

@@ -55,7 +55,9 @@ class FrmIntro : public QWidget {
  private:
   void Construire();
   void Afficher();                 // draws the model
-  void Placer();                   // size and place of the window from the model
+  void Placer(bool centrer);       // size of the window from the model; centred (horizontally, top at a
+                                   // sixth of the free height) only when it opens
+  void OptionChoisie(const QString& groupe, int id);
   void Etape3();
   void Etape4();
   void Jouer();

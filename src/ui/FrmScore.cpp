@@ -71,8 +71,15 @@ QLabel* Entete(QWidget* parent, const QString& texte, int x0, double largeurCar,
 } // namespace
 
 FrmScore::FrmScore(Programme& prog, Hote& hote, Erreurs& err, QWidget* parent)
-    : QDialog(parent), prog_(prog), hote_(hote), err_(err),
+    : FrmScore(prog, &hote, nullptr, err, parent) {}
+
+FrmScore::FrmScore(Programme& prog, Erreurs& err, QWidget* parent)
+    : FrmScore(prog, nullptr, std::make_unique<HoteQt>(nullptr), err, parent) {}
+
+FrmScore::FrmScore(Programme& prog, Hote* hote, std::unique_ptr<HoteQt> propre, Erreurs& err, QWidget* parent)
+    : QDialog(parent), prog_(prog), hotePropre_(std::move(propre)), hote_(hote ? *hote : *hotePropre_), err_(err),
       modele_(std::make_unique<ListeScores>(CheminScores(prog.DossierJoueur()))) {
+  if (hotePropre_) hotePropre_->DefinirFenetre(this);
   setObjectName(QStringLiteral("FrmScore"));
   setWindowTitle(QStringLiteral("LES 30 MEILLEURS SCORES"));
   // A fixed dialog frame: no minimize or maximize box, no resizing.
@@ -245,6 +252,9 @@ void FrmScore::Trier(Filtre f) {
 void FrmScore::Effacer() {
   foc_->setFocus();
   prog_.Reponse = hote_.Afficher(QuestionEffacer(prog_.NomJeu));
+  // Whatever the answer, the keyboard comes back here, on the hidden button: Escape and Enter close.
+  activateWindow();
+  foc_->setFocus();
   if (prog_.Reponse != BOUTON_OUI) return;
   const VueScores v = modele_->Effacer();
   Appliquer(v);
@@ -265,7 +275,7 @@ void FrmScore::Fermeture() {
 
 void FrmScore::Installer(Erreurs& err) {
   FrmJouer::DefinirFabriqueScores([&err](FrmJouer& jouer) -> QWidget* {
-    auto* f = new FrmScore(jouer.jeu().prog, jouer.hote(), err, &jouer);
+    auto* f = new FrmScore(jouer.jeu().prog, err, &jouer);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();
     return f;

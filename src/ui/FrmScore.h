@@ -24,6 +24,8 @@ class QToolButton;
 
 namespace varlo {
 
+class HoteQt;
+
 class FrmScore : public QDialog {
   Q_OBJECT
  public:
@@ -34,6 +36,9 @@ class FrmScore : public QDialog {
   // kept in prog.Reponse), failures to err. Modal to its parent (the game window), or to the whole
   // application without one.
   FrmScore(Programme& prog, Hote& hote, Erreurs& err, QWidget* parent = nullptr);
+  // The same with message boxes of its own, standing over this window (closing one gives the keyboard
+  // back to this window, not to the game window behind it).
+  FrmScore(Programme& prog, Erreurs& err, QWidget* parent = nullptr);
   ~FrmScore() override;
 
   // Called once when the window closes, whichever way (Fermer, Foc, the close box, Escape).
@@ -69,7 +74,10 @@ class FrmScore : public QDialog {
   void Appliquer(const VueScores& v);
   void Fermeture(); // the window closed (Unload): restore the game window
 
+  FrmScore(Programme& prog, Hote* hote, std::unique_ptr<HoteQt> propre, Erreurs& err, QWidget* parent);
+
   Programme& prog_;
+  std::unique_ptr<HoteQt> hotePropre_; // the window's own message boxes, when no host was given
   Hote& hote_;
   Erreurs& err_;
   std::unique_ptr<ListeScores> modele_;

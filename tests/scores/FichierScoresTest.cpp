@@ -1,6 +1,7 @@
 // The best-scores file: entry lines, scores read back, the qualifying test, appending and rewrites.
 #include "scores/FichierScores.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -311,6 +312,39 @@ TEST(RemplacerFichier, EffacementEtEchecAtomique) {
   std::filesystem::permissions(d.Chemin(), std::filesystem::perms(0555));
   EXPECT_EQ(test::EnUtilisateurOrdinaire([&] { return static_cast<int>(EffacerFichier(f)); }), ERR_PERMISSION);
   EXPECT_EQ(Lire(f), ancien);
+}
+
+// Protects the file name's case: a table brought over as "BESTSCOR.RET" is the table, read by the qualifying
+// test, appended to, trimmed and cleared in place, never doubled by a second "bestscor.ret".
+TEST(CheminScores, NomEnToutesCasses) {
+  const std::string entree = LigneEntree(500, k13Dec2026, "Aurel", 2);
+  for (const char* nom : {"BESTSCOR.RET", "Bestscor.Ret", "bestscor.ret"}) {
+    SCOPED_TRACE(nom);
+    DossierTemp d;
+    Ecrire(d.Fichier(nom), "\r\n" + entree + "\r\n");
+    const std::string f = CheminScores(d.Chemin().string()); // without the trailing separator too
+    EXPECT_EQ(f, d.Fichier(nom));
+    EXPECT_EQ(CheminScores(d.AvecSeparateur()), f);
+    EXPECT_EQ(TesterQualification(f, 1).slots[1], 500);
+    ASSERT_EQ(AjouterLigne(f, LigneEntree(700, k13Dec2026, "Zoe", 1)), 0);
+    ASSERT_EQ(TaillerFichier(f, {LigneEntree(700, k13Dec2026, "Zoe", 1), entree}), 0);
+    EXPECT_EQ(Lire(d.Fichier(nom)), "\r\n" + LigneEntree(700, k13Dec2026, "Zoe", 1) + "\r\n" + entree + "\r\n");
+    ASSERT_EQ(EffacerFichier(f), 0);
+    EXPECT_EQ(Lire(d.Fichier(nom)), "\r\n");
+    int fichiers = 0;
+    for (auto& e : std::filesystem::directory_iterator(d.Chemin())) {
+      EXPECT_EQ(e.path().filename(), nom);
+      ++fichiers;
+    }
+    EXPECT_EQ(fichiers, 1);
+  }
+  // Two spellings side by side: the lower-case one is the table. None at all: it will be created in lower case.
+  DossierTemp d;
+  Ecrire(d.Fichier("BESTSCOR.RET"), "\r\n");
+  Ecrire(d.Fichier("bestscor.ret"), "\r\n");
+  EXPECT_EQ(CheminScores(d.AvecSeparateur()), d.Fichier("bestscor.ret"));
+  DossierTemp vide;
+  EXPECT_EQ(CheminScores(vide.AvecSeparateur()), vide.Fichier("bestscor.ret"));
 }
 
 // Protects the question's exact text (leading/trailing blanks belong to it) and its buttons.

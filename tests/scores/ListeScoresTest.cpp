@@ -259,7 +259,7 @@ TEST(ListeScores, Messages) {
             "Cette fenêtre regroupe les 30 meilleurs scores réalisés.            \r\n\r\n"
             "Un tri peut-être effectué afin d'afficher les scores réalisés\r\n"
             "avec les mots du vocabulaire facile ou ceux du vocabulaire\r\n"
-            "un peu plus ''ardu''  (voir ''Préférences'' en début de partie).");
+            "un peu plus \"ardu\"  (voir \"Préférences\" en début de partie).");
   Message m = MessageFichierAbsent("Micro Varlo");
   EXPECT_EQ(Cp1252VersUtf8(m.texte), "Aucun score n'est actuellement enregistré.");
   EXPECT_EQ(m.icone, Icone::Information);

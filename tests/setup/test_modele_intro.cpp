@@ -27,11 +27,11 @@ struct Banc {
     prog.CheminAppli = dossier.AvecSeparateur();
     err.ouvrirFenetre = [this] { rapports.push_back(err.ErrLieu + " " + std::to_string(err.ErrNumero)); };
   }
-  // The whole opening, with or without a lexicon.
-  ModeleIntro Ouvrir(uint8_t mode = RETOUR_DEMARRAGE, bool lexiqueAbsent = false) {
+  // The whole opening, with or without a lexicon; the run's first unless told otherwise.
+  ModeleIntro Ouvrir(uint8_t mode = RETOUR_DEMARRAGE, bool lexiqueAbsent = false, bool premiere = true) {
     prog.ModeRetour = mode;
     ModeleIntro m(prog, err);
-    m.Ouvrir();
+    m.Ouvrir(premiere);
     m.PoserControles();
     m.Disposer();
     m.Prete(lexiqueAbsent);
@@ -105,20 +105,34 @@ struct CasControle {
   const char* nom;
   void (*changer)(Reglages&);
   int16_t numero; // 0: no report
-  // Which of the controls after the failing one must still show their starting state.
+  // Which option buttons after the failing one must still show their starting state, and which bars stay at
+  // their starting thumbs (a value no bar can show).
   bool nbLettreInchange, couleurInchangee, tempsInchange, maxPointsInchange, correctInchange, dureeInchangee;
 };
 
-// A value no control can show reports "107" and stops there: the later controls keep their starting state.
+// Every bar's label reads where its thumb stands, and the game runs on that value: what the window shows.
+void BarresCoherentes(const ModeleIntro& m, const Programme& p) {
+  EXPECT_EQ(m.lblTemps, std::to_string(m.hsTemps.position) + " sec");
+  EXPECT_EQ(m.lblMaxP, std::to_string(m.hsMaxPoints.position));
+  EXPECT_EQ(m.lblTpsJ1, std::to_string(m.hsTempsJ1.position) + " min");
+  EXPECT_EQ(p.reglages.Tps, m.hsTemps.position);
+  EXPECT_EQ(p.reglages.MaxPoint, m.hsMaxPoints.position);
+  EXPECT_EQ(p.reglages.TpsPartie, m.hsTempsJ1.position);
+  EXPECT_EQ(p.TpsRestant, m.hsTempsJ1.position * 60);
+}
+
+// A value no control can show reports "107" and stops there: the later option buttons keep their starting
+// state. A bar left behind still shows its label: the value in force where the bar can show it, else the
+// value of its starting thumb, which the game then uses.
 TEST(ModeleIntro, ValeursQueLesControlesNePeuventMontrer) {
   const CasControle cas[] = {
-      {"verification 2", [](Reglages& r) { r.Verifier = 2; }, 340, true, true, true, true, true, true},
-      {"longueur 10", [](Reglages& r) { r.NbLet = 10; }, 340, true, true, true, true, true, true},
-      {"couleur 0", [](Reglages& r) { r.Couleur = 0; }, 340, false, true, true, true, true, true},
-      {"temps 9", [](Reglages& r) { r.Tps = 9; }, 380, false, false, true, true, true, true},
-      {"temps 121", [](Reglages& r) { r.Tps = 121; }, 380, false, false, true, true, true, true},
-      {"points 11", [](Reglages& r) { r.MaxPoint = 11; }, 380, false, false, false, true, true, true},
-      {"correction -1", [](Reglages& r) { r.Corriger = -1; }, 340, false, false, false, false, true, true},
+      {"verification 2", [](Reglages& r) { r.Verifier = 2; }, 340, true, true, false, false, true, false},
+      {"longueur 10", [](Reglages& r) { r.NbLet = 10; }, 340, true, true, false, false, true, false},
+      {"couleur 0", [](Reglages& r) { r.Couleur = 0; }, 340, false, true, false, false, true, false},
+      {"temps 9", [](Reglages& r) { r.Tps = 9; }, 380, false, false, true, false, true, false},
+      {"temps 121", [](Reglages& r) { r.Tps = 121; }, 380, false, false, true, false, true, false},
+      {"points 11", [](Reglages& r) { r.MaxPoint = 11; }, 380, false, false, false, true, true, false},
+      {"correction -1", [](Reglages& r) { r.Corriger = -1; }, 340, false, false, false, false, true, false},
       {"duree 31", [](Reglages& r) { r.TpsPartie = 31; }, 380, false, false, false, false, false, true},
       {"vocabulaire 7 vaut Moyen", [](Reglages& r) { r.Ardu = 7; }, 0, false, false, false, false, false, false},
   };
@@ -146,10 +160,11 @@ TEST(ModeleIntro, ValeursQueLesControlesNePeuventMontrer) {
     }
     EXPECT_EQ(m.optNbLettre == 8, c.nbLettreInchange);
     EXPECT_EQ(m.optCoul == 1, c.couleurInchangee);
-    EXPECT_EQ(m.lblTemps.empty(), c.tempsInchange);
-    EXPECT_EQ(m.lblMaxP.empty(), c.maxPointsInchange);
+    EXPECT_EQ(m.hsTemps.position, c.tempsInchange ? 15 : 60);
+    EXPECT_EQ(m.hsMaxPoints.position, c.maxPointsInchange ? 10 : 5);
     EXPECT_EQ(m.optCorrect == 1, c.correctInchange);
-    EXPECT_EQ(m.lblTpsJ1.empty(), c.dureeInchangee);
+    EXPECT_EQ(m.hsTempsJ1.position, c.dureeInchangee ? 15 : 25);
+    BarresCoherentes(m, b.prog);
     EXPECT_TRUE(m.visible); // the window opens all the same
   }
 }
@@ -166,7 +181,8 @@ TEST(ModeleIntro, LignesEchangeesPuis107) {
   EXPECT_EQ(b.rapports, std::vector<std::string>{"107 340"});
 }
 
-// A reading that fails early leaves the name boxes with their starting texts; one that fails later fills them.
+// A reading that fails early leaves the name boxes with their starting texts, which are then the names in
+// force; one that fails later fills them.
 TEST(ModeleIntro, NomsLusAvantLEchec) {
   {
     Banc b;
@@ -174,7 +190,8 @@ TEST(ModeleIntro, NomsLusAvantLEchec) {
     ModeleIntro m = b.Ouvrir();
     EXPECT_EQ(m.txtNomJ1, "Aurel");
     EXPECT_EQ(m.txtNomJ2, "Ninette");
-    EXPECT_EQ(b.prog.reglages.NomJ1, "");
+    EXPECT_EQ(b.prog.reglages.NomJ1, "Aurel");
+    EXPECT_EQ(b.prog.reglages.NomJ2, "Ninette");
     ASSERT_FALSE(b.rapports.empty());
     EXPECT_EQ(b.rapports[0].substr(0, 3), "106");
   }
@@ -186,6 +203,106 @@ TEST(ModeleIntro, NomsLusAvantLEchec) {
     EXPECT_EQ(m.txtNomJ2, "Ninette");
     EXPECT_EQ(b.rapports.at(0), "106 62");
   }
+}
+
+// The fields of the file up to its line n, the others from `reste`.
+Reglages Premiers(int n, const Reglages& fichier, const Reglages& reste) {
+  Reglages r = reste;
+  if (n >= 1) r.NomJ1 = fichier.NomJ1;
+  if (n >= 2) r.NomJ2 = fichier.NomJ2;
+  if (n >= 3) r.MaxPoint = fichier.MaxPoint;
+  if (n >= 4) r.NbLet = fichier.NbLet;
+  if (n >= 5) r.TpsPartie = fichier.TpsPartie;
+  if (n >= 6) r.Tps = fichier.Tps;
+  if (n >= 7) r.Corriger = fichier.Corriger;
+  if (n >= 8) r.Verifier = fichier.Verifier;
+  if (n >= 9) r.JeuA2 = fichier.JeuA2;
+  if (n >= 10) r.Son = fichier.Son;
+  if (n >= 11) r.Ardu = fichier.Ardu;
+  if (n >= 12) r.Couleur = fichier.Couleur;
+  return r;
+}
+
+// A damaged file: on the run's first opening a field it cannot give takes its missing-file default, so what
+// the window shows, what the game uses and what the closing writes are the same values, and the next start
+// reads a sound file; the failure is still reported, once, with "106". A later opening keeps the values in
+// force instead.
+TEST(ModeleIntro, FichierAbimeALaPremiereOuverture) {
+  Reglages fichier; // every value differs from the missing-file defaults
+  fichier.NomJ1 = "Paul";
+  fichier.NomJ2 = "Zo\xE9";
+  fichier.MaxPoint = 5;
+  fichier.NbLet = 6;
+  fichier.TpsPartie = 25;
+  fichier.Tps = 40;
+  fichier.Corriger = 0;
+  fichier.Verifier = 0;
+  fichier.JeuA2 = 0;
+  fichier.Son = 0;
+  fichier.Ardu = 1;
+  fichier.Couleur = 2;
+  fichier.QuiDem = 1;
+  const std::string complet = Options(fichier);
+  auto lignes = [&](int n) {
+    size_t fin = 0;
+    for (int i = 0; i < n; ++i) fin = complet.find("\r\n", fin) + 2;
+    return complet.substr(0, fin);
+  };
+  struct Cas {
+    const char* nom;
+    std::string contenu;
+    int lus;
+    int16_t numero;
+  };
+  const Cas cas[] = {
+      {"MaxPoint=abc", lignes(2) + "MaxPoint=abc\r\n" + complet.substr(lignes(3).size()), 2, ERR_TYPE},
+      {"fichier vide", "", 0, ERR_FIN_FICHIER},
+      {"douze lignes", lignes(12), 12, ERR_FIN_FICHIER},
+      {"son 300", lignes(9) + "Son=300\r\n" + complet.substr(lignes(10).size()), 9, ERR_DEPASSEMENT},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Banc b;
+    EcrireOctets(b.dossier.Chemin(), "options.ret", c.contenu);
+    ModeleIntro m = b.Ouvrir();
+    const Reglages attendu = Premiers(c.lus, fichier, ReglagesFichierAbsent());
+    EXPECT_EQ(b.prog.reglages, attendu);
+    EXPECT_EQ(b.rapports, std::vector<std::string>{"106 " + std::to_string(c.numero)});
+    // The window shows the values in force.
+    EXPECT_EQ(m.txtNomJ1, attendu.NomJ1);
+    EXPECT_EQ(m.txtNomJ2, attendu.NomJ2);
+    EXPECT_EQ(m.optNJoueurs, attendu.JeuA2);
+    EXPECT_EQ(m.optNbLettre, attendu.NbLet);
+    EXPECT_EQ(m.optVerif, attendu.Verifier);
+    EXPECT_EQ(m.optVoca, attendu.Ardu);
+    EXPECT_EQ(m.optCorrect, attendu.Corriger);
+    EXPECT_EQ(m.optSon, attendu.Son);
+    EXPECT_EQ(m.optCoul, attendu.Couleur);
+    EXPECT_EQ(m.optQuiDem, attendu.QuiDem);
+    EXPECT_EQ(m.hsTemps.position, attendu.Tps);
+    EXPECT_EQ(m.hsMaxPoints.position, attendu.MaxPoint);
+    EXPECT_EQ(m.hsTempsJ1.position, attendu.TpsPartie);
+    BarresCoherentes(m, b.prog);
+    // The closing writes them, and the next start reads them without a report.
+    ASSERT_TRUE(EcrireOptions(b.prog.CheminAppli, b.prog.reglages).ok);
+    Banc suivant;
+    EcrireOctets(suivant.dossier.Chemin(), "options.ret", TexteOptions(b.prog.reglages));
+    suivant.Ouvrir();
+    EXPECT_TRUE(suivant.rapports.empty());
+    EXPECT_EQ(suivant.prog.reglages, attendu);
+  }
+  // A later opening of the same run: the fields the file cannot give keep the values in force.
+  Banc b;
+  Reglages enVigueur = ReglagesFichierAbsent();
+  enVigueur.NbLet = 7;
+  enVigueur.Couleur = 3;
+  enVigueur.QuiDem = 2;
+  b.prog.reglages = enVigueur;
+  EcrireOctets(b.dossier.Chemin(), "options.ret", lignes(2) + "MaxPoint=abc\r\n");
+  ModeleIntro m = b.Ouvrir(RETOUR_NOUVEAU, false, false);
+  EXPECT_EQ(b.prog.reglages, Premiers(2, fichier, enVigueur));
+  EXPECT_EQ(m.optNbLettre, 7);
+  EXPECT_EQ(b.rapports, std::vector<std::string>{"106 13"});
 }
 
 struct CasDisposition {
@@ -246,7 +363,7 @@ TEST(ModeleIntro, DispositionParNombreDeJoueurs) {
   r.JeuA2 = 0;
   EcrireOctets(b.dossier.Chemin(), "options.ret", Options(r));
   ModeleIntro m(b.prog, b.err);
-  m.Ouvrir();
+  m.Ouvrir(true);
   auto unJoueur = [&] {
     EXPECT_EQ(m.txtNomJ1Gauche, kTxtNomJ1Un);
     EXPECT_EQ(m.lblN1Gauche, kLblN1Un);
@@ -387,7 +504,8 @@ TEST(ModeleIntro, NomVideSousLesOptions) {
   EXPECT_EQ(m.fra2Haut, intro::kFra2HautSous);
 }
 
-// The help texts are exact, trailing blanks included (twelve where a text ends in blanks).
+// The help texts are exact, trailing blanks included (twelve where a text ends in blanks), with quotation
+// marks where the player reads a quotation.
 TEST(ModeleIntro, TextesDAide) {
   Banc b;
   ModeleIntro m(b.prog, b.err);
@@ -396,7 +514,7 @@ TEST(ModeleIntro, TextesDAide) {
       "Contrôle si le mot existe dans le dictionnaire." + d,
       "Les mots à trouver sont divisés en deux listes." + d +
           "\r\nUne liste de mots faciles et une autre liste dont\r\nles mots sont moins couramment utilisés.",
-      "Si la case est cochée, vous pouvez corriger un" + d + "\r\nmot en utilisant la touche ''Retour chariot''.",
+      "Si la case est cochée, vous pouvez corriger un" + d + "\r\nmot en utilisant la touche \"Retour chariot\".",
       "Temps donné au joueur pour trouver un mot." + d + "\r\nParamétrable de 8 à 60 secondes.",
       "Le nombre de points à réaliser (nombre de bonnes réponses données)" + d +
           "\r\ndans une partie, peut-être paramétré de quatre à dix points.",

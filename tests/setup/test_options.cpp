@@ -329,17 +329,55 @@ TEST(EcrireOptions, EcritureInterrompue) {
   EXPECT_EQ(std::distance(fs::directory_iterator(d.Chemin()), fs::directory_iterator()), 1);
 }
 
-// The message for options that could not be saved names the file and the failure.
+// A file made read-only stays as it is: for the superuser (no write permission for anyone) and for an
+// ordinary user in a folder anyone may write, where replacing it through the folder would succeed.
+TEST(EcrireOptions, FichierEnLectureSeule) {
+  DossierTemp d;
+  const std::string ancien = Fichier(Normal());
+  EcrireOctets(d.Chemin(), "options.ret", ancien);
+  ::chmod(d.Fichier("options.ret").c_str(), 0444);
+  ::chmod(d.Chemin().c_str(), 0777);
+  auto essai = [&] {
+    EcritureOptions e = EcrireOptions(d.AvecSeparateur(), ReglagesFichierAbsent());
+    if (e.ok) return 1;
+    if (!e.lectureSeule || e.chemin != d.Fichier("options.ret")) return 2;
+    return e.numero == ERR_PERMISSION ? 0 : 3;
+  };
+  EXPECT_EQ(essai(), 0); // this process: the superuser when run as root
+  EXPECT_EQ(DansUnFils([&] {
+              if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 4;
+              return essai();
+            }),
+            0);
+  ::chmod(d.Chemin().c_str(), 0755);
+  EXPECT_EQ(Lire(d.Fichier("options.ret")), ancien);
+  EXPECT_EQ(std::distance(fs::directory_iterator(d.Chemin()), fs::directory_iterator()), 1);
+  // Writable again, it is replaced as usual, its permissions kept.
+  ::chmod(d.Fichier("options.ret").c_str(), 0640);
+  EXPECT_TRUE(EcrireOptions(d.AvecSeparateur(), ReglagesFichierAbsent()).ok);
+  EXPECT_EQ(Lire(d.Fichier("options.ret")), TexteOptions(ReglagesFichierAbsent()));
+  EXPECT_EQ(fs::status(d.Chemin() / "options.ret").permissions(), fs::perms(0640));
+}
+
+// The message for options that could not be saved names the file as the system spells it (an accented
+// folder name included) and the failure, in words true whether the program goes on or is ending.
 TEST(EcrireOptions, MessageEchec) {
   Programme p;
   EcritureOptions e;
-  e.chemin = "/lecture/seule/options.ret";
+  e.chemin = "/jeux/\xC3\xA9t\xC3\xA9 \xE2\x82\xAC/options.ret"; // "/jeux/été €/options.ret" in UTF-8
   e.numero = ERR_PERMISSION;
   Message m = MessageOptionsNonEnregistrees(p, e);
   EXPECT_EQ(m.titre, "Micro Varlo");
   EXPECT_EQ(m.icone, Icone::Exclamation);
-  EXPECT_NE(m.texte.find(e.chemin), std::string::npos);
-  EXPECT_NE(m.texte.find(TexteErreur(ERR_PERMISSION)), std::string::npos);
+  EXPECT_EQ(m.boutons, Boutons::OK);
+  EXPECT_EQ(Cp1252VersUtf8(m.texte),
+            "Les options n'ont pas pu être enregistrées dans le fichier\r\n/jeux/été €/options.ret\r\n"
+            "(Permission refusée).\r\n\r\nLes choix faits ne seront pas conservés pour la prochaine fois.");
+  e.lectureSeule = true;
+  m = MessageOptionsNonEnregistrees(p, e);
+  EXPECT_EQ(Cp1252VersUtf8(m.texte),
+            "Le fichier des options est en lecture seule :\r\n/jeux/été €/options.ret\r\n\r\n"
+            "Il n'a pas été modifié : les choix faits ne seront pas conservés pour la prochaine fois.");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -22,12 +23,16 @@ namespace {
 
 using test::DossierTemp;
 
-// A script that writes each of its arguments followed by a NUL byte into `sortie`.
-std::string ScriptEnregistreur(const DossierTemp& d, const std::string& sortie) {
-  std::string chemin = d.Fichier("messagerie.sh");
+// A script that writes each of its arguments followed by a NUL byte into `sortie`, then exits with `code`.
+// With `attente`, it first waits (at most 10 s) until that file exists.
+std::string ScriptEnregistreur(const DossierTemp& d, const std::string& sortie, int code = 0,
+                               const std::string& nom = "messagerie.sh", const std::string& attente = "") {
+  std::string chemin = d.Fichier(nom);
   std::ofstream f(chemin);
-  f << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << sortie << ".part'\nmv '" << sortie
-    << ".part' '" << sortie << "'\n";
+  f << "#!/bin/sh\n";
+  if (!attente.empty()) f << "i=0; while [ ! -e '" << attente << "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n";
+  f << "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << sortie << ".part'\nmv '" << sortie << ".part' '"
+    << sortie << "'\nexit " << code << "\n";
   f.close();
   ::chmod(chemin.c_str(), 0755);
   return chemin;
@@ -68,7 +73,7 @@ TEST(RapportErreur, Textes) {
   Message m = MessageSansMessagerie(p, "a@b.example");
   EXPECT_EQ(Cp1252VersUtf8(m.texte),
             "Impossible de trouver votre programme de messagerie.            \r\n\r\n"
-            "Si vous voulez envoyer un message, vous pouvez\r\nutiliser l'adresse ''a@b.example'' ou l'envoyer\r\n"
+            "Si vous voulez envoyer un message, vous pouvez\r\nutiliser l'adresse \"a@b.example\" ou l'envoyer\r\n"
             "à partir du formulaire disponible sur le site Internet.\r\n\r\nVoulez-vous vous connecter à Internet ?");
   EXPECT_EQ(m.boutons, Boutons::OuiNon);
   EXPECT_EQ(m.icone, Icone::Information);
@@ -94,22 +99,59 @@ TEST(RapportErreur, CorpsEnUnSeulArgumentLitteral) {
   EXPECT_TRUE(std::filesystem::exists(d.Fichier("temoin")));
 }
 
-// When the mail program is missing the mailto opener is started; when neither can be, the report fails.
-TEST(RapportErreur, RepliSurLOuvreurPuisEchec) {
+// The mail program and then the mailto opener are each waited for: the report is carried by the first that
+// ends in success. A mail program that starts but fails (xdg-email exits 3 with no mail program set up) hands
+// over to the opener; when neither succeeds the report fails, and the error window says so.
+TEST(RapportErreur, ChaqueProgrammeAttenduJusquAuSucces) {
+  const std::string mailto = "mailto:x@y.example?subject=Micro_Varlo&body=%20Erreur%20n%C2%B0%20106%20-%2013"
+                             "%0D%0A%0D%0Aa%26b%3Dc%3Fd";
+  struct Cas {
+    const char* nom;
+    int messagerie, ouvreur; // exit codes; -1: the program does not exist
+    bool envoye;
+    bool messagerieLancee, ouvreurLance;
+  };
+  const Cas cas[] = {
+      {"messagerie reussie", 0, 0, true, true, false},
+      {"messagerie sans compte puis ouvreur", 3, 0, true, true, true},
+      {"messagerie absente puis ouvreur", -1, 0, true, false, true},
+      {"les deux echouent", 3, 4, false, true, true},
+      {"messagerie qui echoue, ouvreur absent", 1, -1, false, true, false},
+      {"aucun des deux", -1, -1, false, false, false},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    DossierTemp d;
+    const std::string sortieM = d.Fichier("argv-m"), sortieO = d.Fichier("argv-o");
+    Messagerie m{c.messagerie < 0 ? d.Fichier("absent") : ScriptEnregistreur(d, sortieM, c.messagerie, "m.sh"),
+                 c.ouvreur < 0 ? d.Fichier("absent2") : ScriptEnregistreur(d, sortieO, c.ouvreur, "o.sh")};
+    EXPECT_EQ(EnvoyerRapport(ErreurPiegee("a&b=c?d"), "x@y.example", m), c.envoye);
+    EXPECT_EQ(std::filesystem::exists(sortieM), c.messagerieLancee);
+    EXPECT_EQ(std::filesystem::exists(sortieO), c.ouvreurLance);
+    if (c.ouvreurLance) {
+      EXPECT_EQ(ArgumentsEnregistres(sortieO), std::vector<std::string>{mailto});
+    }
+  }
+  // A file that is not executable cannot be started at all.
   DossierTemp d;
-  const std::string sortie = d.Fichier("argv");
-  Erreurs e = ErreurPiegee("a&b=c?d");
-  Messagerie m{d.Fichier("absent"), ScriptEnregistreur(d, sortie)};
-  ASSERT_TRUE(EnvoyerRapport(e, "x@y.example", m));
-  ASSERT_TRUE(AttendreProgrammes(5000));
-  EXPECT_EQ(ArgumentsEnregistres(sortie),
-            std::vector<std::string>{"mailto:x@y.example?subject=Micro_Varlo&body=%20Erreur%20n%C2%B0%20106%20-%2013"
-                                     "%0D%0A%0D%0Aa%26b%3Dc%3Fd"});
-  EXPECT_FALSE(EnvoyerRapport(e, "x@y.example", Messagerie{d.Fichier("absent"), d.Fichier("absent2")}));
-  // A file that is not executable cannot be started either.
   std::ofstream(d.Fichier("texte")) << "pas un programme";
-  EXPECT_FALSE(LancerProgramme({d.Fichier("texte")}));
-  EXPECT_FALSE(LancerProgramme({}));
+  EXPECT_EQ(ExecuterProgramme({d.Fichier("texte")}), -1);
+  EXPECT_EQ(ExecuterProgramme({}), -1);
+}
+
+// In the background the call returns while the mail program still runs; the result arrives once it ends.
+TEST(RapportErreur, EnFondSansAttendre) {
+  DossierTemp d;
+  const std::string go = d.Fichier("go");
+  Messagerie m{ScriptEnregistreur(d, d.Fichier("argv-m"), 3, "m.sh", go),
+               ScriptEnregistreur(d, d.Fichier("argv-o"), 0, "o.sh")};
+  std::atomic<int> resultat{-1};
+  EnvoyerRapportEnFond(ErreurPiegee("x"), "x@y.example", m, [&](bool envoye) { resultat = envoye ? 1 : 0; });
+  EXPECT_EQ(resultat.load(), -1); // the mail program is still waiting for its go
+  EXPECT_FALSE(AttendreProgrammes(0));
+  std::ofstream(go) << "";
+  ASSERT_TRUE(AttendreProgrammes(15000));
+  EXPECT_EQ(resultat.load(), 1);
 }
 
 // One copy holds the lock; a second is refused; the lock is free again once the first ends, even by a crash.
@@ -152,13 +194,54 @@ TEST(VerrouInstance, UneSeuleCopie) {
   EXPECT_EQ(nulle.Prendre(d.Fichier("pas/de/dossier")), R::Impossible);
 }
 
-// The lock lives in the user's runtime folder when there is one.
-TEST(VerrouInstance, CheminParDefaut) {
-  const char* ancien = getenv("XDG_RUNTIME_DIR");
-  std::string sauve = ancien ? ancien : "";
-  setenv("XDG_RUNTIME_DIR", "/run/user/4242", 1);
-  EXPECT_EQ(CheminVerrouParDefaut(), "/run/user/4242/micro-varlo.lock");
-  if (ancien) setenv("XDG_RUNTIME_DIR", sauve.c_str(), 1); else unsetenv("XDG_RUNTIME_DIR");
+// Sets an environment variable (nullptr: removes it) for the life of the object.
+class Environnement {
+ public:
+  Environnement(const char* nom, const char* valeur) : nom_(nom) {
+    if (const char* v = getenv(nom)) avant_ = v, avait_ = true;
+    if (valeur) setenv(nom, valeur, 1); else unsetenv(nom);
+  }
+  ~Environnement() {
+    if (avait_) setenv(nom_, avant_.c_str(), 1); else unsetenv(nom_);
+  }
+
+ private:
+  const char* nom_;
+  std::string avant_;
+  bool avait_ = false;
+};
+
+// The lock's places in order: the runtime folder, ~/.cache, then the temporary folder; a variable that is
+// unset or empty drops its place.
+TEST(VerrouInstance, DossiersDuVerrou) {
+  const std::string tmp = "/tmp/micro-varlo-" + std::to_string(getuid()) + ".lock";
+  struct Cas {
+    const char *xdg, *home;
+    std::vector<std::string> attendus;
+  };
+  const Cas cas[] = {
+      {"/run/user/4242", "/home/zoe", {"/run/user/4242/micro-varlo.lock", "/home/zoe/.cache/micro-varlo.lock", tmp}},
+      {nullptr, "/home/zoe", {"/home/zoe/.cache/micro-varlo.lock", tmp}},
+      {"", "", {tmp}},
+      {"/run/user/4242", nullptr, {"/run/user/4242/micro-varlo.lock", tmp}},
+  };
+  for (const auto& c : cas) {
+    Environnement xdg("XDG_RUNTIME_DIR", c.xdg), home("HOME", c.home);
+    EXPECT_EQ(CheminsVerrou(), c.attendus) << (c.xdg ? c.xdg : "(none)") << " " << (c.home ? c.home : "(none)");
+  }
+}
+
+// A place where no lock file can be made (a runtime folder that is gone) hands over to the next one, ~/.cache,
+// created for the user alone when missing; every copy meets there, so the second is still refused.
+TEST(VerrouInstance, RepliQuandUnDossierManque) {
+  using R = VerrouInstance::Resultat;
+  DossierTemp d;
+  Environnement xdg("XDG_RUNTIME_DIR", d.Fichier("disparu").c_str()), home("HOME", d.Chemin().c_str());
+  VerrouInstance premier, second;
+  EXPECT_EQ(premier.Prendre(), R::Pris);
+  EXPECT_TRUE(std::filesystem::exists(d.Fichier(".cache/micro-varlo.lock")));
+  EXPECT_EQ(std::filesystem::status(d.Fichier(".cache")).permissions(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(second.Prendre(), R::DejaLance);
 }
 
 } // namespace

@@ -32,8 +32,9 @@ void Cliquer(QWidget* bouton);
 // Rejects any message box left open more than 2 s, so that a test that did not expect one never hangs.
 void InstallerGarde();
 
-// Waits (processing events) until `condition` holds, at most ms; true when it did.
-bool Attendre(const std::function<bool()>& condition, int ms = 3000);
+// Waits (processing events) until `condition` holds, at most ms; true when it did. The limit only bounds a
+// failure: a sanitized build on a loaded machine may take seconds for what usually takes milliseconds.
+bool Attendre(const std::function<bool()>& condition, int ms = 10000);
 
 // A game folder with a small lexicon and word file (or without the lexicon).
 std::string PreparerJeu(const DossierTemp& d, bool avecLexique = true);

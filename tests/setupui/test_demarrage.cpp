@@ -78,8 +78,6 @@ TEST(Demarrage, DuReglageAuJeu) {
     Repondeur r("Oui");
     dem.jeu()->Executer(Commande::Nouveau);
     EXPECT_EQ(dem.contexte().prog.ModeRetour, RETOUR_NOUVEAU) << r.textes.join("|").toStdString();
-    QTest::qWait(1000);
-    fprintf(stderr, "DEBUG intro=%p jeu=%p occupe=%d\n", (void*)dem.intro(), (void*)dem.jeu(), dem.jeu() ? dem.jeu()->jeu().Occupe() : -1);
     ASSERT_TRUE(Attendre([&] { return dem.intro() != nullptr && dem.intro()->isVisible(); }));
   }
   EXPECT_TRUE(Attendre([&] { return dem.jeu() == nullptr; }));
@@ -91,23 +89,47 @@ TEST(Demarrage, DuReglageAuJeu) {
   EXPECT_TRUE(Attendre([&] { return fins == 1; }));
 }
 
-// The program stays while the error window is open after the last other window closed.
-TEST(Demarrage, FinApresLaDerniereFenetre) {
+// No lock file can be made anywhere: there is no way to tell whether another copy runs, and the game starts
+// all the same, without a message.
+TEST(Demarrage, SansVerrouPossibleLeJeuDemarre) {
   DossierTemp d;
   test::PreparerJeu(d);
   DansLeDossier ici(d);
   Demarrage dem;
-  int fins = 0;
-  dem.surFin = [&] { ++fins; };
-  ASSERT_TRUE(dem.Lancer(d.Fichier("verrou")));
+  Repondeur r;
+  ASSERT_TRUE(dem.Lancer(d.Fichier("pas-de-dossier/verrou")));
   ASSERT_TRUE(Attendre([&] { return dem.intro() != nullptr && dem.intro()->isVisible(); }));
-  dem.contexte().err.Signaler(lieu::SCORES_TOUT, ERR_INDICE);
-  ASSERT_NE(FrmErr::Courante(), nullptr);
-  dem.intro()->close();
-  QTest::qWait(50);
-  EXPECT_EQ(fins, 0);
-  QTest::mouseClick(FrmErr::Courante()->cmdFerme(), Qt::LeftButton);
-  EXPECT_TRUE(Attendre([&] { return fins == 1; }));
+  EXPECT_TRUE(r.textes.isEmpty());
+  Demarrage second;
+  EXPECT_TRUE(second.Lancer(d.Fichier("pas-de-dossier/verrou")));
+}
+
+// The program stays while the error window is open after the last other window closed, and ends once when
+// that one closes: whether the setup window is already gone by then or goes at the same moment.
+TEST(Demarrage, FinApresLaDerniereFenetre) {
+  for (const bool ensemble : {false, true}) {
+    SCOPED_TRACE(ensemble ? "both windows close at once" : "the setup window gone first");
+    DossierTemp d;
+    test::PreparerJeu(d);
+    DansLeDossier ici(d);
+    Demarrage dem;
+    int fins = 0;
+    dem.surFin = [&] { ++fins; };
+    ASSERT_TRUE(dem.Lancer(d.Fichier("verrou")));
+    ASSERT_TRUE(Attendre([&] { return dem.intro() != nullptr && dem.intro()->isVisible(); }));
+    dem.contexte().err.Signaler(lieu::SCORES_TOUT, ERR_INDICE);
+    ASSERT_NE(FrmErr::Courante(), nullptr);
+    dem.intro()->close();
+    if (!ensemble) {
+      ASSERT_TRUE(Attendre([&] { return dem.intro() == nullptr; }));
+      QTest::qWait(50);
+      EXPECT_EQ(fins, 0);
+    }
+    QTest::mouseClick(FrmErr::Courante()->cmdFerme(), Qt::LeftButton);
+    EXPECT_TRUE(Attendre([&] { return fins > 0; }));
+    QTest::qWait(100);
+    EXPECT_EQ(fins, 1);
+  }
 }
 
 } // namespace

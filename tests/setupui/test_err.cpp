@@ -89,7 +89,7 @@ TEST(FrmErr, Code111) {
   b.err.Signaler(lieu::MOTS_ABSENT, ERR_INTROUVABLE);
   FrmErr* f = FrmErr::Courante();
   EXPECT_TRUE(f->cmdFerme()->isEnabled());
-  EXPECT_TRUE(Attendre([&] { return b.fermetures == 1; }, 1000));
+  EXPECT_TRUE(Attendre([&] { return b.fermetures == 1; }));
   EXPECT_FALSE(f->cmdFerme()->isEnabled());
   QTest::keyClick(f, Qt::Key_Return); // Enter does nothing now
   EXPECT_EQ(FrmErr::Courante(), f);
@@ -97,7 +97,7 @@ TEST(FrmErr, Code111) {
   delete f;
   b.err.Signaler(lieu::LEXIQUE_ABSENT, ERR_INTROUVABLE);
   b.err.Signaler(lieu::MOTS_ABSENT, ERR_INTROUVABLE);
-  EXPECT_TRUE(Attendre([&] { return b.fermetures == 2; }, 1000));
+  EXPECT_TRUE(Attendre([&] { return b.fermetures == 2; }));
 }
 
 // The mail goes to a program as an argument list, subject "Micro_Varlo", body with the latest values.
@@ -123,27 +123,82 @@ TEST(FrmErr, MailEnvoye) {
   EXPECT_TRUE(r.textes.isEmpty()); // no fallback message
 }
 
-// No mail program: the fallback message with the contact address; "Oui" opens the web site, "Non" nothing.
+// A mail program that writes its arguments and exits with `code`; with `attente`, it first waits for that file.
+std::string Script(const DossierTemp& d, const std::string& nom, int code, const std::string& attente = "") {
+  const std::string chemin = d.Fichier(nom);
+  std::ofstream f(chemin);
+  f << "#!/bin/sh\n";
+  if (!attente.empty()) f << "i=0; while [ ! -e '" << attente << "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n";
+  f << "printf '%s' \"$*\" > '" << chemin << ".args'\nexit " << code << "\n";
+  f.close();
+  ::chmod(chemin.c_str(), 0755);
+  return chemin;
+}
+
+// No mail program could carry the report (none starts, or each ends in failure, as xdg-email does where no
+// mail program is set up): the fallback message with the contact address; "Oui" opens the web site, "Non"
+// nothing. The window is never held while the programs run.
 TEST(FrmErr, SansMessagerie) {
-  for (const char* reponse : {"Oui", "Non"}) {
-    SCOPED_TRACE(reponse);
+  struct Cas {
+    const char* nom;
+    int messagerie, ouvreur; // exit codes; -1: not installed
+    const char* reponse;
+  };
+  const Cas cas[] = {
+      {"aucun programme, Oui", -1, -1, "Oui"},
+      {"aucun programme, Non", -1, -1, "Non"},
+      {"xdg-email sans compte, ouvreur en echec", 3, 4, "Oui"},
+      {"xdg-email sans compte, pas d'ouvreur", 3, -1, "Non"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
     Banc b;
     DossierTemp d;
-    FrmErr::DefinirMessagerie(Messagerie{d.Fichier("absent"), d.Fichier("absent2")});
+    const std::string go = d.Fichier("go");
+    FrmErr::DefinirMessagerie(Messagerie{c.messagerie < 0 ? d.Fichier("absent") : Script(d, "m.sh", c.messagerie, go),
+                                         c.ouvreur < 0 ? d.Fichier("absent2") : Script(d, "o.sh", c.ouvreur)});
     b.err.Signaler(lieu::OPTIONS_LECTURE, ERR_TYPE);
-    Repondeur r(reponse);
+    Repondeur r(c.reponse);
     QTest::mouseClick(FrmErr::Courante()->cmdMail(), Qt::LeftButton);
+    if (c.messagerie >= 0) {
+      // The mail program waits for its go: the window goes on meanwhile, with nothing to say yet.
+      QTest::qWait(50);
+      EXPECT_TRUE(r.textes.isEmpty());
+      EXPECT_TRUE(FrmErr::Courante()->isVisible());
+      std::ofstream(go) << "";
+    }
+    ASSERT_TRUE(AttendreProgrammes(15000));
+    ASSERT_TRUE(Attendre([&] { return !r.textes.isEmpty(); }));
     ASSERT_EQ(r.textes.size(), 1);
     EXPECT_TRUE(r.textes[0].startsWith("Impossible de trouver votre programme de messagerie.            \n\n"));
-    EXPECT_TRUE(r.textes[0].contains(QString("utiliser l'adresse ''") + kAdresseContact + "'' ou l'envoyer"));
+    EXPECT_TRUE(r.textes[0].contains(QString("utiliser l'adresse \"") + kAdresseContact + "\" ou l'envoyer"));
     EXPECT_EQ(r.titres[0], "Micro Varlo");
     EXPECT_EQ(Cp1252VersUtf8(b.prog.TexteMsg), r.textes[0].replace('\n', "\r\n").toStdString());
-    if (std::string(reponse) == "Oui") {
+    EXPECT_EQ(b.prog.Reponse, std::string(c.reponse) == "Oui" ? BOUTON_OUI : BOUTON_NON);
+    if (std::string(c.reponse) == "Oui") {
       EXPECT_EQ(b.ouverts, std::vector<std::string>{kSiteInternet});
     } else {
       EXPECT_TRUE(b.ouverts.empty());
     }
   }
+}
+
+// A mail program that fails hands the report to the mailto opener; when that one succeeds nothing is shown.
+TEST(FrmErr, OuvreurApresUneMessagerieEnEchec) {
+  Banc b;
+  DossierTemp d;
+  const std::string ouvreur = Script(d, "o.sh", 0);
+  FrmErr::DefinirMessagerie(Messagerie{Script(d, "m.sh", 3), ouvreur});
+  b.err.Signaler(lieu::OPTIONS_LECTURE, ERR_TYPE);
+  Repondeur r;
+  QTest::mouseClick(FrmErr::Courante()->cmdMail(), Qt::LeftButton);
+  ASSERT_TRUE(AttendreProgrammes(15000));
+  QTest::qWait(100);
+  EXPECT_TRUE(r.textes.isEmpty());
+  std::ifstream in(ouvreur + ".args");
+  std::string adresse;
+  std::getline(in, adresse);
+  EXPECT_EQ(adresse.rfind(std::string("mailto:") + kAdresseContact + "?subject=Micro_Varlo&body=", 0), 0u) << adresse;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The setup window drawn offscreen: opening steps, layouts, bars, names, defaults, lexicon, closing.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -140,6 +141,117 @@ TEST(FrmIntro, DispositionParModeRetour) {
   EXPECT_EQ(f.height(), Px(intro::kFra1Hauteur + intro::kFra2Hauteur + 150));
 }
 
+// What a control shows, in its parent: the whole widget, or for a radio button or a label the part its text
+// takes (a radio's text starts at its left edge; a label's text sits as it is aligned).
+QRect Contenu(const QWidget* w) {
+  QRect r = w->geometry();
+  if (qobject_cast<const QRadioButton*>(w)) r.setWidth(std::min(r.width(), w->sizeHint().width()));
+  if (auto* l = qobject_cast<const QLabel*>(w)) {
+    const int largeur = std::min(r.width(), l->sizeHint().width());
+    if (l->alignment() & Qt::AlignHCenter) r.moveLeft(r.x() + (r.width() - largeur) / 2);
+    r.setWidth(largeur);
+  }
+  return r;
+}
+
+// Every visible control of the window lies inside its frame's content area (below a frame's caption, inside
+// its border), has the room its text asks for, and stands clear of its neighbours: 6 pixels across on a row,
+// no overlap up and down.
+void VerifierLisible(QWidget* fenetre, const char* cas) {
+  SCOPED_TRACE(cas);
+  const auto enfants = fenetre->findChildren<QWidget*>();
+  for (QWidget* w : enfants) {
+    if (!w->isVisibleTo(fenetre) || w->objectName() == "Foc") continue;
+    QWidget* parent = w->parentWidget();
+    const QRect zone = parent == fenetre ? fenetre->rect() : parent->contentsRect();
+    EXPECT_TRUE(zone.contains(w->geometry()))
+        << w->objectName().toStdString() << " at " << w->geometry().x() << "," << w->geometry().y() << " "
+        << w->width() << "x" << w->height() << " outside " << parent->objectName().toStdString() << "'s "
+        << zone.x() << "," << zone.y() << " " << zone.width() << "x" << zone.height();
+    if (qobject_cast<QRadioButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w) ||
+        qobject_cast<QScrollBar*>(w) || qobject_cast<QLineEdit*>(w)) {
+      if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QScrollBar*>(w)) {
+        EXPECT_LE(w->sizeHint().width(), w->width()) << w->objectName().toStdString() << " cuts its text";
+      }
+      EXPECT_LE(w->sizeHint().height(), w->height()) << w->objectName().toStdString() << " is crushed";
+    }
+    for (QWidget* v : enfants) {
+      if (v == w || v->parentWidget() != parent || !v->isVisibleTo(fenetre) || v->objectName() == "Foc") continue;
+      const QRect a = Contenu(w), b = Contenu(v);
+      const bool memeLigne = a.top() <= b.bottom() && b.top() <= a.bottom();
+      if (memeLigne && a.x() <= b.x()) {
+        EXPECT_GE(b.left() - a.right() - 1, 6) << w->objectName().toStdString() << " runs into "
+                                               << v->objectName().toStdString();
+      }
+    }
+  }
+}
+
+// Each of the window's layouts is readable: the opening with one and with two players, the options alone
+// ("Options" of the game window, the colour frame at its lower height), the players alone ("Nouveau"), then
+// the options below them, and the two-player layout set again after one player.
+TEST(FrmIntro, ChaqueDispositionEstLisible) {
+  {
+    Banc b;
+    VerifierLisible(&b.Ouvrir(), "ouverture, deux joueurs");
+  }
+  {
+    Banc b;
+    Reglages r = ReglagesFichierAbsent();
+    r.JeuA2 = 0;
+    b.Options(r);
+    VerifierLisible(&b.Ouvrir(), "ouverture, un joueur");
+  }
+  {
+    Banc b(true, RETOUR_OPTIONS);
+    FrmIntro& f = b.Ouvrir();
+    EXPECT_EQ(f.controle("FraI")->height(), Px(intro::kFraIHauteurDepart));
+    VerifierLisible(&f, "options seules");
+  }
+  Banc b(true, RETOUR_NOUVEAU);
+  FrmIntro& f = b.Ouvrir();
+  VerifierLisible(&f, "joueurs seuls");
+  QTest::mouseClick(f.controle("CmdRetour"), Qt::LeftButton);
+  VerifierLisible(&f, "options sous les joueurs");
+  test::Cliquer(f.option("OptNJoueurs", 0));
+  test::Cliquer(f.option("OptNJoueurs", 1));
+  EXPECT_EQ(f.controle("TxtNomJ1")->x(), Px(intro::kTxtNomJ1Deux));
+  VerifierLisible(&f, "deux joueurs de nouveau");
+}
+
+// A screen reader hears each control by its caption, or by a name in words for those without one (the name
+// boxes, the bars, the help icons), never by the game's internal names.
+TEST(FrmIntro, NomsAccessibles) {
+  Banc b;
+  FrmIntro& f = b.Ouvrir();
+  for (QWidget* w : f.findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(&f) || w->objectName().isEmpty() || w->objectName() == "Foc") continue;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    ASSERT_NE(a, nullptr);
+    const QString nom = a->text(QAccessible::Name);
+    EXPECT_FALSE(nom.isEmpty()) << w->objectName().toStdString();
+    EXPECT_NE(nom, w->objectName()) << "said by its internal name";
+  }
+  auto nom = [&](const char* controle) {
+    return QAccessible::queryAccessibleInterface(f.controle(controle))->text(QAccessible::Name);
+  };
+  EXPECT_EQ(nom("optNbLettre6"), "6 lettres");
+  EXPECT_EQ(nom("TxtNomJ2"), QString::fromUtf8("Nom du 2ème joueur"));
+  EXPECT_EQ(nom("HSTemps"), "Temps imparti pour trouver un mot");
+  EXPECT_EQ(nom("ImgInfos4"), QString::fromUtf8("Plus d'infos : Maximum de points à réaliser pour gagner"));
+}
+
+// "Options" in the players' frame makes the window taller and leaves it where it stands.
+TEST(FrmIntro, OptionsNeDeplacePasLaFenetre) {
+  Banc b(true, RETOUR_NOUVEAU);
+  FrmIntro& f = b.Ouvrir();
+  const QPoint avant = f.pos();
+  const int hauteur = f.height();
+  QTest::mouseClick(f.controle("CmdRetour"), Qt::LeftButton);
+  EXPECT_GT(f.height(), hauteur);
+  EXPECT_EQ(f.pos(), avant);
+}
+
 // Clicking the number of players rearranges the players' frame.
 TEST(FrmIntro, NombreDeJoueurs) {
   Banc b;
@@ -242,6 +354,10 @@ TEST(FrmIntro, Code107DansLaFenetreDErreur) {
   ASSERT_NE(FrmErr::Courante(), nullptr);
   EXPECT_TRUE(FrmErr::Courante()->txtE()->toPlainText().startsWith(QString::fromUtf8("Erreur n° 107 - 340")));
   EXPECT_TRUE(f.isVisible());
+  // The bars after the word length still show their values.
+  EXPECT_EQ(b.Texte("lblTemps"), "15 sec");
+  EXPECT_EQ(b.Texte("LblMaxP"), "10");
+  EXPECT_EQ(b.Texte("LblTpsJ1"), "15 min");
   delete FrmErr::Courante();
 }
 

@@ -4,7 +4,11 @@
 
 #include "ui/FrmScore.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPointer>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -339,7 +343,8 @@ TEST_F(FenetreScores, LesLignesHorsDuCommunNArretentRien) {
 }
 
 TEST_F(FenetreScores, LeBoutonDInformationMontreLAide) {
-  // Protects the help message: its title "Aide de " + NomJeu, OK alone, no icon, and its text.
+  // Protects the help message: its title "Aide de " + NomJeu, OK alone, no icon, and its exact text,
+  // with quotation marks where the player reads a quotation.
   auto f = Ouvrir();
   hote.messages.clear();
   EXPECT_EQ(f->ImgInfos()->toolTip(), "Plus d'infos");
@@ -349,12 +354,76 @@ TEST_F(FenetreScores, LeBoutonDInformationMontreLAide) {
   EXPECT_EQ(m.titre, "Aide de Micro Varlo");
   EXPECT_EQ(m.boutons, Boutons::OK);
   EXPECT_EQ(m.icone, Icone::Aucune);
-  EXPECT_EQ(m.texte.rfind(Utf8VersCp1252("Cette fenêtre regroupe les 30 meilleurs scores réalisés.") +
-                              std::string(12, ' ') + "\r\n\r\n",
-                          0),
-            0u);
-  EXPECT_EQ(m.texte, MessageAideScores("Micro Varlo").texte);
+  EXPECT_EQ(Cp1252VersUtf8(m.texte),
+            "Cette fenêtre regroupe les 30 meilleurs scores réalisés.            \r\n\r\n"
+            "Un tri peut-être effectué afin d'afficher les scores réalisés\r\n"
+            "avec les mots du vocabulaire facile ou ceux du vocabulaire\r\n"
+            "un peu plus \"ardu\"  (voir \"Préférences\" en début de partie).");
   EXPECT_EQ(prog.Reponse, BOUTON_OK);
+}
+
+// Answers the next message box (polled every 10 ms, given up after 10 s) by clicking the button with this
+// text; records its parent window.
+struct Reponse {
+  QPointer<QWidget> parent;
+  bool vue = false;
+  QTimer minuterie;
+  QElapsedTimer depuis;
+  explicit Reponse(const QString& bouton) {
+    depuis.start();
+    minuterie.setInterval(10);
+    QObject::connect(&minuterie, &QTimer::timeout, [this, bouton] {
+      auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (boite == nullptr) {
+        if (depuis.elapsed() > 10000) minuterie.stop();
+        return;
+      }
+      minuterie.stop();
+      vue = true;
+      parent = boite->parentWidget();
+      for (QAbstractButton* b : boite->buttons())
+        if (b->text() == bouton) QTest::mouseClick(b, Qt::LeftButton);
+    });
+    minuterie.start();
+  }
+};
+
+TEST_F(FenetreScores, ApresLaQuestionDEffacementEchapEtEntreeFermentToujours) {
+  // Protects the keyboard after "Effacer les scores": the question stands over the scores window, and
+  // whatever the answer the scores window is active again with the focus on its hidden button, so Escape
+  // and Enter (that button) close it, not the game window behind.
+  struct Cas {
+    const char* reponse;
+    Qt::Key touche;
+  };
+  const Cas cas[] = {{"Non", Qt::Key_Escape}, {"Non", Qt::Key_Return}, {"Oui", Qt::Key_Escape}, {"Oui", Qt::Key_Return}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(std::string(c.reponse) + (c.touche == Qt::Key_Escape ? " Escape" : " Enter"));
+    EcrireScores({{864, "Aurel", 2}});
+    QWidget jeu; // the game window behind
+    jeu.resize(400, 300);
+    jeu.show();
+    jeu.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&jeu));
+    QPointer<FrmScore> f = new FrmScore(prog, err, &jeu);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f->TimDeb()->isActive(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    int fermetures = 0;
+    f->apresFermeture = [&] { ++fermetures; };
+    Reponse r(c.reponse);
+    f->CmdEffacer()->click();
+    ASSERT_TRUE(r.vue);
+    EXPECT_EQ(r.parent, f.data()) << "the question stands over the scores window";
+    EXPECT_EQ(LireFichier(Fichier()) == "\r\n", std::string(c.reponse) == "Oui");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 10000))
+        << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+    EXPECT_EQ(f->focusWidget(), f->Foc());
+    QTest::keyClick(QApplication::activeWindow(), c.touche);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->isVisible(); }, 10000));
+    EXPECT_EQ(fermetures, 1);
+    delete f.data();
+  }
 }
 
 TEST_F(FenetreScores, ChaqueFermetureEstAnnonceeUneFois) {
@@ -371,6 +440,7 @@ TEST_F(FenetreScores, ChaqueFermetureEstAnnonceeUneFois) {
       {"Foc", [](FrmScore& f) { f.Foc()->click(); }},
       {"Space on Foc", [](FrmScore& f) { QTest::keyClick(f.Foc(), Qt::Key_Space); }},
       {"Escape", [](FrmScore& f) { QTest::keyClick(&f, Qt::Key_Escape); }},
+      {"Enter, the hidden button being the default", [](FrmScore& f) { QTest::keyClick(&f, Qt::Key_Return); }},
   };
   for (const auto& c : cas) {
     auto f = Ouvrir();
