@@ -344,7 +344,7 @@ TEST(EcrireOptions, FichierEnLectureSeule) {
     return e.numero == ERR_PERMISSION ? 0 : 3;
   };
   EXPECT_EQ(essai(), 0); // this process: the superuser when run as root
-  EXPECT_EQ(DansUnFils([&] {
+  EXPECT_EQ(test::DansUnFils([&] {
               if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 4;
               return essai();
             }),
