@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "base/Erreurs.h"
 
@@ -26,6 +28,146 @@ int16_t NumeroErreurSysteme(int e) {
     case EMFILE:
     case ENFILE: return ERR_TROP_FICHIERS;
     default: return ERR_ACCES;
+  }
+}
+
+int16_t OuvrirLecture(const std::string& chemin, int& fd, uint64_t& taille) {
+  fd = -1;
+  taille = 0;
+  if (chemin.empty() || chemin.find('\0') != std::string::npos) return ERR_INTROUVABLE;
+  // Looked at before it is opened, since opening a device may act on it; and again once open, in case the
+  // name was given to something else in between.
+  struct stat st {};
+  if (::stat(chemin.c_str(), &st) != 0) return NumeroErreurSysteme(errno);
+  if (!S_ISREG(st.st_mode)) return ERR_ACCES;
+  const int d = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (d < 0) return NumeroErreurSysteme(errno);
+  if (::fstat(d, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(d);
+    return ERR_ACCES;
+  }
+  fd = d;
+  taille = static_cast<uint64_t>(st.st_size);
+  return 0;
+}
+
+int16_t FichierLecture::Ouvrir(const std::string& chemin) {
+  Fermer();
+  return OuvrirLecture(chemin, fd_, taille_);
+}
+
+ssize_t FichierLecture::Lire(char* tampon, size_t n, int16_t& erreur) {
+  erreur = 0;
+  if (fd_ < 0) return 0;
+  for (;;) {
+    const ssize_t lu = ::read(fd_, tampon, n);
+    if (lu >= 0) return lu;
+    if (errno == EINTR) continue;
+    erreur = ERR_ENTREE_SORTIE;
+    return -1;
+  }
+}
+
+void FichierLecture::Fermer() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+  taille_ = 0;
+}
+
+namespace {
+constexpr size_t kBlocLignes = size_t{1} << 16; // bytes asked of the system at a time
+
+const char* FinDeLigne(const char* p, const char* fin) {
+  while (p < fin && *p != '\r' && *p != '\n') ++p;
+  return p;
+}
+} // namespace
+
+LecteurLignes::LecteurLignes(size_t limite) : limite_(limite) {}
+
+LecteurLignes::~LecteurLignes() = default;
+
+int16_t LecteurLignes::Ouvrir(const std::string& chemin) {
+  debut_ = fin_ = 0;
+  lus_ = 0;
+  finFichier_ = crEnAttente_ = false;
+  erreur_ = fichier_.Ouvrir(chemin);
+  return erreur_;
+}
+
+int16_t LecteurLignes::Remplir() {
+  const size_t reste = fin_ - debut_;
+  if (debut_ > 0 && reste > 0) std::memmove(tampon_.get(), tampon_.get() + debut_, reste);
+  debut_ = 0;
+  fin_ = reste;
+  int16_t erreur = 0;
+  while (lus_ >= limite_) {
+    // Nothing more may be held: the line under way is whole only if the file ends here (after the LF
+    // of a CR LF that ended the last line).
+    char octet;
+    const ssize_t n = fichier_.Lire(&octet, 1, erreur);
+    if (n < 0) return erreur;
+    if (n == 0) {
+      finFichier_ = true;
+      return 0;
+    }
+    if (!(crEnAttente_ && reste == 0 && octet == '\n')) return ERR_MEMOIRE;
+    crEnAttente_ = false;
+  }
+  const size_t voulu = std::min<uint64_t>(kBlocLignes, limite_ - lus_);
+  // The unread bytes are part of what was read, so the buffer never outgrows the limit.
+  if (fin_ + voulu > capacite_) {
+    const size_t capacite = std::min<uint64_t>(std::max(fin_ + voulu, capacite_ * 2), limite_);
+    auto neuf = std::make_unique_for_overwrite<char[]>(capacite);
+    if (fin_ > 0) std::memcpy(neuf.get(), tampon_.get(), fin_);
+    tampon_ = std::move(neuf);
+    capacite_ = capacite;
+  }
+  const ssize_t n = fichier_.Lire(tampon_.get() + fin_, voulu, erreur);
+  if (n < 0) return erreur;
+  if (n == 0) {
+    finFichier_ = true;
+    return 0;
+  }
+  fin_ += static_cast<size_t>(n);
+  lus_ += static_cast<uint64_t>(n);
+  return 0;
+}
+
+int16_t LecteurLignes::Lire(std::string_view& ligne) {
+  if (erreur_ != 0) return erreur_;
+  size_t vus = 0; // unread bytes already searched for a line end
+  for (;;) {
+    if (crEnAttente_ && debut_ < fin_) {
+      crEnAttente_ = false;
+      if (tampon_[debut_] == '\n') ++debut_;
+    }
+    const char* const base = tampon_.get();
+    const char* const fin = base + fin_;
+    const char* const f = FinDeLigne(base + debut_ + vus, fin);
+    if (f != fin) {
+      ligne = std::string_view(base + debut_, static_cast<size_t>(f - (base + debut_)));
+      debut_ = static_cast<size_t>(f - base) + 1;
+      if (*f == '\r') {
+        if (debut_ < fin_) {
+          if (tampon_[debut_] == '\n') ++debut_;
+        } else {
+          crEnAttente_ = true;
+        }
+      }
+      return 0;
+    }
+    if (finFichier_) {
+      if (debut_ == fin_) return ERR_FIN_FICHIER;
+      ligne = std::string_view(base + debut_, fin_ - debut_); // the last line, without its line end
+      debut_ = fin_;
+      return 0;
+    }
+    vus = fin_ - debut_;
+    if (const int16_t e = Remplir(); e != 0) {
+      erreur_ = e;
+      return e;
+    }
   }
 }
 

@@ -50,16 +50,19 @@ VueScores ListeScores::Charger() {
     vue_.effacerActif = false;
     return vue_;
   }
+  // A table too large to read whole is reported and listed from the lines read; it is not trimmed, which
+  // would drop the lines beyond them.
+  const bool entier = f.erreur == 0;
   if (f.erreur != 0) {
     vue_.rapports.push_back({lieu::SCORES_CHARGEMENT, f.erreur});
-    return vue_;
+    if (f.erreur != ERR_MEMOIRE) return vue_;
   }
-  if (f.lignes.empty()) // a file of zero bytes: reading line 1 goes past its end
+  if (f.lignes.empty() && entier) // a file of zero bytes: reading line 1 goes past its end
     vue_.rapports.push_back({lieu::SCORES_CHARGEMENT, ERR_FIN_FICHIER});
   if (f.lignes.size() <= 1) {
     vue_.liste = ListeTableauVide();
     vue_.optionsActives = false;
-    vue_.effacerActif = false;
+    vue_.effacerActif = !entier; // a table too large to read can still be cleared
     return vue_;
   }
   lignes_.assign(f.lignes.begin() + 1, f.lignes.end());
@@ -69,7 +72,7 @@ VueScores ListeScores::Charger() {
   bool ligneCourte = false;
   std::vector<std::string> classees = Classer(lignes_, ligneCourte);
   Lister(vue_, classees);
-  if (lignes_.size() > static_cast<std::size_t>(kLignesGardees)) {
+  if (entier && lignes_.size() > static_cast<std::size_t>(kLignesGardees)) {
     if (int16_t e = TaillerFichier(chemin_, classees); e != 0)
       vue_.rapports.push_back({lieu::SCORES_CHARGEMENT, e});
   }

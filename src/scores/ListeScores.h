@@ -14,6 +14,9 @@
 //   spaces and the short line itself; the erase button is then disabled, as for the original loading.
 // - A line whose score does not fit 16 bits ("9E9 ") takes no rank; the loading reports it with code
 //   "102" and error 6, a filter with its own code.
+// - A file beyond what the game reads (kTailleMaxScores bytes, kLignesMaxScores lines) is reported with
+//   "102" and error 7 and listed from the whole lines before that bound; it is not trimmed (the lines
+//   beyond would be lost) and the erase button stays enabled.
 #pragma once
 
 #include <cstdint>

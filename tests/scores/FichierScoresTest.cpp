@@ -159,16 +159,12 @@ TEST(TesterQualification, Seuils) {
   EXPECT_EQ(q.slots[3], 0);
 }
 
-// Protects the failures of the qualifying test: a score too large for 16 bits within the first 30
-// lines, or an unreadable file, give an error number and no offer.
+// Protects the failures of the qualifying test: an unreadable file gives an error number and no
+// offer; a score too large for 16 bits is no failure (see PasseUneLigneTropGrande).
 TEST(TesterQualification, Echecs) {
   DossierTemp d;
   const std::string f = d.Fichier("bestscor.ret");
-  Ecrire(f, "\r\n9E9    x\r\n");
-  Qualification q = TesterQualification(f, 5000);
-  EXPECT_EQ(q.erreur, ERR_DEPASSEMENT);
-  EXPECT_FALSE(q.qualifie);
-
+  Qualification q;
   std::string loin = "\r\n";
   for (int i = 0; i < 29; ++i) loin += "500    x\r\n";
   Ecrire(f, loin + "9E9    x\r\n"); // line 31: never read
