@@ -1,11 +1,13 @@
 #include "base/Fichiers.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "base/Erreurs.h"
@@ -114,7 +116,9 @@ int16_t LecteurLignes::Remplir() {
     if (!(crEnAttente_ && reste == 0 && octet == '\n')) return ERR_MEMOIRE;
     crEnAttente_ = false;
   }
-  const size_t voulu = std::min<uint64_t>(kBlocLignes, limite_ - lus_);
+  // As much as the rest of the file (as it was at its opening) and a byte to see its end, within a block.
+  const uint64_t attendu = fichier_.Taille() > lus_ ? fichier_.Taille() - lus_ + 1 : 1;
+  const size_t voulu = std::min<uint64_t>({kBlocLignes, limite_ - lus_, std::max<uint64_t>(attendu, 256)});
   // The unread bytes are part of what was read, so the buffer never outgrows the limit.
   if (fin_ + voulu > capacite_) {
     const size_t capacite = std::min<uint64_t>(std::max(fin_ + voulu, capacite_ * 2), limite_);
@@ -188,44 +192,116 @@ bool EcrireTout(int fd, std::string_view texte, off_t offset) {
   return true;
 }
 
-int16_t RemplacerFichier(const std::string& chemin, std::string_view contenu) {
-  const size_t barre = chemin.find_last_of('/');
-  const std::string dossier = barre == std::string::npos ? "." : barre == 0 ? "/" : chemin.substr(0, barre);
-  const std::string nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
-  std::string modele = dossier + "/." + nom + ".XXXXXX";
-  const int fd = ::mkostemp(modele.data(), O_CLOEXEC);
-  if (fd < 0) return NumeroErreurSysteme(errno);
+namespace {
 
-  // mkstemp creates the file for its owner only: give it the old file's rights, or an ordinary new file's.
-  struct stat ancien {};
-  mode_t mode;
-  if (::stat(chemin.c_str(), &ancien) == 0) {
-    mode = ancien.st_mode & 07777;
-  } else {
-    const mode_t masque = ::umask(0);
-    ::umask(masque);
-    mode = 0666 & ~masque;
+// The folder and the name of a path.
+void Decouper(const std::string& chemin, std::string& dossier, std::string& nom) {
+  const size_t barre = chemin.find_last_of('/');
+  dossier = barre == std::string::npos ? "." : barre == 0 ? "/" : chemin.substr(0, barre);
+  nom = barre == std::string::npos ? chemin : chemin.substr(barre + 1);
+}
+
+// A temporary file of `nom`, as mkstemp names them: "." + nom + "." + six letters or digits.
+bool EstTemporaireDe(std::string_view entree, std::string_view nom) {
+  if (entree.size() != nom.size() + 8 || entree[0] != '.' || entree.substr(1, nom.size()) != nom ||
+      entree[nom.size() + 1] != '.')
+    return false;
+  for (const char c : entree.substr(nom.size() + 2))
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+  return true;
+}
+
+// Removes the temporary files of `nom` that a write killed before its end left in the folder. One copy of
+// the game runs at a time, so none of them is being written.
+void NettoyerTemporaires(const std::string& dossier, const std::string& nom) {
+  DIR* d = ::opendir(dossier.c_str());
+  if (!d) return;
+  while (const dirent* e = ::readdir(d)) {
+    struct stat st {};
+    if (EstTemporaireDe(e->d_name, nom) && ::fstatat(::dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode))
+      ::unlinkat(::dirfd(d), e->d_name, 0);
   }
+  ::closedir(d);
+}
+
+mode_t ModeNouveauFichier() {
+  const mode_t masque = ::umask(0);
+  ::umask(masque);
+  return 0666 & ~masque;
+}
+
+// Writes contenu to a new temporary file of `nom` in `dossier`, with the given rights, flushed to the
+// disk; 0 and its path in `temporaire`, or the error number (and no file).
+int16_t EcrireTemporaire(const std::string& dossier, const std::string& nom, std::string_view contenu, mode_t mode,
+                         std::string& temporaire) {
+  NettoyerTemporaires(dossier, nom);
+  temporaire = dossier + "/." + nom + ".XXXXXX";
+  const int fd = ::mkostemp(temporaire.data(), O_CLOEXEC);
+  if (fd < 0) return NumeroErreurSysteme(errno);
+  // mkstemp creates the file for its owner only.
   bool ok = ::fchmod(fd, mode) == 0 && EcrireTout(fd, contenu, 0) && ::fsync(fd) == 0;
   int e = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
     e = errno;
   }
-  if (ok && ::rename(modele.c_str(), chemin.c_str()) != 0) {
-    ok = false;
-    e = errno;
-  }
   if (!ok) {
-    ::unlink(modele.c_str());
+    ::unlink(temporaire.c_str());
     return NumeroErreurSysteme(e);
   }
-  // Make the rename itself durable; a failure here leaves a valid file either way.
+  return 0;
+}
+
+// Makes a rename or a link in the folder durable; a failure here leaves a valid file either way.
+void SynchroniserDossier(const std::string& dossier) {
   const int d = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (d >= 0) {
     ::fsync(d);
     ::close(d);
   }
+}
+
+} // namespace
+
+int16_t RemplacerFichier(const std::string& chemin, std::string_view contenu) {
+  std::string dossier, nom, temporaire;
+  Decouper(chemin, dossier, nom);
+  // The new file takes the old one's rights, or an ordinary new file's.
+  struct stat ancien {};
+  const mode_t mode = ::stat(chemin.c_str(), &ancien) == 0 ? (ancien.st_mode & 07777) : ModeNouveauFichier();
+  if (const int16_t e = EcrireTemporaire(dossier, nom, contenu, mode, temporaire); e != 0) return e;
+  if (::rename(temporaire.c_str(), chemin.c_str()) != 0) {
+    const int e = errno;
+    ::unlink(temporaire.c_str());
+    return NumeroErreurSysteme(e);
+  }
+  SynchroniserDossier(dossier);
+  return 0;
+}
+
+int16_t CreerFichier(const std::string& chemin, std::string_view contenu, bool& existait) {
+  existait = false;
+  std::string dossier, nom, temporaire;
+  Decouper(chemin, dossier, nom);
+  if (const int16_t e = EcrireTemporaire(dossier, nom, contenu, ModeNouveauFichier(), temporaire); e != 0) return e;
+  // Put in place only where no file has the name: an atomic rename that replaces nothing, or, on a file
+  // system without it, a second link to the file.
+  int r = ::renameat2(AT_FDCWD, temporaire.c_str(), AT_FDCWD, chemin.c_str(), RENAME_NOREPLACE);
+  if (r != 0 && (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+    r = ::link(temporaire.c_str(), chemin.c_str());
+    if (r == 0) ::unlink(temporaire.c_str());
+  }
+  if (r != 0) {
+    const int e = errno;
+    ::unlink(temporaire.c_str());
+    if (e == EEXIST) {
+      existait = true;
+      return 0;
+    }
+    return NumeroErreurSysteme(e);
+  }
+  SynchroniserDossier(dossier);
   return 0;
 }
 

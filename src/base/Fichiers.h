@@ -83,9 +83,15 @@ class LecteurLignes {
 bool EcrireTout(int fd, std::string_view texte, off_t offset);
 
 // Writes contenu as the whole file through a new file in the same folder, flushed to disk and renamed
-// over the old one, so that a crash or a full disk leaves either the old file or the new one, never
-// half of either. The new file keeps the old one's permissions (an ordinary new file's when there was
-// none); on failure the temporary file is removed. Returns 0 or the error number.
+// over the old one, so that a crash, a kill or a full disk leaves either the old file or the new one,
+// never half of either. The new file keeps the old one's permissions (an ordinary new file's when there
+// was none); on failure the temporary file is removed, and the temporary files an earlier write killed
+// before its end left behind are removed first. Returns 0 or the error number.
 int16_t RemplacerFichier(const std::string& chemin, std::string_view contenu);
+
+// Creates the file with contenu, whole or not at all, in the same way, but only where no file has that
+// name: 0 with `existait` false once created, 0 with `existait` true when a file was already there (left
+// untouched), or the error number.
+int16_t CreerFichier(const std::string& chemin, std::string_view contenu, bool& existait);
 
 } // namespace varlo

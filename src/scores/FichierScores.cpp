@@ -164,7 +164,6 @@ Qualification TesterQualification(const std::string& chemin, int32_t score) {
 }
 
 int16_t AjouterLigne(const std::string& chemin, std::string_view ligne) {
-  bool cree = false; // a file this call created is removed again if the write fails
   // Only a regular file takes the line: a pipe, a device or a folder in its place is refused before it
   // is opened (and again once open), and nothing here can block.
   struct stat st {};
@@ -172,8 +171,15 @@ int16_t AjouterLigne(const std::string& chemin, std::string_view ligne) {
   constexpr int kMode = O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   int fd = ::open(chemin.c_str(), kMode);
   if (fd < 0 && errno == ENOENT) {
-    fd = ::open(chemin.c_str(), kMode | O_CREAT | O_EXCL, 0666);
-    cree = fd >= 0;
+    // The first win creates the table whole, with its leading line, or not at all: a program killed
+    // meanwhile never leaves an empty or half-written table behind.
+    std::string contenu(kCrLf);
+    contenu += ligne;
+    contenu += kCrLf;
+    bool existait = false;
+    const int16_t e = CreerFichier(chemin, contenu, existait);
+    if (e != 0 || !existait) return e;
+    fd = ::open(chemin.c_str(), kMode); // made meanwhile by someone else: appended to as any table
   }
   if (fd < 0) return NumeroErreurSysteme(errno);
   if (::fstat(fd, &st) != 0) {
@@ -188,7 +194,7 @@ int16_t AjouterLigne(const std::string& chemin, std::string_view ligne) {
   off_t taille = st.st_size;
   std::string texte;
   if (taille == 0) {
-    texte = kCrLf; // a new (or empty) file starts with the empty leading line
+    texte = kCrLf; // an empty file starts with the empty leading line
   } else {
     char dernier = 0;
     if (::pread(fd, &dernier, 1, taille - 1) != 1) {
@@ -205,7 +211,6 @@ int16_t AjouterLigne(const std::string& chemin, std::string_view ligne) {
     int e = errno;
     if (::ftruncate(fd, taille) != 0) { /* nothing more can be done; the error is reported */ }
     ::close(fd);
-    if (cree) ::unlink(chemin.c_str());
     return NumeroErreurSysteme(e);
   }
   if (::close(fd) != 0) return NumeroErreurSysteme(errno);

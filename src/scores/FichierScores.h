@@ -87,11 +87,13 @@ struct LignesFichier {
 };
 LignesFichier LireLignes(const std::string& chemin);
 
-// Appends a recorded entry line and CR LF. A missing or empty file is created with the empty leading
-// line first. When the file's last line lacks its line end, a CR LF is added first so that the new
-// entry starts on a line of its own and the earlier line stays whole. A failed write is undone (the
-// file is cut back to its former length, or removed when this call created it). Returns 0 or the error number (70 permission, 61 disk
-// full, 75 other access failure); the caller decides what to show.
+// Appends a recorded entry line and CR LF. A missing file is created whole with the empty leading line
+// first and the entry (through a new file put in place at once, so that a program killed meanwhile leaves
+// no file or the whole one); an empty file gets the leading line first too. When the file's last line
+// lacks its line end, a CR LF is added first so that the new entry starts on a line of its own and the
+// earlier line stays whole. A failed write is undone (the file is cut back to its former length; a file
+// being created is never put in place). Only a regular file is written (75 otherwise). Returns 0 or the
+// error number (70 permission, 61 disk full, 75 other access failure); the caller decides what to show.
 int16_t AjouterLigne(const std::string& chemin, std::string_view ligne);
 
 // Rewrites the file: the empty leading line, then the first 60 lines of classees (already in rank

@@ -150,7 +150,11 @@ bool LecteurChamps::Remplir(int& erreur) {
     finFichier_ = true;
     return false;
   }
-  if (!tampon_) tampon_ = std::make_unique_for_overwrite<char[]>(tailleBloc_);
+  if (!tampon_) {
+    // No larger than the file: a small file takes no large block.
+    tailleBloc_ = std::min(tailleBloc_, std::max<size_t>(tailleFichier_ + 1, 16));
+    tampon_ = std::make_unique_for_overwrite<char[]>(tailleBloc_);
+  }
   for (;;) {
     const ssize_t n = ::read(fd_, tampon_.get(), tailleBloc_);
     if (n > 0) {

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -132,6 +133,65 @@ TEST(FichierLecture, PermissionRefusee) {
     return l.Ouvrir(f) == ERR_PERMISSION ? 0 : 1;
   });
   EXPECT_EQ(statut, 0);
+}
+
+std::string Contenu(const std::string& chemin) {
+  std::string s;
+  FichierLecture f;
+  if (f.Ouvrir(chemin) != 0) return "<absent>";
+  s.resize(f.Taille());
+  int16_t e = 0;
+  if (!s.empty() && f.Lire(s.data(), s.size(), e) != static_cast<ssize_t>(s.size())) return "<illisible>";
+  return s;
+}
+
+// A file is created whole or not at all, and never over one that is there.
+TEST(CreerFichier, EntierEtJamaisParDessus) {
+  DossierTemp d;
+  const std::string f = d.Fichier("bestscor.ret");
+  bool existait = true;
+  ASSERT_EQ(CreerFichier(f, "\r\nun\r\n", existait), 0);
+  EXPECT_FALSE(existait);
+  EXPECT_EQ(Contenu(f), "\r\nun\r\n");
+  ASSERT_EQ(CreerFichier(f, "autre", existait), 0);
+  EXPECT_TRUE(existait);
+  EXPECT_EQ(Contenu(f), "\r\nun\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(d.Chemin()), fs::directory_iterator()), 1);
+  // A dangling link holds the name too.
+  fs::create_symlink(d.Fichier("nulle-part"), d.Chemin() / "lien");
+  ASSERT_EQ(CreerFichier(d.Fichier("lien"), "x", existait), 0);
+  EXPECT_TRUE(existait);
+  EXPECT_FALSE(fs::exists(d.Fichier("nulle-part")));
+}
+
+// What a write killed before its end leaves (its temporary file) goes at the next write of the same
+// file, and nothing else does.
+TEST(RemplacerFichier, RestesDUneEcritureInterrompue) {
+  DossierTemp d;
+  const std::string f = test::EcrireOctets(d.Chemin(), "options.ret", "ancien");
+  for (const char* reste : {".options.ret.a1B2c3", ".options.ret.ZZZZZZ"}) test::EcrireOctets(d.Chemin(), reste, "reste");
+  const std::vector<std::string> gardes = {".options.ret.abc",  ".options.ret.abcdefg", ".options.ret.ab-def",
+                                           "options.ret.abcdef", ".autre.ret.abcdef",   ".bestscor.ret.abcdef"};
+  for (const std::string& g : gardes) test::EcrireOctets(d.Chemin(), g, "garde");
+  fs::create_directory(d.Chemin() / ".options.ret.dossie");
+  ASSERT_EQ(RemplacerFichier(f, "nouveau"), 0);
+  EXPECT_EQ(Contenu(f), "nouveau");
+  std::vector<std::string> restants;
+  for (const auto& e : fs::directory_iterator(d.Chemin())) restants.push_back(e.path().filename());
+  std::sort(restants.begin(), restants.end());
+  std::vector<std::string> attendus = gardes;
+  attendus.push_back("options.ret");
+  attendus.push_back(".options.ret.dossie");
+  std::sort(attendus.begin(), attendus.end());
+  EXPECT_EQ(restants, attendus);
+
+  // Creating a table sweeps its own leftovers as well.
+  test::EcrireOctets(d.Chemin(), ".bestscor.ret.Q1w2E3", "reste");
+  bool existait = true;
+  ASSERT_EQ(CreerFichier(d.Fichier("bestscor.ret"), "\r\n", existait), 0);
+  EXPECT_FALSE(fs::exists(d.Chemin() / ".bestscor.ret.Q1w2E3"));
+  EXPECT_FALSE(fs::exists(d.Chemin() / ".bestscor.ret.abcdef"));
+  EXPECT_TRUE(fs::exists(d.Chemin() / ".autre.ret.abcdef"));
 }
 
 } // namespace
