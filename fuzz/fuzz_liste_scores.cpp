@@ -41,22 +41,23 @@ std::string Lire(const std::string& chemin) {
   return s;
 }
 
-// The ranked lines of a selection (indexes into the entry lines, with their scores as read back): scores
-// of at least 1, highest first, ties in their order.
-std::vector<std::string> Classer(const std::vector<std::string>& entrees, const std::vector<ScoreLu>& scores,
-                                 const std::vector<size_t>& selection) {
+// The rank order of a selection (indexes into the entry lines, whose scores as read back are given):
+// scores of at least 1, highest first, ties in their order.
+std::vector<size_t> Classer(const std::vector<ScoreLu>& scores, const std::vector<size_t>& selection) {
   std::vector<std::pair<int, size_t>> cles;
+  cles.reserve(selection.size());
   for (size_t i : selection)
     if (scores[i].etat == ScoreLu::Etat::Valeur && scores[i].valeur >= 1) cles.emplace_back(-scores[i].valeur, i);
   std::sort(cles.begin(), cles.end());
-  std::vector<std::string> classees;
-  for (const auto& c : cles) classees.push_back(entrees[c.second]);
+  std::vector<size_t> classees;
+  for (const auto& c : cles) classees.push_back(c.second);
   return classees;
 }
 
-std::vector<std::string> Liste(const std::vector<std::string>& classees) {
+std::vector<std::string> Liste(const std::vector<std::string>& entrees, const std::vector<size_t>& classees) {
   std::vector<std::string> liste;
-  for (size_t i = 0; i < classees.size() && i < kLignesListees; ++i) liste.push_back(LigneListe(static_cast<int>(i) + 1, classees[i]));
+  for (size_t r = 0; r < classees.size() && r < kLignesListees; ++r)
+    liste.push_back(LigneListe(static_cast<int>(r) + 1, entrees[classees[r]]));
   return liste;
 }
 
@@ -84,6 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (v.messageFichierAbsent || liste.Lignes() != entrees) std::abort();
   std::vector<ScoreLu> scores;
   std::vector<size_t> toutes;
+  scores.reserve(entrees.size());
+  toutes.reserve(entrees.size());
   for (const std::string& l : entrees) {
     toutes.push_back(scores.size());
     scores.push_back(LireScore(l));
@@ -93,18 +96,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const ScoreLu& s : scores)
     if (s.etat == ScoreLu::Etat::Depassement) rapports.push_back({lieu::SCORES_CHARGEMENT, ERR_DEPASSEMENT});
   if (v.rapports != rapports) std::abort();
-  const std::vector<std::string> classees = Classer(entrees, scores, toutes);
+  const std::vector<size_t> classees = Classer(scores, toutes);
   if (entrees.empty()) {
     if (v.liste != ListeTableauVide() || v.optionsActives || v.effacerActif) std::abort();
   } else {
-    const bool courte = std::any_of(classees.begin(), classees.end(), [](const std::string& l) { return l.size() < 5; });
-    if (v.liste != Liste(classees) || !v.optionsActives || v.effacerActif == courte) std::abort();
+    const bool courte = std::any_of(classees.begin(), classees.end(), [&](size_t i) { return entrees[i].size() < 5; });
+    if (v.liste != Liste(entrees, classees) || !v.optionsActives || v.effacerActif == courte) std::abort();
   }
   // Trimmed to the 60 best when there were more than 60 entry lines; otherwise untouched.
   std::string attendu = contenu;
   if (entrees.size() > static_cast<size_t>(kLignesGardees)) {
     attendu = "\r\n";
-    for (size_t i = 0; i < classees.size() && i < static_cast<size_t>(kLignesGardees); ++i) attendu += classees[i] + "\r\n";
+    for (size_t r = 0; r < classees.size() && r < static_cast<size_t>(kLignesGardees); ++r)
+      attendu += entrees[classees[r]] + "\r\n";
   }
   if (Lire(chemin) != attendu) std::abort();
 
@@ -114,6 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                   : filtre == Filtre::Moyen ? lieu::SCORES_MOYEN
                                                             : lieu::SCORES_TOUT;
     std::vector<size_t> selection;
+    selection.reserve(entrees.size());
     std::vector<RapportScores> attendus;
     for (size_t i = 0; i < entrees.size(); ++i) {
       const std::string& l = entrees[i];
@@ -129,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       else if (scores[i].etat == ScoreLu::Etat::Valeur) selection.push_back(i);
     }
     v = liste.Filtrer(filtre);
-    if (v.liste != Liste(Classer(entrees, scores, selection)) || v.rapports != attendus) std::abort();
+    if (v.liste != Liste(entrees, Classer(scores, selection)) || v.rapports != attendus) std::abort();
   }
 
   v = liste.Effacer();

@@ -97,19 +97,21 @@ ScoreLu LireScore(std::string_view ligne) {
   return {ScoreLu::Etat::Valeur, static_cast<int16_t>(entier)};
 }
 
-std::vector<std::size_t> OrdreDeRang(const std::vector<std::string>& lignes) {
+std::vector<std::size_t> OrdreDeRang(const std::vector<ScoreLu>& scores) {
   std::vector<std::size_t> ordre;
-  std::vector<int16_t> scores(lignes.size(), 0);
-  for (std::size_t i = 0; i < lignes.size(); ++i) {
-    ScoreLu s = LireScore(lignes[i]);
-    if (s.etat == ScoreLu::Etat::Valeur && s.valeur >= 1) {
-      scores[i] = s.valeur;
-      ordre.push_back(i);
-    }
-  }
+  ordre.reserve(scores.size());
+  for (std::size_t i = 0; i < scores.size(); ++i)
+    if (scores[i].etat == ScoreLu::Etat::Valeur && scores[i].valeur >= 1) ordre.push_back(i);
   std::stable_sort(ordre.begin(), ordre.end(),
-                   [&](std::size_t a, std::size_t b) { return scores[a] > scores[b]; });
+                   [&](std::size_t a, std::size_t b) { return scores[a].valeur > scores[b].valeur; });
   return ordre;
+}
+
+std::vector<std::size_t> OrdreDeRang(const std::vector<std::string>& lignes) {
+  std::vector<ScoreLu> scores;
+  scores.reserve(lignes.size());
+  for (const std::string& l : lignes) scores.push_back(LireScore(l));
+  return OrdreDeRang(scores);
 }
 
 LignesFichier LireLignes(const std::string& chemin) {

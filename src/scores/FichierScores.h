@@ -60,6 +60,8 @@ ScoreLu LireScore(std::string_view ligne);
 // The rank order: indexes (into lignes) of the lines whose score is at least 1, by descending score,
 // equal scores in their order in lignes. Lines without a score, scoring 0 or too large take no rank.
 std::vector<std::size_t> OrdreDeRang(const std::vector<std::string>& lignes);
+// The same from the scores of the lines, read once (LireScore of each line, in order).
+std::vector<std::size_t> OrdreDeRang(const std::vector<ScoreLu>& scores);
 
 // Result of the file part of SubScore. On failure (erreur != 0: 75 a folder, pipe or device in place of
 // the file, 70 or 57 an unreadable file, 7 a line that does not end within kTailleMaxScores bytes) the

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "base/Hote.h"
+#include "scores/FichierScores.h"
 
 namespace varlo {
 
@@ -72,10 +73,13 @@ class ListeScores {
   const std::string& Chemin() const { return chemin_; }
 
  private:
-  std::vector<std::string> Classer(const std::vector<std::string>& selection, bool& ligneCourte) const;
+  // The rank order of a selection of the stored lines (indexes into lignes_), by their scores read at
+  // loading; ligneCourte is set when a ranked line is shorter than five characters.
+  std::vector<std::size_t> Classer(const std::vector<std::size_t>& selection, bool& ligneCourte) const;
 
   std::string chemin_;
   std::vector<std::string> lignes_;
+  std::vector<ScoreLu> scores_; // the score of each stored line, read once
   VueScores vue_;
 };
 
