@@ -1,5 +1,7 @@
 // Whole games played through varlo-script transcripts: the lines that matter are asserted, not
 // whole golden files. The hidden word is always MAISON (its section holds that word alone).
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "scores/ListeScores.h"
 #include "setup/Options.h"
 #include "base/Cp1252.h"
+#include "support/Fils.h"
 
 namespace varlo {
 namespace {
@@ -286,6 +289,27 @@ TEST(Parties, LigneTropGrandeNeBloquePasLeTableau) {
   const std::string apres = test::Lire(d.Fichier("bestscor.ret"));
   EXPECT_EQ(apres.substr(0, avant.size()), avant);
   EXPECT_NE(apres.find("Aurel"), std::string::npos);
+}
+
+// A pipe with no writer named options.ret or bestscor.ret freezes nothing: the setup's reading reports "106"
+// and the win's qualifying test "119", both with 75, and the game goes on (run in a child with an alarm,
+// so that a game that waits on the pipe fails the test instead of hanging it).
+TEST(Parties, TubesAuLieuDesFichiers) {
+  DossierPartie d;
+  ASSERT_EQ(::mkfifo(d.Fichier("options.ret").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo(d.Fichier("bestscor.ret").c_str(), 0644), 0);
+  const int statut = test::DansUnFils([&] {
+    const Transcript t = d.Jouer(Parametres(1, 2, 30) + "start\nwait 1000\ntype MAISON\nwait 3000\nwait 6000\n"
+                                 "type MAISON\nwait 3000\nclick Non\nwait 300\nshow\n");
+    if (t.code != 0) return 1;
+    const int options = t.Trouver("error 106 75 ");
+    const int scores = t.Trouver("error 119 75 ", options + 1);
+    if (options < 0 || scores < 0 || t.Trouver("dialog FrmDial1 Bravo ! Aurel", scores) < 0) return 2;
+    // No question: nothing was prepared; the game is over as the dialog said.
+    if (t.Trouver("Enregistrement") >= 0) return 3;
+    return Champ(t.lignes[t.Trouver("state:", scores)], "PartieFinie") == "1" ? 0 : 4;
+  }, 20);
+  EXPECT_EQ(statut, 0);
 }
 
 // Protects a long game: its time in seconds is TpsPartie × 60 without wrapping, from a "set" line or from
