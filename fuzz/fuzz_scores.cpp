@@ -56,17 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // a score, 0 where the file ends; the first slot not above |score| lets the result in.
   const Qualification q = TesterQualification(chemin, score);
   if (q.erreur != 0) std::abort();
-  std::array<int32_t, kSlotsQualification> slots{};
+  std::array<int32_t, kSlotsQualification> places{};
   size_t n = 0;
   for (const std::string& l : attendues) {
-    if (n == slots.size()) break;
+    if (n == places.size()) break;
     const ScoreLu s = LireScore(l);
     if (s.etat == ScoreLu::Etat::Depassement) continue;
     if (s.etat == ScoreLu::Etat::Valeur && (s.valeur < 0 || s.valeur > 32767)) std::abort();
-    slots[n++] = s.etat == ScoreLu::Etat::Valeur ? s.valeur : kScoreSansNombre;
+    places[n++] = s.etat == ScoreLu::Etat::Valeur ? s.valeur : kScoreSansNombre;
   }
   const int32_t absolu = score < 0 ? -static_cast<int32_t>(score) : score;
-  if (q.slots != slots || q.qualifie != std::any_of(slots.begin(), slots.end(), [&](int32_t s) { return s <= absolu; }))
+  if (q.places != places || q.qualifie != std::any_of(places.begin(), places.end(), [&](int32_t s) { return s <= absolu; }))
     std::abort();
 
   // A score of digits alone in the first four characters reads as that number.

@@ -147,21 +147,21 @@ Qualification TesterQualification(const std::string& chemin, int32_t score) {
     return q;
   }
   // Only the first lines matter: reading stops once the 30 slots are filled.
-  for (std::size_t slot = 0; e == 0 && slot < q.slots.size();) {
+  for (std::size_t slot = 0; e == 0 && slot < q.places.size();) {
     std::string_view ligne;
     if ((e = lecteur.Lire(ligne)) != 0) break;
     const ScoreLu s = LireScore(ligne);
     // A score too large for 16 bits is no score the game wrote: the line is passed over, as the
     // best-scores window leaves it out, so that it cannot bar every later win from the table.
     if (s.etat == ScoreLu::Etat::Depassement) continue;
-    q.slots[slot++] = s.etat == ScoreLu::Etat::Valeur ? s.valeur : kScoreSansNombre;
+    q.places[slot++] = s.etat == ScoreLu::Etat::Valeur ? s.valeur : kScoreSansNombre;
   }
   if (e != 0 && e != ERR_FIN_FICHIER && e != ERR_INTROUVABLE) {
     q.erreur = e;
     return q;
   }
   int64_t absolu = score < 0 ? -static_cast<int64_t>(score) : score;
-  q.qualifie = std::any_of(q.slots.begin(), q.slots.end(), [&](int32_t s) { return s <= absolu; });
+  q.qualifie = std::any_of(q.places.begin(), q.places.end(), [&](int32_t s) { return s <= absolu; });
   return q;
 }
 

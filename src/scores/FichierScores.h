@@ -69,7 +69,7 @@ std::vector<std::size_t> OrdreDeRang(const std::vector<ScoreLu>& scores);
 struct Qualification {
   int16_t erreur = 0;
   bool qualifie = false;
-  std::array<int32_t, kSlotsQualification> slots{}; // as filled from the file (0 where not reached)
+  std::array<int32_t, kSlotsQualification> places{}; // the 30 slots as filled from the file (0 where not reached)
 };
 // Fills the 30 slots from the first lines of the file (a missing file leaves them at 0; a line without a
 // score puts 100, so the empty leading line counts 100) and tells whether |score| reaches the first slot

@@ -153,10 +153,10 @@ TEST(TesterQualification, Seuils) {
   }
   Ecrire(f, "\r\nabcd\r\n7   \r\n");
   Qualification q = TesterQualification(f, 1);
-  EXPECT_EQ(q.slots[0], 100);
-  EXPECT_EQ(q.slots[1], 100);
-  EXPECT_EQ(q.slots[2], 7);
-  EXPECT_EQ(q.slots[3], 0);
+  EXPECT_EQ(q.places[0], 100);
+  EXPECT_EQ(q.places[1], 100);
+  EXPECT_EQ(q.places[2], 7);
+  EXPECT_EQ(q.places[3], 0);
 }
 
 // Protects the failures of the qualifying test: an unreadable file gives an error number and no

@@ -142,9 +142,9 @@ TEST(TesterQualification, PasseUneLigneTropGrande) {
   }
   Ecrire(f, "\r\n9E9    x\r\n7      x\r\n");
   const Qualification q = TesterQualification(f, 1);
-  EXPECT_EQ(q.slots[0], 100);
-  EXPECT_EQ(q.slots[1], 7);
-  EXPECT_EQ(q.slots[2], 0);
+  EXPECT_EQ(q.places[0], 100);
+  EXPECT_EQ(q.places[1], 7);
+  EXPECT_EQ(q.places[2], 0);
 }
 
 } // namespace
