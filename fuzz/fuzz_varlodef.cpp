@@ -22,7 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::HoteMuet hote;
   Programme prog;
   Erreurs err;
-  ListeMots liste;
+  // The lists live on from input to input as the game window's do, emptied (without giving back their
+  // memory) so that what an input leaves in them can be told apart.
+  static ListeMots liste;
+  for (std::string& m : liste.TabMot) m.clear();
+  for (std::string& d : liste.TabDef) d.clear();
   const bool complet = ChoixDico(liste, chiffre, nbLet, ardu, chemin, hote, prog, err);
   if (liste.NbMots != 840 || liste.TabMot.size() != 840 || liste.TabDef.size() != 840) std::abort();
   if (complet && err.nombre != 0) std::abort();

@@ -14,6 +14,7 @@ namespace varlo {
 enum : int16_t {
   ERR_APPEL = 5,        // invalid call or argument
   ERR_DEPASSEMENT = 6,  // overflow: a number too large for its width
+  ERR_MEMOIRE = 7,      // out of memory: a file larger than its reader takes
   ERR_INDICE = 9,       // index outside the bounds of a table
   ERR_TYPE = 13,        // a text that does not spell a number
   ERR_INTROUVABLE = 53, // file not found

@@ -97,93 +97,106 @@ ScoreLu LireScore(std::string_view ligne) {
   return {ScoreLu::Etat::Valeur, static_cast<int16_t>(entier)};
 }
 
-std::vector<std::size_t> OrdreDeRang(const std::vector<std::string>& lignes) {
+std::vector<std::size_t> OrdreDeRang(const std::vector<ScoreLu>& scores) {
   std::vector<std::size_t> ordre;
-  std::vector<int16_t> scores(lignes.size(), 0);
-  for (std::size_t i = 0; i < lignes.size(); ++i) {
-    ScoreLu s = LireScore(lignes[i]);
-    if (s.etat == ScoreLu::Etat::Valeur && s.valeur >= 1) {
-      scores[i] = s.valeur;
-      ordre.push_back(i);
-    }
-  }
+  ordre.reserve(scores.size());
+  for (std::size_t i = 0; i < scores.size(); ++i)
+    if (scores[i].etat == ScoreLu::Etat::Valeur && scores[i].valeur >= 1) ordre.push_back(i);
   std::stable_sort(ordre.begin(), ordre.end(),
-                   [&](std::size_t a, std::size_t b) { return scores[a] > scores[b]; });
+                   [&](std::size_t a, std::size_t b) { return scores[a].valeur > scores[b].valeur; });
   return ordre;
+}
+
+std::vector<std::size_t> OrdreDeRang(const std::vector<std::string>& lignes) {
+  std::vector<ScoreLu> scores;
+  scores.reserve(lignes.size());
+  for (const std::string& l : lignes) scores.push_back(LireScore(l));
+  return OrdreDeRang(scores);
 }
 
 LignesFichier LireLignes(const std::string& chemin) {
   LignesFichier r;
-  int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    r.erreur = NumeroErreurSysteme(errno);
-    return r;
-  }
-  std::string contenu;
-  char tampon[65536];
+  LecteurLignes lecteur(kTailleMaxScores);
+  r.erreur = lecteur.Ouvrir(chemin);
+  if (r.erreur != 0) return r;
+  std::string_view ligne;
   for (;;) {
-    ssize_t n = ::read(fd, tampon, sizeof tampon);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      r.erreur = NumeroErreurSysteme(errno);
-      ::close(fd);
-      return r;
+    if (r.lignes.size() == kLignesMaxScores) {
+      // Only an end of the file right here makes the lines read the whole table.
+      if (lecteur.Lire(ligne) != ERR_FIN_FICHIER) r.erreur = ERR_MEMOIRE;
+      break;
     }
-    if (n == 0) break;
-    contenu.append(tampon, static_cast<std::size_t>(n));
+    const int16_t e = lecteur.Lire(ligne);
+    if (e == ERR_FIN_FICHIER) break;
+    if (e != 0) {
+      r.erreur = e;
+      if (e != ERR_MEMOIRE) r.lignes.clear();
+      break;
+    }
+    r.lignes.emplace_back(ligne);
   }
-  ::close(fd);
-  std::size_t debut = 0;
-  for (std::size_t i = 0; i < contenu.size(); ++i) {
-    char c = contenu[i];
-    if (c != '\r' && c != '\n') continue;
-    r.lignes.emplace_back(contenu, debut, i - debut);
-    if (c == '\r' && i + 1 < contenu.size() && contenu[i + 1] == '\n') ++i;
-    debut = i + 1;
-  }
-  if (debut < contenu.size()) r.lignes.emplace_back(contenu, debut, std::string::npos);
   return r;
 }
 
 Qualification TesterQualification(const std::string& chemin, int32_t score) {
   Qualification q;
-  LignesFichier f = LireLignes(chemin);
-  if (f.erreur != 0 && f.erreur != ERR_INTROUVABLE) {
-    q.erreur = f.erreur;
+  LecteurLignes lecteur(kTailleMaxScores);
+  int16_t e = lecteur.Ouvrir(chemin);
+  if (e != 0 && e != ERR_INTROUVABLE) {
+    q.erreur = e;
     return q;
   }
-  std::size_t n = std::min<std::size_t>(f.lignes.size(), kSlotsQualification);
-  for (std::size_t i = 0; i < n; ++i) {
-    ScoreLu s = LireScore(f.lignes[i]);
-    if (s.etat == ScoreLu::Etat::Depassement) {
-      q.erreur = ERR_DEPASSEMENT;
-      return q;
-    }
-    q.slots[i] = s.etat == ScoreLu::Etat::Valeur ? s.valeur : kScoreSansNombre;
+  // Only the first lines matter: reading stops once the 30 slots are filled.
+  for (std::size_t slot = 0; e == 0 && slot < q.places.size();) {
+    std::string_view ligne;
+    if ((e = lecteur.Lire(ligne)) != 0) break;
+    const ScoreLu s = LireScore(ligne);
+    // A score too large for 16 bits is no score the game wrote: the line is passed over, as the
+    // best-scores window leaves it out, so that it cannot bar every later win from the table.
+    if (s.etat == ScoreLu::Etat::Depassement) continue;
+    q.places[slot++] = s.etat == ScoreLu::Etat::Valeur ? s.valeur : kScoreSansNombre;
+  }
+  if (e != 0 && e != ERR_FIN_FICHIER && e != ERR_INTROUVABLE) {
+    q.erreur = e;
+    return q;
   }
   int64_t absolu = score < 0 ? -static_cast<int64_t>(score) : score;
-  q.qualifie = std::any_of(q.slots.begin(), q.slots.end(), [&](int32_t s) { return s <= absolu; });
+  q.qualifie = std::any_of(q.places.begin(), q.places.end(), [&](int32_t s) { return s <= absolu; });
   return q;
 }
 
 int16_t AjouterLigne(const std::string& chemin, std::string_view ligne) {
-  bool cree = false; // a file this call created is removed again if the write fails
-  int fd = ::open(chemin.c_str(), O_RDWR | O_CLOEXEC);
+  // Only a regular file takes the line: a pipe, a device or a folder in its place is refused before it
+  // is opened (and again once open), and nothing here can block.
+  struct stat st {};
+  if (::stat(chemin.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return ERR_ACCES;
+  constexpr int kMode = O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  int fd = ::open(chemin.c_str(), kMode);
   if (fd < 0 && errno == ENOENT) {
-    fd = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    cree = fd >= 0;
+    // The first win creates the table whole, with its leading line, or not at all: a program killed
+    // meanwhile never leaves an empty or half-written table behind.
+    std::string contenu(kCrLf);
+    contenu += ligne;
+    contenu += kCrLf;
+    bool existait = false;
+    const int16_t e = CreerFichier(chemin, contenu, existait);
+    if (e != 0 || !existait) return e;
+    fd = ::open(chemin.c_str(), kMode); // made meanwhile by someone else: appended to as any table
   }
   if (fd < 0) return NumeroErreurSysteme(errno);
-  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     int e = errno;
     ::close(fd);
     return NumeroErreurSysteme(e);
   }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return ERR_ACCES;
+  }
   off_t taille = st.st_size;
   std::string texte;
   if (taille == 0) {
-    texte = kCrLf; // a new (or empty) file starts with the empty leading line
+    texte = kCrLf; // an empty file starts with the empty leading line
   } else {
     char dernier = 0;
     if (::pread(fd, &dernier, 1, taille - 1) != 1) {
@@ -200,7 +213,6 @@ int16_t AjouterLigne(const std::string& chemin, std::string_view ligne) {
     int e = errno;
     if (::ftruncate(fd, taille) != 0) { /* nothing more can be done; the error is reported */ }
     ::close(fd);
-    if (cree) ::unlink(chemin.c_str());
     return NumeroErreurSysteme(e);
   }
   if (::close(fd) != 0) return NumeroErreurSysteme(errno);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,12 @@ inline constexpr std::string_view kNomFichierScores = "bestscor.ret";
 inline constexpr int kSlotsQualification = 30; // lines read by the qualifying test, leading line included
 inline constexpr int kScoreSansNombre = 100;   // slot value of a line whose score cannot be read
 inline constexpr int kLignesGardees = 60;      // entry lines kept by the trimming
+// The largest table the game reads: this many bytes and this many lines. The game itself never comes
+// near either (the table is trimmed to 60 lines each time the best-scores window opens; a line is 46
+// bytes for a name the setup window takes); beyond them the file is damaged, and reading it whole would
+// only take memory and time.
+inline constexpr std::size_t kTailleMaxScores = std::size_t{16} << 20;
+inline constexpr std::size_t kLignesMaxScores = 100000;
 
 // Path of bestscor.ret in the given folder (the player's folder, with or without its trailing separator):
 // the file of that name in any letter case ("BESTSCOR.RET" brought from another system is read and written
@@ -55,33 +62,42 @@ ScoreLu LireScore(std::string_view ligne);
 // The rank order: indexes (into lignes) of the lines whose score is at least 1, by descending score,
 // equal scores in their order in lignes. Lines without a score, scoring 0 or too large take no rank.
 std::vector<std::size_t> OrdreDeRang(const std::vector<std::string>& lignes);
+// The same from the scores of the lines, read once (LireScore of each line, in order).
+std::vector<std::size_t> OrdreDeRang(const std::vector<ScoreLu>& scores);
 
-// Result of the file part of SubScore. On failure (erreur != 0: an unreadable file, a score that does
-// not fit 16 bits) the engine reports code "119" with that number and offers nothing.
+// Result of the file part of SubScore. On failure (erreur != 0: 75 a folder, pipe or device in place of
+// the file, 70 or 57 an unreadable file, 7 a line that does not end within kTailleMaxScores bytes) the
+// engine reports code "119" with that number and offers nothing.
 struct Qualification {
   int16_t erreur = 0;
   bool qualifie = false;
-  std::array<int32_t, kSlotsQualification> slots{}; // as filled from the file (0 where not reached)
+  std::array<int32_t, kSlotsQualification> places{}; // the 30 slots as filled from the file (0 where not reached)
 };
-// Fills the 30 slots from the file (a missing file leaves them at 0; a line without a score puts 100,
-// so the empty leading line counts 100) and tells whether |score| reaches the first slot it is not
-// below. The engine builds LigneScore with LigneEntree when the result qualifies.
+// Fills the 30 slots from the first lines of the file (a missing file leaves them at 0; a line without a
+// score puts 100, so the empty leading line counts 100) and tells whether |score| reaches the first slot
+// it is not below. A line whose score does not fit 16 bits ("9E9") takes no slot: the next line takes
+// it. Reads no further than the line that fills the 30th slot. The engine builds LigneScore with
+// LigneEntree when the result qualifies.
 Qualification TesterQualification(const std::string& chemin, int32_t score);
 
 // The lines of a file split at CR LF, lone CR or lone LF; a final line without a line end counts as
 // a line; a final line end is not followed by an extra empty line. A missing file gives erreur 53,
-// any other failure its error number; erreur 0 on success (an empty file gives no line).
+// a folder, pipe or device 75 (never opened), any other failure its error number and no line; erreur 0
+// on success (an empty file gives no line). A file beyond kTailleMaxScores bytes or kLignesMaxScores
+// lines gives erreur 7 with the whole lines before that bound: they are not the whole table.
 struct LignesFichier {
   int16_t erreur = 0;
   std::vector<std::string> lignes;
 };
 LignesFichier LireLignes(const std::string& chemin);
 
-// Appends a recorded entry line and CR LF. A missing or empty file is created with the empty leading
-// line first. When the file's last line lacks its line end, a CR LF is added first so that the new
-// entry starts on a line of its own and the earlier line stays whole. A failed write is undone (the
-// file is cut back to its former length, or removed when this call created it). Returns 0 or the error number (70 permission, 61 disk
-// full, 75 other access failure); the caller decides what to show.
+// Appends a recorded entry line and CR LF. A missing file is created whole with the empty leading line
+// first and the entry (through a new file put in place at once, so that a program killed meanwhile leaves
+// no file or the whole one); an empty file gets the leading line first too. When the file's last line
+// lacks its line end, a CR LF is added first so that the new entry starts on a line of its own and the
+// earlier line stays whole. A failed write is undone (the file is cut back to its former length; a file
+// being created is never put in place). Only a regular file is written (75 otherwise). Returns 0 or the
+// error number (70 permission, 61 disk full, 75 other access failure); the caller decides what to show.
 int16_t AjouterLigne(const std::string& chemin, std::string_view ligne);
 
 // Rewrites the file: the empty leading line, then the first 60 lines of classees (already in rank

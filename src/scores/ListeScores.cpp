@@ -3,6 +3,8 @@
 
 #include <cctype>
 #include <cstdio>
+#include <iterator>
+#include <numeric>
 
 #include "base/Erreurs.h"
 #include "scores/FichierScores.h"
@@ -21,22 +23,26 @@ std::string LigneListe(int rang, std::string_view entree) {
 
 ListeScores::ListeScores(std::string chemin) : chemin_(std::move(chemin)) {}
 
-std::vector<std::string> ListeScores::Classer(const std::vector<std::string>& selection,
-                                               bool& ligneCourte) const {
-  std::vector<std::string> classees;
-  for (std::size_t i : OrdreDeRang(selection)) {
-    if (selection[i].size() < 5) ligneCourte = true;
-    classees.push_back(selection[i]);
+std::vector<std::size_t> ListeScores::Classer(const std::vector<std::size_t>& selection, bool& ligneCourte) const {
+  std::vector<ScoreLu> scores;
+  scores.reserve(selection.size());
+  for (std::size_t i : selection) scores.push_back(scores_[i]);
+  std::vector<std::size_t> classees;
+  classees.reserve(selection.size());
+  for (std::size_t k : OrdreDeRang(scores)) {
+    const std::size_t i = selection[k];
+    if (lignes_[i].size() < 5) ligneCourte = true;
+    classees.push_back(i);
   }
   return classees;
 }
 
 namespace {
 
-void Lister(VueScores& vue, const std::vector<std::string>& classees) {
+void Lister(VueScores& vue, const std::vector<std::string>& lignes, const std::vector<std::size_t>& classees) {
   vue.liste.clear();
-  for (std::size_t i = 0; i < classees.size() && i < static_cast<std::size_t>(kLignesListees); ++i)
-    vue.liste.push_back(LigneListe(static_cast<int>(i) + 1, classees[i]));
+  for (std::size_t r = 0; r < classees.size() && r < static_cast<std::size_t>(kLignesListees); ++r)
+    vue.liste.push_back(LigneListe(static_cast<int>(r) + 1, lignes[classees[r]]));
 }
 
 } // namespace
@@ -44,33 +50,45 @@ void Lister(VueScores& vue, const std::vector<std::string>& classees) {
 VueScores ListeScores::Charger() {
   vue_ = VueScores{};
   lignes_.clear();
+  scores_.clear();
   LignesFichier f = LireLignes(chemin_);
   if (f.erreur == ERR_INTROUVABLE) {
     vue_.messageFichierAbsent = true;
     vue_.effacerActif = false;
     return vue_;
   }
+  // A table too large to read whole is reported and listed from the lines read; it is not trimmed, which
+  // would drop the lines beyond them.
+  const bool entier = f.erreur == 0;
   if (f.erreur != 0) {
     vue_.rapports.push_back({lieu::SCORES_CHARGEMENT, f.erreur});
-    return vue_;
+    if (f.erreur != ERR_MEMOIRE) return vue_;
   }
-  if (f.lignes.empty()) // a file of zero bytes: reading line 1 goes past its end
+  if (f.lignes.empty() && entier) // a file of zero bytes: reading line 1 goes past its end
     vue_.rapports.push_back({lieu::SCORES_CHARGEMENT, ERR_FIN_FICHIER});
   if (f.lignes.size() <= 1) {
     vue_.liste = ListeTableauVide();
     vue_.optionsActives = false;
-    vue_.effacerActif = false;
+    vue_.effacerActif = !entier; // a table too large to read can still be cleared
     return vue_;
   }
-  lignes_.assign(f.lignes.begin() + 1, f.lignes.end());
-  for (const std::string& l : lignes_)
-    if (LireScore(l).etat == ScoreLu::Etat::Depassement)
+  lignes_.assign(std::make_move_iterator(f.lignes.begin() + 1), std::make_move_iterator(f.lignes.end()));
+  scores_.reserve(lignes_.size());
+  for (const std::string& l : lignes_) {
+    scores_.push_back(LireScore(l));
+    if (scores_.back().etat == ScoreLu::Etat::Depassement)
       vue_.rapports.push_back({lieu::SCORES_CHARGEMENT, ERR_DEPASSEMENT});
+  }
+  std::vector<std::size_t> toutes(lignes_.size());
+  std::iota(toutes.begin(), toutes.end(), std::size_t{0});
   bool ligneCourte = false;
-  std::vector<std::string> classees = Classer(lignes_, ligneCourte);
-  Lister(vue_, classees);
-  if (lignes_.size() > static_cast<std::size_t>(kLignesGardees)) {
-    if (int16_t e = TaillerFichier(chemin_, classees); e != 0)
+  const std::vector<std::size_t> classees = Classer(toutes, ligneCourte);
+  Lister(vue_, lignes_, classees);
+  if (entier && lignes_.size() > static_cast<std::size_t>(kLignesGardees)) {
+    std::vector<std::string> gardees;
+    for (std::size_t r = 0; r < classees.size() && r < static_cast<std::size_t>(kLignesGardees); ++r)
+      gardees.push_back(lignes_[classees[r]]);
+    if (int16_t e = TaillerFichier(chemin_, gardees); e != 0)
       vue_.rapports.push_back({lieu::SCORES_CHARGEMENT, e});
   }
   if (ligneCourte) vue_.effacerActif = false;
@@ -85,8 +103,10 @@ VueScores ListeScores::Filtrer(Filtre filtre) {
                           : filtre == Filtre::Moyen ? lieu::SCORES_MOYEN
                                                     : lieu::SCORES_TOUT;
   char voulu = filtre == Filtre::Facile ? '1' : '2';
-  std::vector<std::string> selection;
-  for (const std::string& l : lignes_) {
+  std::vector<std::size_t> selection;
+  selection.reserve(lignes_.size());
+  for (std::size_t i = 0; i < lignes_.size(); ++i) {
+    const std::string& l = lignes_[i];
     if (filtre != Filtre::Tout) {
       if (l.empty() || !std::isdigit(static_cast<unsigned char>(l.back()))) {
         vue_.rapports.push_back({code, ERR_TYPE});
@@ -94,7 +114,7 @@ VueScores ListeScores::Filtrer(Filtre filtre) {
       }
       if (l.back() != voulu) continue;
     }
-    ScoreLu s = LireScore(l);
+    const ScoreLu& s = scores_[i];
     if (s.etat == ScoreLu::Etat::Depassement) {
       vue_.rapports.push_back({code, ERR_DEPASSEMENT});
       continue;
@@ -103,10 +123,10 @@ VueScores ListeScores::Filtrer(Filtre filtre) {
       if (filtre != Filtre::Tout) vue_.rapports.push_back({code, ERR_TYPE});
       continue;
     }
-    selection.push_back(l);
+    selection.push_back(i);
   }
   bool ligneCourte = false;
-  Lister(vue_, Classer(selection, ligneCourte));
+  Lister(vue_, lignes_, Classer(selection, ligneCourte));
   return vue_;
 }
 
@@ -121,6 +141,7 @@ VueScores ListeScores::Effacer() {
     return vue_;
   }
   lignes_.clear();
+  scores_.clear();
   return vue_;
 }
 

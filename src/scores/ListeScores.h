@@ -14,6 +14,9 @@
 //   spaces and the short line itself; the erase button is then disabled, as for the original loading.
 // - A line whose score does not fit 16 bits ("9E9 ") takes no rank; the loading reports it with code
 //   "102" and error 6, a filter with its own code.
+// - A file beyond what the game reads (kTailleMaxScores bytes, kLignesMaxScores lines) is reported with
+//   "102" and error 7 and listed from the whole lines before that bound; it is not trimmed (the lines
+//   beyond would be lost) and the erase button stays enabled.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +25,7 @@
 #include <vector>
 
 #include "base/Hote.h"
+#include "scores/FichierScores.h"
 
 namespace varlo {
 
@@ -69,10 +73,13 @@ class ListeScores {
   const std::string& Chemin() const { return chemin_; }
 
  private:
-  std::vector<std::string> Classer(const std::vector<std::string>& selection, bool& ligneCourte) const;
+  // The rank order of a selection of the stored lines (indexes into lignes_), by their scores read at
+  // loading; ligneCourte is set when a ranked line is shorter than five characters.
+  std::vector<std::size_t> Classer(const std::vector<std::size_t>& selection, bool& ligneCourte) const;
 
   std::string chemin_;
   std::vector<std::string> lignes_;
+  std::vector<ScoreLu> scores_; // the score of each stored line, read once
   VueScores vue_;
 };
 

@@ -4,10 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <string_view>
-#include <vector>
 
 #include "base/Fichiers.h"
 #include "base/NomSansCasse.h"
@@ -16,55 +13,6 @@
 namespace varlo {
 
 namespace {
-
-// Closes a descriptor on every path.
-struct Descripteur {
-  int fd = -1;
-  ~Descripteur() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
-// Reads the whole file; returns 0 or a run-time error number (53 when it does not exist).
-int16_t LireFichier(const std::string& chemin, std::string& contenu) {
-  Descripteur d;
-  d.fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
-  if (d.fd < 0) return NumeroErreurSysteme(errno);
-  struct stat st{};
-  if (::fstat(d.fd, &st) != 0) return NumeroErreurSysteme(errno);
-  if (S_ISDIR(st.st_mode)) return ERR_ACCES;
-  char tampon[4096];
-  for (;;) {
-    ssize_t n = ::read(d.fd, tampon, sizeof tampon);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return NumeroErreurSysteme(errno);
-    }
-    if (n == 0) break;
-    contenu.append(tampon, static_cast<size_t>(n));
-    // The file holds 13 short lines; a huge file is no options file: stop reading after the part that counts.
-    if (contenu.size() > (1u << 20)) break;
-  }
-  return 0;
-}
-
-// Splits the text into lines. CR LF ends a line, and so does a CR or an LF alone (a file edited with another
-// convention still reads). A final line without its line break counts; nothing after the last break does.
-std::vector<std::string_view> Lignes(std::string_view t, size_t maximum) {
-  std::vector<std::string_view> lignes;
-  size_t debut = 0;
-  while (debut < t.size() && lignes.size() < maximum) {
-    size_t fin = t.find_first_of("\r\n", debut);
-    if (fin == std::string_view::npos) {
-      lignes.push_back(t.substr(debut));
-      break;
-    }
-    lignes.push_back(t.substr(debut, fin - debut));
-    debut = fin + 1;
-    if (t[fin] == '\r' && debut < t.size() && t[debut] == '\n') ++debut;
-  }
-  return lignes;
-}
 
 // The value of a line: everything after the first "=", or the whole line when it has none.
 std::string Valeur(std::string_view ligne) {
@@ -137,23 +85,21 @@ std::string CheminFichierOptions(const std::string& dossier) { return CheminSans
 
 LectureOptions LireOptions(const std::string& dossier, Reglages& r, Erreurs& err) {
   LectureOptions res;
-  std::string contenu;
-  int16_t e = LireFichier(CheminFichierOptions(dossier), contenu);
+  // The file holds 13 short lines: a line that has not ended within the first megabyte belongs to no
+  // options file, and the reading stops there with "out of memory".
+  LecteurLignes lecteur(kTailleMaxOptions);
+  int16_t e = lecteur.Ouvrir(CheminFichierOptions(dossier));
   if (e == ERR_INTROUVABLE) {
     r = ReglagesFichierAbsent();
     res.etat = LectureOptions::Etat::Absent;
     return res;
   }
-  if (e == 0) {
-    std::vector<std::string_view> lignes = Lignes(contenu, kLignesOptions);
-    for (int n = 1; n <= kLignesOptions; ++n) {
-      if (n > static_cast<int>(lignes.size())) {
-        e = ERR_FIN_FICHIER;
-        break;
-      }
-      if ((e = Remplir(r, n, Valeur(lignes[n - 1]))) != 0) break;
-      res.lignesLues = n;
-    }
+  // Lines after the 13th are never read.
+  for (int n = 1; e == 0 && n <= kLignesOptions; ++n) {
+    std::string_view ligne;
+    if ((e = lecteur.Lire(ligne)) != 0) break;
+    if ((e = Remplir(r, n, Valeur(ligne))) != 0) break;
+    res.lignesLues = n;
   }
   if (e != 0) {
     res.etat = LectureOptions::Etat::Echec;

@@ -2,6 +2,7 @@
 // examined), Windows-1252, CR LF. Read when the setup window opens, written when it closes.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -14,6 +15,8 @@ namespace varlo {
 // The name the file is created with. Reading accepts any letter case ("Options.ret", "OPTIONS.RET"...).
 inline constexpr const char* kNomFichierOptions = "options.ret";
 inline constexpr int kLignesOptions = 13;
+// The most the reader takes from the file: its 13 lines must end within this many bytes.
+inline constexpr size_t kTailleMaxOptions = size_t{1} << 20;
 
 // The path of the options file of `dossier` (which ends with a separator, or is empty for the working
 // directory): the existing file whose name matches "options.ret" without regard to case, or, when there is
@@ -30,7 +33,10 @@ struct LectureOptions {
 
 // Fills the 13 fields from the file of `dossier`, or from the missing-file defaults when there is none (no
 // message). Any other failure stops at the failing line: the fields before it keep their new values, that one
-// and the later ones are unchanged, and the failure is reported with the code "106" through `err`.
+// and the later ones are unchanged, and the failure is reported with the code "106" through `err`: 62 too few
+// lines, 13 or 6 a value that is no number of the field's width, 75 a folder, pipe or device in place of the
+// file (never opened, so a pipe cannot block the opening), 70 unreadable, 7 a line that does not end within
+// the first kTailleMaxOptions bytes.
 LectureOptions LireOptions(const std::string& dossier, Reglages& r, Erreurs& err);
 inline LectureOptions LireOptions(Programme& p, Erreurs& err) { return LireOptions(p.DossierJoueur(), p.reglages, err); }
 

@@ -1,5 +1,4 @@
 // The best-scores window (see FrmScore.h).
-// FichierScores.h comes before any Qt header: it has a member named "slots", a word Qt defines.
 #include "scores/FichierScores.h"
 
 #include "ui/FrmScore.h"

@@ -121,17 +121,10 @@ int LecteurChamps::Ouvrir(const std::string& chemin) {
   pos_ = fin_ = 0;
   finFichier_ = crEnAttente_ = false;
   tailleFichier_ = 0;
-  if (chemin.empty() || chemin.find('\0') != std::string::npos) return ERR_INTROUVABLE;
-  // Not blocking: a pipe with no writer must not hang the game at its opening.
-  const int fd = ::open(chemin.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return NumeroErreurSysteme(errno);
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) { // a folder, a pipe, a device: not a word file
-    ::close(fd);
-    return ERR_ACCES;
-  }
-  tailleFichier_ = static_cast<size_t>(st.st_size);
-  fd_ = fd;
+  // As every file of the game: a regular file only, opened without blocking.
+  uint64_t taille = 0;
+  if (const int e = OuvrirLecture(chemin, fd_, taille); e != 0) return e;
+  tailleFichier_ = static_cast<size_t>(taille);
   return 0;
 }
 
@@ -142,7 +135,11 @@ bool LecteurChamps::Remplir(int& erreur) {
     finFichier_ = true;
     return false;
   }
-  if (!tampon_) tampon_ = std::make_unique_for_overwrite<char[]>(tailleBloc_);
+  if (!tampon_) {
+    // No larger than the file: a small file takes no large block.
+    tailleBloc_ = std::min(tailleBloc_, std::max<size_t>(tailleFichier_ + 1, 16));
+    tampon_ = std::make_unique_for_overwrite<char[]>(tailleBloc_);
+  }
   for (;;) {
     const ssize_t n = ::read(fd_, tampon_.get(), tailleBloc_);
     if (n > 0) {
@@ -289,6 +286,7 @@ int LecteurChamps::Lire(std::string_view& champ) {
     base = tampon_.get();
     fin = FinDeChamp(base, base + fin_);
     assemble_.append(base, static_cast<size_t>(fin - base));
+    if (assemble_.size() > kTailleMaxChamp) return ERR_MEMOIRE;
     if (fin != base + fin_) {
       crEnAttente_ = *fin == '\r';
       pos_ = static_cast<size_t>(fin - base) + 1;

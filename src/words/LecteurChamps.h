@@ -61,6 +61,10 @@ class Octets {
   size_t taille_ = 0, capacite_ = 0;
 };
 
+// The longest field read: a record of a word file holds a word and its definition, and a longer field
+// would only take memory.
+inline constexpr size_t kTailleMaxChamp = size_t{1} << 20;
+
 class LecteurChamps {
  public:
   explicit LecteurChamps(size_t tailleBloc = size_t{1} << 16);
@@ -73,7 +77,7 @@ class LecteurChamps {
   int Ouvrir(const std::string& chemin);
 
   // Reads the next field: 0 and `champ` (valid until the next call), 62 when the file has no field
-  // left, 57 when reading fails.
+  // left, 57 when reading fails, 7 when the field runs beyond kTailleMaxChamp bytes.
   int Lire(std::string_view& champ);
 
   // Skips `nombre` fields: the same as that many calls of Lire, the fields left unread. 0, or the

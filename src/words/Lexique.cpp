@@ -17,7 +17,7 @@ struct Ref {
   uint32_t longueur = 0;
 };
 
-constexpr std::array<int, 3> kTailles = {kMots6, kMots7, kMots8};
+constexpr std::array<int, 3> kTailles = {kMots6, kMots7, kMots8}; // the game's; a lexicon may be smaller
 static_assert(kMots8 < 65536, "the index numbers entries on 16 bits");
 
 int Liste(size_t longueur) { return longueur >= 6 && longueur <= 8 ? static_cast<int>(longueur) - 6 : -1; }
@@ -123,21 +123,16 @@ static_assert(Index::Bits(kMots8) <= 15, "a bucket number never reaches kHorsLis
 // Largest lexicon file read: the store addresses its bytes with 32-bit offsets.
 constexpr size_t kTailleMax = size_t{1} << 28;
 
-// Where the blocks start in a file laid out the usual way (see LignesRegulieres), and where its very
-// last word ends (the line end after it may be missing).
-constexpr size_t kDebut7 = size_t{kMots6} * 8;
-constexpr size_t kDebut8 = kDebut7 + size_t{kMots7} * 9;
-constexpr size_t kFinDernierMot = kDebut8 + size_t{kMots8} * 10 - 2;
-
-// The last of the 90497 words, in a regular file: 8 capitals A-Z ending the file or followed by a
-// comma, CR or LF (whatever follows is never read).
-bool DernierMotRegulier(std::string_view o) {
-  if (o.size() < kFinDernierMot) return false;
-  const char* dernier = o.data() + kFinDernierMot - 8;
+// The last of the lexicon's words (the 90497th in the game's), in a regular file: 8 capitals A-Z ending
+// at `finDernierMot`, the end of the file or followed by a comma, CR or LF (whatever follows is never
+// read).
+bool DernierMotRegulier(std::string_view o, size_t finDernierMot) {
+  if (o.size() < finDernierMot) return false;
+  const char* dernier = o.data() + finDernierMot - 8;
   for (int j = 0; j < 8; ++j)
     if (dernier[j] < 'A' || dernier[j] > 'Z') return false;
-  if (o.size() == kFinDernierMot) return true;
-  const char apres = o[kFinDernierMot];
+  if (o.size() == finDernierMot) return true;
+  const char apres = o[finDernierMot];
   return apres == ',' || apres == '\r' || apres == '\n';
 }
 
@@ -145,10 +140,9 @@ bool DernierMotRegulier(std::string_view o) {
 // run of lines at a time (HacherLignes); false as soon as a line is not regular. The very last line
 // of the file may lack its line end: DernierMotRegulier checked it.
 template <int N>
-bool IndexerBloc(Index& index, const char* bloc, const char* fin) {
+bool IndexerBloc(Index& index, const char* bloc, const char* fin, int taille) {
   constexpr size_t pas = N + 2;
-  constexpr int taille = kTailles[N - 6];
-  constexpr int reguliers = N == 8 ? taille - 1 : taille;
+  const int reguliers = N == 8 ? taille - 1 : taille;
   const auto cleDe = [bloc](uint16_t j) { return CleMot(bloc + size_t{j} * pas, N); };
   index.Vider(taille);
   uint16_t seaux[Index::kMorceau];
@@ -168,12 +162,12 @@ bool IndexerBloc(Index& index, const char* bloc, const char* fin) {
 
 // A list cut field by field: entries of the list's own length only.
 template <int N>
-void IndexerListe(Index& index, const Ref* liste, const char* texte) {
+void IndexerListe(Index& index, const Ref* liste, const char* texte, int taille) {
   const auto cleDe = [liste, texte](uint16_t j) { return CleMot(texte + liste[j].debut, N); };
-  index.Vider(kTailles[N - 6]);
+  index.Vider(taille);
   uint16_t seaux[Index::kMorceau];
-  for (int debut = 0; debut < kTailles[N - 6]; debut += Index::kMorceau) {
-    const int n = std::min(Index::kMorceau, kTailles[N - 6] - debut);
+  for (int debut = 0; debut < taille; debut += Index::kMorceau) {
+    const int n = std::min(Index::kMorceau, taille - debut);
     for (int k = 0; k < n; ++k)
       seaux[k] = liste[debut + k].longueur == N ? SeauCle(cleDe(static_cast<uint16_t>(debut + k)), index.decalage)
                                                  : Index::kHorsListe;
@@ -185,6 +179,21 @@ void IndexerListe(Index& index, const Ref* liste, const char* texte) {
 } // namespace
 
 struct Lexique::Donnees {
+  // The words of each block, and where the blocks start in a file laid out the usual way (see
+  // LignesRegulieres) and where its very last word ends (the line end after it may be missing).
+  std::array<int, 3> tailles = kTailles;
+  std::array<size_t, 3> debutBloc{};
+  size_t finDernierMot = 0;
+  int total = 0;
+
+  explicit Donnees(const TaillesLexique& t) {
+    const std::array<int, 3> voulues = {t.mots6, t.mots7, t.mots8};
+    for (size_t l = 0; l < 3; ++l) tailles[l] = std::clamp(voulues[l], 1, kTailles[l]);
+    debutBloc = {0, size_t(tailles[0]) * 8, size_t(tailles[0]) * 8 + size_t(tailles[1]) * 9};
+    finDernierMot = debutBloc[2] + size_t(tailles[2]) * 10 - 2;
+    total = tailles[0] + tailles[1] + tailles[2];
+  }
+
   Octets octets;                      // the lexicon file's bytes, then texts kept from earlier loads
   size_t tailleLue = 0;              // the last file's bytes lie at the start of `octets`
   int erreurLue = 0;                  // and gave this code (0 or 62)
@@ -197,11 +206,9 @@ struct Lexique::Donnees {
   std::array<std::vector<Ref>, 3> dico; // Dico6, Dico7, Dico8 (index i at [i - 1]) when not regulier
   std::array<Index, 3> index;         // entries of the list's own length
 
-  static constexpr std::array<size_t, 3> kDebutBloc = {0, kDebut7, kDebut8};
-
   std::string_view Texte(int l, size_t i) const {
     if (regulier)
-      return std::string_view(octets.data() + kDebutBloc[static_cast<size_t>(l)] + i * static_cast<size_t>(l + 8),
+      return std::string_view(octets.data() + debutBloc[static_cast<size_t>(l)] + i * static_cast<size_t>(l + 8),
                               static_cast<size_t>(l + 6));
     const Ref& r = dico[static_cast<size_t>(l)][i];
     return std::string_view(octets.data() + r.debut, r.longueur);
@@ -217,8 +224,9 @@ bool Lexique::Donnees::ChargerRegulier(Octets& neuf) {
   const char* const p = neuf.data();
   const char* const fin = p + neuf.size();
   // From the end: the file's last bytes are the ones the read left in the caches.
-  if (!DernierMotRegulier(neuf.vue()) || !IndexerBloc<8>(index[2], p + kDebut8, fin) ||
-      !IndexerBloc<7>(index[1], p + kDebut7, fin) || !IndexerBloc<6>(index[0], p, fin))
+  if (!DernierMotRegulier(neuf.vue(), finDernierMot) ||
+      !IndexerBloc<8>(index[2], p + debutBloc[2], fin, tailles[2]) ||
+      !IndexerBloc<7>(index[1], p + debutBloc[1], fin, tailles[1]) || !IndexerBloc<6>(index[0], p, fin, tailles[0]))
     return false;
   octets.swap(neuf);
   regulier = true;
@@ -230,7 +238,7 @@ bool Lexique::Donnees::ChargerRegulier(Octets& neuf) {
 // the entry tables; the entries the file does not reach keep their text, copied after the new bytes.
 int Lexique::Donnees::ChargerChamps(Octets& neuf, int erreur) {
   for (size_t l = 0; l < 3; ++l)
-    if (dico[l].size() != static_cast<size_t>(kTailles[l])) dico[l].assign(static_cast<size_t>(kTailles[l]), Ref{});
+    if (dico[l].size() != static_cast<size_t>(tailles[l])) dico[l].assign(static_cast<size_t>(tailles[l]), Ref{});
 
   const char* const base = neuf.data();
   const char* const fin = base + neuf.size();
@@ -238,7 +246,7 @@ int Lexique::Donnees::ChargerChamps(Octets& neuf, int erreur) {
   int lus = 0;
   for (size_t l = 0; l < 3 && erreur == 0; ++l) {
     Ref* liste = dico[l].data();
-    for (int i = 0; i < kTailles[l]; ++i) {
+    for (int i = 0; i < tailles[l]; ++i) {
       while (p < fin && (*p == ' ' || *p == '\t')) ++p;
       if (p >= fin) {
         erreur = ERR_FIN_FICHIER;
@@ -257,7 +265,7 @@ int Lexique::Donnees::ChargerChamps(Octets& neuf, int erreur) {
   }
 
   // Texte still reads the previous lists here: the slots not reached hold their old place.
-  if (lus < kMotsLexique) {
+  if (lus < total) {
     int f = 0;
     for (int l = 0; l < 3; ++l)
       for (size_t i = 0; i < dico[static_cast<size_t>(l)].size(); ++i) {
@@ -274,16 +282,18 @@ int Lexique::Donnees::ChargerChamps(Octets& neuf, int erreur) {
   }
   octets.swap(neuf);
   regulier = false;
-  IndexerListe<6>(index[0], dico[0].data(), octets.data());
-  IndexerListe<7>(index[1], dico[1].data(), octets.data());
-  IndexerListe<8>(index[2], dico[2].data(), octets.data());
+  IndexerListe<6>(index[0], dico[0].data(), octets.data(), tailles[0]);
+  IndexerListe<7>(index[1], dico[1].data(), octets.data(), tailles[1]);
+  IndexerListe<8>(index[2], dico[2].data(), octets.data(), tailles[2]);
   return erreur;
 }
 
-Lexique::Lexique() : d_(std::make_unique<Donnees>()) {
+Lexique::Lexique() : Lexique(TaillesLexique{}) {}
+
+Lexique::Lexique(const TaillesLexique& tailles) : d_(std::make_unique<Donnees>(tailles)) {
   for (size_t l = 0; l < 3; ++l) {
-    d_->dico[l].assign(static_cast<size_t>(kTailles[l]), Ref{});
-    d_->index[l].Vider(kTailles[l]);
+    d_->dico[l].assign(static_cast<size_t>(d_->tailles[l]), Ref{});
+    d_->index[l].Vider(d_->tailles[l]);
   }
 }
 
@@ -292,6 +302,11 @@ Lexique::~Lexique() = default;
 int Lexique::Taille(int longueur) {
   const int l = Liste(static_cast<size_t>(longueur < 0 ? 0 : longueur));
   return l < 0 ? 0 : kTailles[static_cast<size_t>(l)];
+}
+
+int Lexique::TailleListe(int longueur) const {
+  const int l = Liste(static_cast<size_t>(longueur < 0 ? 0 : longueur));
+  return l < 0 ? 0 : d_->tailles[static_cast<size_t>(l)];
 }
 
 ResultatLexique Lexique::Charger(const std::string& chemin, Hote& hote, const Programme& prog, Erreurs& err) {
@@ -356,14 +371,14 @@ bool Lexique::MotExist(std::string_view Rep) const {
 bool Lexique::MotExistLineaire(std::string_view Rep) const {
   const int l = Liste(Rep.size());
   if (l < 0) return false;
-  for (size_t i = 0; i < static_cast<size_t>(kTailles[static_cast<size_t>(l)]); ++i)
+  for (size_t i = 0; i < static_cast<size_t>(d_->tailles[static_cast<size_t>(l)]); ++i)
     if (d_->Texte(l, i) == Rep) return true;
   return false;
 }
 
 std::string_view Lexique::Entree(int longueur, int i) const {
   const int l = Liste(static_cast<size_t>(longueur < 0 ? 0 : longueur));
-  if (l < 0 || i < 1 || i > kTailles[static_cast<size_t>(l)]) return {};
+  if (l < 0 || i < 1 || i > d_->tailles[static_cast<size_t>(l)]) return {};
   return d_->Texte(l, static_cast<size_t>(i - 1));
 }
 

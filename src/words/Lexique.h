@@ -27,9 +27,17 @@ inline constexpr int kMotsLexique = kMots6 + kMots7 + kMots8; // 90497
 
 enum class ResultatLexique { Ok, Absent, Partiel };
 
+// The number of words in each block of the lexicon file: the game's by default. A lexicon of the same
+// layout with smaller blocks takes every path of the loading in a file of a few hundred bytes, which is
+// what the fuzz targets and some tests feed it. Each size lies between 1 and the game's.
+struct TaillesLexique {
+  int mots6 = kMots6, mots7 = kMots7, mots8 = kMots8;
+};
+
 class Lexique {
  public:
   Lexique();
+  explicit Lexique(const TaillesLexique& tailles); // sizes outside 1..the game's are brought within
   ~Lexique();
   Lexique(const Lexique&) = delete;
   Lexique& operator=(const Lexique&) = delete;
@@ -55,6 +63,7 @@ class Lexique {
   // Entry i (1-based) of the list of words of `longueur` letters (6, 7, 8); "" for an unfilled slot.
   std::string_view Entree(int longueur, int i) const;
   static int Taille(int longueur); // 16494, 29725, 44278; 0 for any other length
+  int TailleListe(int longueur) const; // this lexicon's: the same as Taille unless built smaller
 
   // Bytes the loaded lexicon holds in all: texts of the entries, entry tables and index.
   size_t MemoireIndex() const;

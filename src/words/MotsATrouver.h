@@ -40,8 +40,8 @@ int RecordsASauter(int16_t NbLet, uint8_t Ardu);
 // Failures stop the loading, keep what was stored, and are reported:
 //   missing file: message box (title prog.NomJeu, OK) then err.Signaler("111", 53);
 //   anything else: err.Signaler("110", n): 62 the file ends before the section does, 5 a record
-//   shorter than NbLet + 1 bytes (that record stores nothing), 70/75/57 open or read failures (75
-//   also for a folder, pipe or device in place of the file).
+//   shorter than NbLet + 1 bytes (that record stores nothing), 7 a record beyond kTailleMaxChamp
+//   bytes, 70/75/57 open or read failures (75 also for a folder, pipe or device in place of the file).
 // NbLet not 6/7/8: the file is opened (a missing one is reported as above) and nothing is read.
 // Returns true when the whole section was loaded.
 bool ChoixDico(ListeMots& liste, const Chiffre& chiffre, int16_t NbLet, uint8_t Ardu,

@@ -154,22 +154,18 @@ TEST(TesterQualification, Seuils) {
   }
   Ecrire(f, "\r\nabcd\r\n7   \r\n");
   Qualification q = TesterQualification(f, 1);
-  EXPECT_EQ(q.slots[0], 100);
-  EXPECT_EQ(q.slots[1], 100);
-  EXPECT_EQ(q.slots[2], 7);
-  EXPECT_EQ(q.slots[3], 0);
+  EXPECT_EQ(q.places[0], 100);
+  EXPECT_EQ(q.places[1], 100);
+  EXPECT_EQ(q.places[2], 7);
+  EXPECT_EQ(q.places[3], 0);
 }
 
-// Protects the failures of the qualifying test: a score too large for 16 bits within the first 30
-// lines, or an unreadable file, give an error number and no offer.
+// Protects the failures of the qualifying test: an unreadable file gives an error number and no
+// offer; a score too large for 16 bits is no failure (see PasseUneLigneTropGrande).
 TEST(TesterQualification, Echecs) {
   DossierTemp d;
   const std::string f = d.Fichier("bestscor.ret");
-  Ecrire(f, "\r\n9E9    x\r\n");
-  Qualification q = TesterQualification(f, 5000);
-  EXPECT_EQ(q.erreur, ERR_DEPASSEMENT);
-  EXPECT_FALSE(q.qualifie);
-
+  Qualification q;
   std::string loin = "\r\n";
   for (int i = 0; i < 29; ++i) loin += "500    x\r\n";
   Ecrire(f, loin + "9E9    x\r\n"); // line 31: never read
@@ -325,7 +321,7 @@ TEST(CheminScores, NomEnToutesCasses) {
     const std::string f = CheminScores(d.Chemin().string()); // without the trailing separator too
     EXPECT_EQ(f, d.Fichier(nom));
     EXPECT_EQ(CheminScores(d.AvecSeparateur()), f);
-    EXPECT_EQ(TesterQualification(f, 1).slots[1], 500);
+    EXPECT_EQ(TesterQualification(f, 1).places[1], 500);
     ASSERT_EQ(AjouterLigne(f, LigneEntree(700, k13Dec2026, "Zoe", 1)), 0);
     ASSERT_EQ(TaillerFichier(f, {LigneEntree(700, k13Dec2026, "Zoe", 1), entree}), 0);
     EXPECT_EQ(Lire(d.Fichier(nom)), "\r\n" + LigneEntree(700, k13Dec2026, "Zoe", 1) + "\r\n" + entree + "\r\n");

@@ -1,5 +1,7 @@
 // Whole games played through varlo-script transcripts: the lines that matter are asserted, not
 // whole golden files. The hidden word is always MAISON (its section holds that word alone).
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "scores/ListeScores.h"
 #include "setup/Options.h"
 #include "base/Cp1252.h"
+#include "support/Fils.h"
 
 namespace varlo {
 namespace {
@@ -269,6 +272,70 @@ TEST(Parties, EnregistrementImpossibleEtOptions) {
   EXPECT_EQ(Champ(t.lignes[t.Trouver("state:", question)], "PartieFinie"), "0");
 }
 
+// A score too large for 16 bits in the table ("9E9") no longer bars every win from it: the win is offered
+// and recorded, and the damaged line stays where it was.
+TEST(Parties, LigneTropGrandeNeBloquePasLeTableau) {
+  DossierPartie d;
+  const std::string avant = "\r\n9E9    abimee\r\n1e9    aussi\r\n";
+  test::EcrireOctets(d.Chemin(), "bestscor.ret", avant);
+  // Two words found in about ten seconds: a score that fits 16 bits.
+  Transcript t = d.Jouer(Parametres(1, 2, 30) + "start\nwait 1000\ntype MAISON\nwait 3000\nwait 6000\ntype MAISON\n"
+                                                 "wait 3000\nclick OUI\nanswer Oui\nwait 300\n");
+  ASSERT_EQ(t.code, 0) << t.erreurs;
+  EXPECT_LT(t.Trouver("error "), 0) << t.texte;
+  const int question = t.Trouver("message \"Enregistrement...\"");
+  ASSERT_GE(question, 0) << t.texte;
+  EXPECT_EQ(Evenement(t.lignes[question + 1]), "reply Oui");
+  const std::string apres = test::Lire(d.Fichier("bestscor.ret"));
+  EXPECT_EQ(apres.substr(0, avant.size()), avant);
+  EXPECT_NE(apres.find("Aurel"), std::string::npos);
+}
+
+// A pipe with no writer named options.ret or bestscor.ret freezes nothing: the setup's reading reports "106"
+// and the win's qualifying test "119", both with 75, and the game goes on (run in a child with an alarm,
+// so that a game that waits on the pipe fails the test instead of hanging it).
+TEST(Parties, TubesAuLieuDesFichiers) {
+  DossierPartie d;
+  ASSERT_EQ(::mkfifo(d.Fichier("options.ret").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo(d.Fichier("bestscor.ret").c_str(), 0644), 0);
+  const int statut = test::DansUnFils([&] {
+    const Transcript t = d.Jouer(Parametres(1, 2, 30) + "start\nwait 1000\ntype MAISON\nwait 3000\nwait 6000\n"
+                                 "type MAISON\nwait 3000\nclick Non\nwait 300\nshow\n");
+    if (t.code != 0) return 1;
+    const int options = t.Trouver("error 106 75 ");
+    const int scores = t.Trouver("error 119 75 ", options + 1);
+    if (options < 0 || scores < 0 || t.Trouver("dialog FrmDial1 Bravo ! Aurel", scores) < 0) return 2;
+    // No question: nothing was prepared; the game is over as the dialog said.
+    if (t.Trouver("Enregistrement") >= 0) return 3;
+    return Champ(t.lignes[t.Trouver("state:", scores)], "PartieFinie") == "1" ? 0 : 4;
+  }, 20);
+  EXPECT_EQ(statut, 0);
+}
+
+// Protects a long game: its time in seconds is TpsPartie × 60 without wrapping, from a "set" line or from
+// options.ret, up to the longest whose seconds fit the game clock (546 minutes).
+TEST(Parties, PartieLongue) {
+  for (const bool parOptions : {false, true}) {
+    SCOPED_TRACE(parOptions ? "options.ret" : "set");
+    DossierPartie d;
+    std::string script = Parametres(1, 4, 30, 546);
+    if (parOptions) {
+      Reglages r = ReglagesFichierAbsent();
+      r.TpsPartie = 546;
+      test::EcrireOctets(d.Chemin(), "options.ret", TexteOptions(r));
+      script = "set NbLet=6\nset Ardu=1\nset JeuA2=0\nset Tps=120\n";
+    }
+    Transcript t = d.Jouer(script + "start\nwait 2500\nshow\nwait 60000\nshow\n");
+    ASSERT_EQ(t.code, 0) << t.erreurs;
+    const int premier = t.Trouver("labels:");
+    ASSERT_GE(premier, 0) << t.texte;
+    EXPECT_EQ(Champ(t.lignes[premier], "lblTempsRestJ1"), "545:58");
+    EXPECT_EQ(Champ(t.lignes[t.Trouver("labels:", premier + 1)], "lblTempsRestJ1"), "544:58");
+    EXPECT_EQ(Champ(t.lignes[t.Trouver("state:", premier + 1)], "PartieFinie"), "0");
+    EXPECT_LT(t.Trouver("message"), 0) << t.texte; // no end of the game's time
+  }
+}
+
 // Protects the script reader: every bad line stops the run with an error naming its line.
 TEST(Script, LignesIncorrectes) {
   struct Cas {
@@ -280,6 +347,9 @@ TEST(Script, LignesIncorrectes) {
       {"# comment\n\nset Foo=1\n", "line 4: unknown setting \"Foo\""},
       {"set MaxPoint=abc\n", "line 2: MaxPoint: not a number: \"abc\""},
       {"set Son=300\n", "line 2: Son: 300 outside 0..255"},
+      {"set TpsPartie=32767\n", "line 2: TpsPartie: 32767 outside 1..546"}, // its seconds do not fit 16 bits
+      {"set TpsPartie=0\n", "line 2: TpsPartie: 0 outside 1..546"},
+      {"start\nset TpsPartie=547\n", "line 3: TpsPartie: 547 outside 1..546"},
       {"set NbLet\n", "line 2: set: KEY=VALUE expected"},
       {"now 32/01/26 10:00:00\n", "line 2: now: DD/MM/YY HH:MM:SS expected"},
       {"now 13/12/26 21:03\n", "line 2: now: DD/MM/YY HH:MM:SS expected"},

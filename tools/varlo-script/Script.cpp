@@ -1,6 +1,7 @@
 // varlo-script's commands: settings, clock, keys, answers, the end-of-game dialog and the board dump.
 #include "Script.h"
 
+#include <cstdint>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -59,7 +60,17 @@ long Entier(const std::string& texte, long min, long max, const std::string& quo
   return v;
 }
 
-// Applies KEY=VALUE (keys of options.ret) to the settings; TpsPartie also sets TpsRestant.
+// The game time in seconds of a game of TpsPartie minutes, as the setup window's duration bar sets it:
+// TpsPartie × 60, a 16-bit value. The bar offers 10 to 30 minutes; a script may ask for any duration whose
+// seconds fit, 1 to 546 minutes. Any other duration (from options.ret) gives no game time, as when the
+// setup window cannot show it: the game window then does what it does without one.
+inline constexpr long kTpsPartieMax = INT16_MAX / 60; // 546
+int16_t TempsDePartie(long tpsPartie) {
+  return tpsPartie >= 1 && tpsPartie <= kTpsPartieMax ? static_cast<int16_t>(tpsPartie * 60) : 0;
+}
+
+// Applies KEY=VALUE (keys of options.ret) to the settings; TpsPartie also sets TpsRestant. A value outside
+// its field's width, or a duration whose seconds do not fit the game clock, is refused.
 void AppliquerReglage(Programme& p, const std::string& cle, const std::string& valeur) {
   Reglages& r = p.reglages;
   auto i16 = [&](int16_t& champ) { champ = static_cast<int16_t>(Entier(valeur, -32768, 32767, cle)); };
@@ -69,8 +80,8 @@ void AppliquerReglage(Programme& p, const std::string& cle, const std::string& v
   else if (cle == "MaxPoint") i16(r.MaxPoint);
   else if (cle == "NbLet") i16(r.NbLet);
   else if (cle == "TpsPartie") {
-    i16(r.TpsPartie);
-    p.TpsRestant = static_cast<int16_t>(r.TpsPartie * 60);
+    r.TpsPartie = static_cast<int16_t>(Entier(valeur, 1, kTpsPartieMax, cle));
+    p.TpsRestant = TempsDePartie(r.TpsPartie);
   } else if (cle == "Tps") i16(r.Tps);
   else if (cle == "Corriger") i16(r.Corriger);
   else if (cle == "Verifier") i16(r.Verifier);
@@ -164,7 +175,7 @@ class Interprete {
     if (jeu_) throw ErreurScript("start: the game window is already open");
     prog_.CheminAppli = dossier_;
     LireOptions(dossier_, prog_.reglages, err_);
-    prog_.TpsRestant = static_cast<int16_t>(prog_.reglages.TpsPartie * 60);
+    prog_.TpsRestant = TempsDePartie(prog_.reglages.TpsPartie);
     for (const auto& [cle, valeur] : reglages_) AppliquerReglage(prog_, cle, valeur);
     lexique_ = std::make_unique<Lexique>();
     // As the setup window does: without a lexicon, proposals are no longer checked.

@@ -1,0 +1,113 @@
+// Fuzzes the best-scores file: the first two bytes are the score of a win, the rest is bestscor.ret. The
+// lines read must be the file's lines, the qualifying test must fill its 30 slots from them as the rules
+// say, the rank order must be descending and stable, and appending the win must keep every byte of the
+// file before it and add exactly one line that reads back whole.
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "FichierFuzz.h"
+#include "base/Fichiers.h"
+#include "scores/FichierScores.h"
+
+namespace {
+
+using namespace varlo;
+
+// The lines of a text: CR LF, a lone CR or a lone LF ends one; a last line without its end counts.
+std::vector<std::string> Decouper(std::string_view t) {
+  std::vector<std::string> lignes;
+  size_t debut = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] != '\r' && t[i] != '\n') continue;
+    lignes.emplace_back(t.substr(debut, i - debut));
+    if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+    debut = i + 1;
+  }
+  if (debut < t.size()) lignes.emplace_back(t.substr(debut));
+  return lignes;
+}
+
+std::string Lire(const std::string& chemin) {
+  FichierLecture f;
+  if (f.Ouvrir(chemin) != 0) std::abort();
+  std::string s(f.Taille(), '\0');
+  int16_t e = 0;
+  if (!s.empty() && f.Lire(s.data(), s.size(), e) != static_cast<ssize_t>(s.size())) std::abort();
+  return s;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size < 2) return 0;
+  const int16_t score = static_cast<int16_t>(data[0] | data[1] << 8);
+  const std::string_view contenu(reinterpret_cast<const char*>(data + 2), size - 2);
+  const std::string chemin = fuzz::EcrireFichier(kNomFichierScores, contenu.data(), contenu.size());
+  const std::vector<std::string> attendues = Decouper(contenu);
+
+  const LignesFichier f = LireLignes(chemin);
+  if (f.erreur != 0 || f.lignes != attendues) std::abort();
+
+  // The qualifying test: the first 30 lines that are not too large for 16 bits, 100 for a line without
+  // a score, 0 where the file ends; the first slot not above |score| lets the result in.
+  const Qualification q = TesterQualification(chemin, score);
+  if (q.erreur != 0) std::abort();
+  std::array<int32_t, kSlotsQualification> places{};
+  size_t n = 0;
+  for (const std::string& l : attendues) {
+    if (n == places.size()) break;
+    const ScoreLu s = LireScore(l);
+    if (s.etat == ScoreLu::Etat::Depassement) continue;
+    if (s.etat == ScoreLu::Etat::Valeur && (s.valeur < 0 || s.valeur > 32767)) std::abort();
+    places[n++] = s.etat == ScoreLu::Etat::Valeur ? s.valeur : kScoreSansNombre;
+  }
+  const int32_t absolu = score < 0 ? -static_cast<int32_t>(score) : score;
+  if (q.places != places || q.qualifie != std::any_of(places.begin(), places.end(), [&](int32_t s) { return s <= absolu; }))
+    std::abort();
+
+  // A score of digits alone in the first four characters reads as that number.
+  for (const std::string& l : attendues) {
+    std::string chiffres;
+    bool seulement = true;
+    for (char c : std::string_view(l).substr(0, 4)) {
+      if (c == ' ' || c == '\t') continue;
+      if (c < '0' || c > '9') seulement = false;
+      chiffres += c;
+    }
+    if (seulement && !chiffres.empty() && LireScore(l) != ScoreLu{ScoreLu::Etat::Valeur, static_cast<int16_t>(std::stoi(chiffres))})
+      std::abort();
+  }
+
+  // The rank order: every line scoring at least 1, once, by descending score, ties in file order.
+  const std::vector<std::size_t> ordre = OrdreDeRang(attendues);
+  size_t classables = 0;
+  for (const std::string& l : attendues) {
+    const ScoreLu s = LireScore(l);
+    classables += s.etat == ScoreLu::Etat::Valeur && s.valeur >= 1;
+  }
+  if (ordre.size() != classables) std::abort();
+  for (size_t i = 0; i < ordre.size(); ++i) {
+    if (ordre[i] >= attendues.size() || LireScore(attendues[ordre[i]]).valeur < 1) std::abort();
+    if (i > 0) {
+      const int16_t a = LireScore(attendues[ordre[i - 1]]).valeur, b = LireScore(attendues[ordre[i]]).valeur;
+      if (a < b || (a == b && ordre[i - 1] >= ordre[i])) std::abort();
+    }
+  }
+
+  // Appending the win: the bytes before stay, the new line stands alone after them.
+  const std::string ligne = LigneEntree(score, {2026, 12, 13, 21, 3, 0, 0}, "Aurel", data[0] & 1 ? 1 : 2);
+  if (AjouterLigne(chemin, ligne) != 0) std::abort();
+  std::string avant(contenu);
+  if (avant.empty()) avant = "\r\n";
+  else if (avant.back() == '\r') avant += '\n';
+  else if (avant.back() != '\n') avant += "\r\n";
+  if (Lire(chemin) != avant + ligne + "\r\n") std::abort();
+  std::vector<std::string> apres = Decouper(avant);
+  apres.push_back(ligne);
+  if (LireLignes(chemin).lignes != apres) std::abort();
+  return 0;
+}
