@@ -141,11 +141,14 @@ TEST_F(FichiersGeneres, SectionsSansDoublonEtNiveauxDisjoints) {
   }
 }
 
-// Protects the exclusion of offensive words: none of our list nor of the npm list is a word to find.
+// Protects the exclusion of offensive and familiar words: none of our lists nor of the npm list is a
+// word to find.
 TEST_F(FichiersGeneres, AucunMotExcluATrouver) {
   std::set<std::string> exclus;
   std::string err;
   ASSERT_TRUE(data::LireMotsExclus(std::string(VARLO_TEST_DATA_SOURCES) + "/mots-exclus.txt", exclus, err));
+  ASSERT_TRUE(data::LireMotsExclus(std::string(VARLO_TEST_DATA_SOURCES) + "/mots-familiers.txt", exclus, err));
+  EXPECT_EQ(exclus.count("BAGNOLE"), 1u);
   data::LireMotsExclus(VARLO_TEST_BADWORDS, exclus, err); // may be absent: warned about at build time
   ASSERT_GT(exclus.size(), 50u);
   for (const Section& s : *sections_)
@@ -198,7 +201,7 @@ TEST(ConstructionDesDonnees, SortieIdentiqueOctetPourOctet) {
       "build", "--out", a.Chemin().string(), "--badwords", VARLO_TEST_BADWORDS,
       "--french-words", VARLO_TEST_FRENCH_WORDS, "--npm-pins", sources + "/paquets-npm.txt",
       "--senses", sources + "/sens-usuels.txt", "--excluded", sources + "/mots-exclus.txt",
-      "--help-page", sources + "/aide.htm"};
+      "--familiar", sources + "/mots-familiers.txt", "--help-page", sources + "/aide.htm"};
   ASSERT_EQ(LancerOutil(args, out, err), 0) << err;
   for (const char* f : {"varlodic.ret", "varlodef.ret", "WSon01.wav", "WSon02.wav", "WSon03.wav",
                         "WSon04.wav", "aide.htm"}) {

@@ -131,7 +131,8 @@ TEST(Definitions, PhraseDUnSensDuLittre) {
       {{"S. m.", "Le repas du matin."}, "Le repas du matin", false, false},
       {{"Partie la plus haute d'un bâtiment, destinée aux fourrages ; et aussi la partie de la grange."},
        "Partie la plus haute d'un bâtiment, destinée aux fourrages", false, false},
-      {{"Genre de rosacées, dans lequel on distingue : le prunier domestique."}, "Genre de rosacées", false, false},
+      {{"Arbre des vergers, dans lequel on distingue : le prunier domestique."}, "Arbre des vergers", false, false},
+      {{"Genre de rosacées, dans lequel on distingue : le prunier domestique."}, "", false, false},
       {{"Voy. TERREIN."}, "", false, false},
       {{"Genre de la famille des tiliacées."}, "", false, false},
       {{"Animal de la classe des arachnides."}, "Animal de la classe des arachnides", false, false},
@@ -150,6 +151,38 @@ TEST(Definitions, PhraseDUnSensDuLittre) {
       {{"Modification de l'esclavage antique qui, commençant avec la féodalité dans les campagnes de l'Europe "
         "occidentale et centrale, finit avec elle."},
        "", false, false},
+      // Labels alone define nothing; the phrase after them does.
+      {{"Adj. invariable."}, "", false, false},
+      {{"Adverbialement."}, "", false, false},
+      {{"Terme populaire et trivial."}, "", true, false},
+      {{"Par dénigrement. Le roi d'un très petit État."}, "Le roi d'un très petit État", true, false},
+      {{"Terme familier Qui tient du paysan, de la campagne."}, "Qui tient du paysan, de la campagne", true, false},
+      {{"Fig. en parlant des ouvrages de l'esprit. Qui a de la douceur."}, "Qui a de la douceur", true, false},
+      {{"En parlant des eaux, sortir de terre. L'eau sourd."}, "Sortir de terre", false, false},
+      // Fields: a list of them, and "En botanique," as "Terme de botanique".
+      {{"Terme de peinture, de sculpture, d'architecture. Léger et dégagé."},
+       "Peinture, sculpture, architecture : léger et dégagé", false, false},
+      {{"En botanique, tendance des plantes hybrides à retourner à leur type primitif."},
+       "Botanique : tendance des plantes hybrides à retourner à leur type primitif", false, false},
+      // A setting or a remark on the sense with nothing defined after it.
+      {{"Dans les fonderies de plomb pour les armes à feu."}, "", false, false},
+      {{"Chez les cordonniers."}, "", false, false},
+      {{"En anatomie comparée."}, "", false, false},
+      {{"Dans une acception plus étendue."}, "", false, false},
+      // The longest cut at a clause boundary, a coordination opening a clause included; never inside
+      // a pair ("entre l'adolescence et la vieillesse"), never leaving an aside open, never a
+      // trailing "etc".
+      {{"Endroit dans une chambre, disposé pour servir de foyer et communiquant avec le dehors par un tuyau qui "
+        "donne issue à la fumée."},
+       "Endroit dans une chambre, disposé pour servir de foyer", false, false},
+      {{"Qui est parvenu à la période de la vie humaine qui se trouve comprise entre la fin de l'adolescence et "
+        "le commencement de la vieillesse."},
+       "", false, false},
+      {{"Celui qui, sous les empereurs, faisait métier de dénoncer auprès du prince les actes ou les paroles : "
+        "métier qui était flétri."},
+       "Celui qui, sous les empereurs, faisait métier de dénoncer auprès du prince les actes ou les paroles", false,
+       false},
+      {{"Bruit léger des eaux, des vents, etc."}, "Bruit léger des eaux, des vents", false, false},
   };
   for (const auto& c : cas) {
     const data::Phrase p = data::PhraseDuSens(L(c.lignes));
@@ -161,6 +194,15 @@ TEST(Definitions, PhraseDUnSensDuLittre) {
   // The cut is the longest that defines the word without giving it away.
   EXPECT_EQ(data::PhraseDuSens(L({"Nom de plante potagère, dite aussi grande oseille."}), "OSEILLE").texte,
             "Nom de plante potagère");
+  // A phrase opening with the word or one of its locutions is that of the head: kept apart, for the
+  // editor to choose.
+  const data::Phrase toilette = data::PhraseDuSens(
+      L({"Toilette de propreté, soins que l'on prend pour se laver, se nettoyer."}), "TOILETTE");
+  EXPECT_EQ(toilette.texte, "Soins que l'on prend pour se laver, se nettoyer");
+  EXPECT_EQ(toilette.locution, "Toilette de propreté");
+  EXPECT_EQ(data::PhraseDuSens(L({"Espèce de grosse châtaigne ; le marron est une châtaigne, c'est-à-dire une graine."}),
+                               "MARRON").texte,
+            "Espèce de grosse châtaigne");
   EXPECT_EQ(data::DefautPhrase("JARDIN", "Lieu planté de jardinets", {}), "a word gives JARDIN away");
   EXPECT_NE(data::DefautPhrase("JARDIN", "Lieu du 16e siècle", {}), "");
   const data::EstMotFrancais francais = [](const std::string& m) { return m != "blood"; };
@@ -252,17 +294,40 @@ TEST(Definitions, ChoixDuSens) {
                                    L({"Alouette rousse."}, 3)})};
   s.littre = &variole;
   EXPECT_EQ(data::DefinirMot("VARIOLE", s), "Médecine : maladie fébrile avec éruption pustuleuse");
+
+  // A locution's phrase defines the word only by the editor's choice; "moyen" alone keeps the rules'.
+  const std::vector<data::ArticleLittre> maison = {
+      article("MAISON", "s. f.", {L({"Maison de santé, établissement privé dirigé par un médecin."}, 1),
+                                  L({"Bâtiment servant de logis."}, 2)})};
+  s.littre = &maison;
+  s.thesaurus = nullptr;
+  EXPECT_EQ(data::DefinirMot("MAISON", s), "Bâtiment servant de logis");
+  const data::ChoixSens sante{.sens = 1}, moyen{.moyen = true, .sensDesRegles = true};
+  s.choix = &sante;
+  EXPECT_EQ(data::DefinirMot("MAISON", s), "Établissement privé dirigé par un médecin");
+  s.choix = &moyen;
+  EXPECT_EQ(data::DefinirMot("MAISON", s), "Bâtiment servant de logis");
 }
 
 // Protects the reading of the editor's file: each form of choice, and a clear message naming the line
 // of a bad one.
 TEST(Definitions, FichierDesChoix) {
   DossierTemp d;
-  std::ofstream(d.Fichier("bon.txt")) << "# choices\nAPOGEE 3\nbureau  2:1  # the desk\nSURGIR thesaurus 2\n\nCITRON -\n";
+  std::ofstream(d.Fichier("bon.txt")) << "# choices\nAPOGEE 3\nbureau  2:1  # the desk\nSURGIR thesaurus 2\n\nCITRON -\n"
+                                        "MESANGE moyen\nESCOBAR 2:1 moyen\nFIGURANT thesaurus 1 moyen\n";
   data::ChoixEditoriaux c;
   std::string err;
   ASSERT_TRUE(data::LireChoixSens(d.Fichier("bon.txt"), c, err)) << err;
-  ASSERT_EQ(c.size(), 4u);
+  ASSERT_EQ(c.size(), 7u);
+  EXPECT_TRUE(c["MESANGE"].moyen);
+  EXPECT_TRUE(c["MESANGE"].sensDesRegles);
+  EXPECT_FALSE(c["APOGEE"].moyen);
+  EXPECT_FALSE(c["APOGEE"].sensDesRegles);
+  // The tokens read back as written: the review dump writes them, the editor's file reads them.
+  const std::pair<const char*, const char*> jetons[] = {
+      {"APOGEE", "3"}, {"BUREAU", "2:1"}, {"SURGIR", "thesaurus 2"}, {"CITRON", "-"},
+      {"MESANGE", "moyen"}, {"ESCOBAR", "2:1 moyen"}, {"FIGURANT", "thesaurus 1 moyen"}};
+  for (const auto& [mot, jeton] : jetons) EXPECT_EQ(data::JetonDuChoix(c[mot]), jeton) << mot;
   EXPECT_TRUE(c["CITRON"].ecarte);
   EXPECT_FALSE(c["APOGEE"].ecarte);
   EXPECT_EQ(c["APOGEE"].sens, 3);
@@ -273,7 +338,9 @@ TEST(Definitions, FichierDesChoix) {
   const std::pair<const char*, const char*> mauvais[] = {
       {"APOGEE\n", "line 1: expected"}, {"A 1\nAPOGEE trois\n", "line 2: expected"},
       {"APOGEE 0:1\n", "line 1: expected"}, {"APOGEE thesaurus\n", "line 1: expected"},
-      {"APOGEE 1\napogée 2\n", "line 2: APOGEE is chosen twice"}, {"CITRON - 1\n", "line 1: expected"}};
+      {"APOGEE 1\napogée 2\n", "line 2: APOGEE is chosen twice"}, {"CITRON - 1\n", "line 1: expected"},
+      {"CITRON - moyen\n", "line 1: expected"}, {"APOGEE moyen 3\n", "line 1: expected"},
+      {"moyen\n", "line 1: expected"}};
   for (const auto& [texte, message] : mauvais) {
     std::ofstream(d.Fichier("x.txt"), std::ios::trunc) << texte;
     data::ChoixEditoriaux x;
@@ -344,6 +411,18 @@ TEST(Classement, NiveauxSansSynonymesSeulsEnMoyen) {
   for (const auto* x : n[1]) EXPECT_FALSE(x->synonymesSeuls) << x->mot;
   c.resize(1000);
   EXPECT_TRUE(data::Niveaux(c)[0].empty());
+
+  // A word the editor keeps out of Facile is a Moyen word at its rank; one only synonyms define is
+  // then no word to find.
+  c.resize(1800);
+  c[5].pasFacile = true;
+  c[13].pasFacile = true; // synonyms only
+  const auto m = data::Niveaux(c);
+  ASSERT_EQ(m[0].size(), 840u);
+  ASSERT_EQ(m[1].size(), 840u);
+  for (const auto* x : m[0]) EXPECT_FALSE(x->pasFacile) << x->mot;
+  EXPECT_EQ(m[1][0]->mot, "M5");
+  for (const auto* x : m[1]) EXPECT_NE(x->mot, "M13");
 }
 
 // Protects the ranking's filters on a small thesaurus: inflected forms, function words, tagged and
@@ -389,6 +468,12 @@ TEST(Classement, FiltresEtOrdre) {
   ASSERT_FALSE(c[0].empty());
   EXPECT_EQ(c[0][0].definition, "Nom : parc, potager");
   EXPECT_EQ(th.marques.count("bouille"), 1u);
+  // Our list of familiar words keeps them out too.
+  const std::set<std::string> familiers = {"JARDIN"};
+  s.familiers = &familiers;
+  const auto f = data::ClasserCandidats(lex, s);
+  ASSERT_EQ(f[0].size(), 1u);
+  EXPECT_EQ(f[0][0].mot, "MAISON");
 }
 
 } // namespace

@@ -105,10 +105,18 @@ bool LireChoixSens(const std::string& chemin, ChoixEditoriaux& choix, std::strin
       return true;
     };
     ChoixSens c;
-    bool ok = !mot.empty() && champs.size() >= 2;
-    if (ok && champs[1] == "-") {
+    // A trailing "moyen" keeps the word out of Facile, whatever its sense.
+    if (champs.size() >= 2 && champs.back() == "moyen") {
+      c.moyen = true;
+      champs.pop_back();
+      if (champs.size() == 1) c.sensDesRegles = true;
+    }
+    bool ok = !mot.empty() && (champs.size() >= 2 || c.sensDesRegles);
+    if (c.sensDesRegles) {
+      // "WORD moyen": the rules' sense.
+    } else if (ok && champs[1] == "-") {
       c.ecarte = true;
-      ok = champs.size() == 2;
+      ok = champs.size() == 2 && !c.moyen;
     } else if (ok && champs[1] == "thesaurus") {
       c.thesaurus = true;
       ok = champs.size() == 3 && nombre(champs[2], c.sens) && c.sens >= 1;
@@ -121,7 +129,8 @@ bool LireChoixSens(const std::string& chemin, ChoixEditoriaux& choix, std::strin
                       nombre(champs[1].substr(deuxPoints + 1), c.sens) && c.article >= 1);
     }
     if (!ok) {
-      erreur = ou + "expected \"WORD N\", \"WORD A:N\", \"WORD thesaurus N\" or \"WORD -\"";
+      erreur = ou + "expected \"WORD N\", \"WORD A:N\", \"WORD thesaurus N\" (each may end with \"moyen\"), "
+                    "\"WORD moyen\" or \"WORD -\"";
       return false;
     }
     if (!choix.emplace(mot, c).second) {
@@ -130,6 +139,18 @@ bool LireChoixSens(const std::string& chemin, ChoixEditoriaux& choix, std::strin
     }
   }
   return true;
+}
+
+std::string JetonDuChoix(const ChoixSens& c) {
+  if (c.ecarte) return "-";
+  std::string j;
+  if (!c.sensDesRegles) {
+    if (c.thesaurus) j = "thesaurus " + std::to_string(c.sens);
+    else if (c.article == 1) j = std::to_string(c.sens);
+    else j = std::to_string(c.article) + ":" + std::to_string(c.sens);
+  }
+  if (c.moyen) j += j.empty() ? "moyen" : " moyen";
+  return j;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -174,6 +195,23 @@ std::vector<std::string> Phrases(const std::string& l) {
 
 enum class Etiquette { Aucune, Neutre, Figuree, Vieillie, Domaine };
 
+// The names of fields a sense may be set in, as the dictionary writes them after "En" ("En botanique,
+// nom d'un genre"): sciences, arts and trades.
+bool EstNomDeDomaine(const std::string& s) {
+  static const std::set<std::string> kDomaines = {
+      "anatomie", "botanique", "zoologie", "chimie", "médecine", "géométrie", "mathématiques", "physique",
+      "astronomie", "architecture", "droit", "jurisprudence", "grammaire", "musique", "peinture",
+      "géologie", "minéralogie", "histoire naturelle", "physiologie", "chirurgie", "pharmacie", "finance",
+      "commerce", "philosophie", "logique", "rhétorique", "littérature", "théâtre", "géographie",
+      "arithmétique", "algèbre", "pathologie", "mécanique", "optique", "biologie", "économie politique",
+      "politique", "sculpture", "danse", "poésie", "versification", "théologie", "administration",
+      "marine", "horlogerie", "teinture", "serrurerie", "reliure", "métallurgie", "menuiserie",
+      "librairie", "imprimerie", "vénerie", "fauconnerie", "blason", "liturgie", "agriculture",
+      "jardinage", "fortification", "artillerie", "manége", "chasse", "pêche", "cuisine", "typographie",
+      "photographie", "gravure", "orfèvrerie", "maçonnerie", "charpenterie", "tannerie", "mégisserie"};
+  return kDomaines.count(s) != 0;
+}
+
 bool Parmi(const std::string& s, std::initializer_list<const char*> liste) {
   for (const char* x : liste)
     if (s == x) return true;
@@ -217,7 +255,9 @@ Etiquette LireUneEtiquette(const std::string& s, std::string& domaine) {
                 "En mauvaise part", "Terme d'injure", "Injurieusement", "Trivialement", "Bassement",
                 "Terme bas", "Burlesquement", "Dans le langage familier", "Dans le langage populaire", "Fig. et familièrement",
                 "Fig. et populairement", "Fig. et fam", "Fig. et familièrement", "Figuré", "Très bas",
-                "Dans le style élevé", "Dans le style soutenu"}))
+                "Dans le style élevé", "Dans le style soutenu", "Par dénigrement", "En mauvaise part",
+                "Par moquerie", "Par mépris", "De moquerie", "De mépris", "De dénigrement", "Trivial",
+                "Bas", "Trivialement"}))
     return Etiquette::Figuree;
   if (Parmi(s, {"Vieux", "Vieilli", "Vieux mot", "Vieux langage", "Anciennement", "Autrefois",
                 "Terme vieilli", "Inusité", "Il a vieilli", "Il vieillit", "Vieux et inusité", "Peu usité",
@@ -238,8 +278,17 @@ Etiquette LireUneEtiquette(const std::string& s, std::string& domaine) {
                 "Elliptiquement", "Étymologiquement", "Dans le langage général", "Abusivement", "Plus particulièrement", "Plus ordinairement",
                 "Ordinairement", "Le plus souvent", "Souvent", "Quelquefois", "Parfois", "Surtout",
                 "En un sens plus restreint", "Dans un sens plus restreint", "En un sens plus étendu",
-                "Dans un sens plus étendu", "Au pl", "Par abus", "S. m. pl", "S. f. pl", "Et f", "M", "F"}))
+                "Dans un sens plus étendu", "Au pl", "Par abus", "S. m. pl", "S. f. pl", "Et f", "M", "F",
+                "Invariable", "Adj. invariable", "Adverbialement", "Intransitivement", "Transitivement",
+                "En bonne part", "Dans une acception plus étendue", "Dans une acception générale"}))
     return Etiquette::Neutre;
+  // A remark on the use before the phrase: "En parlant des eaux, sortir de terre".
+  if (s.starts_with("En parlant d") && s.find(", ") == std::string::npos) return Etiquette::Neutre;
+  // "En botanique": the field's use, as "Terme de botanique".
+  if (s.starts_with("En ") && EstNomDeDomaine(s.substr(3))) {
+    domaine = s.substr(3);
+    return Etiquette::Domaine;
+  }
   // "Terme scientifique", "Terme de science": no field to name.
   if ((s.starts_with("Terme ") || s.starts_with("Mot ")) && std::count(s.begin(), s.end(), ' ') <= 2 &&
       s.find(" de ") == std::string::npos && s.find(" d'") == std::string::npos)
@@ -249,15 +298,17 @@ Etiquette LireUneEtiquette(const std::string& s, std::string& domaine) {
                             "En termes de ", "En terme de ", "Termes de "}) {
     if (!s.starts_with(debut)) continue;
     domaine = s.substr(std::char_traits<char>::length(debut));
+    // "marine et de pêche" -> "marine et pêche"; "peinture, de sculpture, d'architecture" ->
+    // "peinture, sculpture, architecture".
+    for (const auto& [de, par] : {std::pair<const char*, const char*>{" et de ", " et "}, {" et d'", " et "},
+                                  {", de la ", ", "}, {", de l'", ", "}, {", de ", ", "}, {", d'", ", "},
+                                  {", du ", ", "}, {", des ", ", "}})
+      for (size_t p = 0; (p = domaine.find(de, p)) != std::string::npos;)
+        domaine.replace(p, std::char_traits<char>::length(de), par);
     size_t mots = 1;
     for (char c : domaine) mots += c == ' ';
     if (mots > 4 || domaine.empty()) return Etiquette::Aucune;
     if (domaine.find("ancien") != std::string::npos) return Etiquette::Vieillie; // "ancienne chancellerie"
-    // "marine et de pêche" -> "marine et pêche"
-    for (const char* de : {" et de ", " et d'"}) {
-      const size_t p = domaine.find(de);
-      if (p != std::string::npos) domaine.replace(p, std::char_traits<char>::length(de), " et ");
-    }
     return Etiquette::Domaine;
   }
   return Etiquette::Aucune;
@@ -297,6 +348,28 @@ std::string SansNomLatin(std::string s) {
   return s;
 }
 
+// How many words of a text carry meaning: neither grammar words (articles, prepositions, pronouns,
+// auxiliaries), nor words too general to define alone ("chose", "endroit", "sorte"), nor grammatical
+// labels ("invariable"). "Endroit dans une chambre" has one; "Qui dort" one; "Invariable" none.
+size_t MotsPleins(const std::string& texte) {
+  static const std::set<std::string> kVides = {
+      "le", "la", "les", "l", "un", "une", "des", "de", "du", "d", "à", "au", "aux", "et", "ou", "en",
+      "qui", "que", "qu", "quoi", "dont", "où", "par", "pour", "avec", "sans", "sur", "sous", "dans", "se",
+      "s", "ce", "c", "cet", "cette", "ces", "son", "sa", "ses", "leur", "leurs", "il", "elle", "ils",
+      "elles", "on", "ne", "n", "pas", "point", "plus", "est", "sont", "être", "a", "ont", "avoir", "fait",
+      "faire", "celui", "celle", "ceux", "celles", "quelque", "quelqu", "chose", "choses", "sorte",
+      "espèce", "genre", "nom", "terme", "manière", "endroit", "lieu", "partie", "y", "lui", "adj", "adv",
+      "v", "m", "f", "invariable", "adverbialement", "substantivement", "adjectivement", "absolument",
+      "pluriel", "singulier", "masculin", "féminin", "intransitivement", "transitivement"};
+  size_t n = 0;
+  for (const std::string& m : Mots(texte)) {
+    std::string bas;
+    for (size_t i = 0; i < m.size();) AjouterUtf8(bas, EnMinuscule(LireCodePoint(m, i)));
+    n += kVides.count(bas) == 0;
+  }
+  return n;
+}
+
 bool FinitParMotOutil(const std::string& s) {
   for (const char* m : {" et", " ou", " de", " des", " du", " à", " le", " la", " les", " un", " une",
                         " qui", " que", " dont", " en", " par", " pour", " avec", " sur", " dans", " d'", " l'"})
@@ -314,27 +387,69 @@ bool OuvreUneIncise(const std::string& s) {
   return false;
 }
 
+// True when the words after a coordination open a clause of their own ("et communiquant avec le
+// dehors", "et qui...") rather than the second half of a pair ("entre l'adolescence et la vieillesse").
+bool OuvreUneProposition(const std::string& suite) {
+  for (const char* relatif : {"qui ", "que ", "qu'", "dont ", "où ", "dans lequel", "dans laquelle"})
+    if (suite.starts_with(relatif)) return true;
+  const size_t blanc = suite.find(' ');
+  const std::string mot = suite.substr(0, blanc);
+  return mot.size() > 5 && mot.ends_with("ant"); // a present participle: "et communiquant"
+}
+
 // The phrase cut to at most `limite` characters at a clause boundary: its first " ; " when the part
-// before it stands alone, then the longest part before a ", " that fits and that `recevable` takes.
-// "" when no cut fits.
+// before it stands alone, then the longest part that fits before a ", " or before an " et " or " ou "
+// that opens a clause, holds a word with a meaning and that `recevable` takes. The longest: "Endroit
+// dans une chambre, disposé pour servir de foyer" rather than "Endroit dans une chambre". "" when no
+// cut fits.
 std::string Couper(std::string s, size_t limite, const std::function<bool(const std::string&)>& recevable) {
   const size_t pv = s.find(" ; ");
   if (pv != std::string::npos && LongueurUtf8(s.substr(0, pv)) >= 12) s.resize(pv);
   const size_t dp = s.find(" : ");
   if (dp != std::string::npos && LongueurUtf8(s.substr(0, dp)) >= 12) {
-    // The clause that announces a list goes with it: "Genre de rosacées, dans lequel on distingue : ..."
+    // The short clause that announces a list goes with it: "Genre de rosacées, dans lequel on
+    // distingue : ...", but not a clause of the phrase ("Celui qui, sous les empereurs, faisait
+    // métier de dénoncer... : métier qui...").
     s.resize(dp);
     const size_t v = s.rfind(", ");
-    if (v != std::string::npos && LongueurUtf8(s.substr(0, v)) >= 12) s.resize(v);
+    if (v != std::string::npos && LongueurUtf8(s.substr(0, v)) >= 12 && Mots(s.substr(v)).size() <= 6 &&
+        !OuvreUneIncise(s.substr(0, v)))
+      s.resize(v);
   }
   if (LongueurUtf8(s) <= limite && (!recevable || recevable(s))) return s;
-  for (size_t p = s.rfind(", "); p != std::string::npos && p > 0; p = s.rfind(", ", p - 1)) {
-    const std::string avant = s.substr(0, p);
+  // Clause boundaries first (", "), then coordinations (" et ", " ou "), the longest part that fits
+  // and still carries the defining words.
+  std::vector<size_t> places;
+  for (size_t p = s.find(", "); p != std::string::npos; p = s.find(", ", p + 1)) places.push_back(p);
+  for (const char* b : {" et ", " ou "})
+    for (size_t p = s.find(b); p != std::string::npos; p = s.find(b, p + 1))
+      if (OuvreUneProposition(s.substr(p + 4))) places.push_back(p);
+  std::sort(places.rbegin(), places.rend());
+  for (size_t p : places) {
+    const std::string avant = Rogner(s.substr(0, p));
     if (LongueurUtf8(avant) <= limite && LongueurUtf8(avant) >= 20 && !FinitParMotOutil(avant) &&
-        !OuvreUneIncise(avant) && (!recevable || recevable(avant)))
+        !OuvreUneIncise(avant) && MotsPleins(avant) >= 1 && (!recevable || recevable(avant)))
       return avant;
   }
   return "";
+}
+
+// A setting with nothing defined after it: a few words ("À la Cour de cassation", "Dans le régime
+// féodal"), a setting of any length without a comma ("Dans les fonderies de plomb pour les armes à
+// feu", "Chez les cordonniers", "En quelques provinces", "Dans une acception plus étendue"), or a
+// field alone ("En anatomie comparée").
+bool EstUnCadreSeul(const std::string& p) {
+  const std::vector<std::string> mots = Mots(p);
+  if (mots.size() <= 5)
+    for (const char* cadre : {"À la ", "À l'", "Au ", "Aux ", "Dans le ", "Dans la ", "Dans les ", "Dans l'", "Chez "})
+      if (p.starts_with(cadre)) return true;
+  if (p.find(", ") != std::string::npos) return false;
+  for (const char* cadre : {"Dans le ", "Dans la ", "Dans les ", "Dans l'", "Chez ", "En quelques ",
+                            "Dans une acception", "Dans un sens", "En un sens"})
+    if (p.starts_with(cadre)) return true;
+  if (p.starts_with("En ") && mots.size() >= 2 && mots.size() <= 4)
+    return EstNomDeDomaine(mots[1]) || (mots.size() >= 3 && EstNomDeDomaine(mots[1] + " " + mots[2]));
+  return false;
 }
 
 } // namespace
@@ -345,6 +460,10 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
   std::string ligne = sens.lignes[0];
   // A slip of the dictionary's text, "Ter me de mer": the label reads as written.
   for (size_t t = 0; (t = ligne.find("Ter me ", t)) != std::string::npos;) ligne.replace(t, 7, "Terme ");
+  // Another: a label without its period before the phrase, "Terme familier Qui tient du paysan".
+  for (const char* etiquette : {"Terme familier ", "Terme populaire "})
+    if (ligne.starts_with(etiquette) && EstMajusculeUtf8(ligne, std::char_traits<char>::length(etiquette)))
+      ligne.insert(std::char_traits<char>::length(etiquette) - 1, ".");
   std::vector<std::string> ph = Phrases(ligne);
   std::string domaine;
   size_t k = 0;
@@ -354,10 +473,16 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
     if (e == Etiquette::Aucune) {
       // "Par extension, marcher dans une boue épaisse": the label before a comma.
       const size_t v = ph[k].find(", ");
-      if (v == std::string::npos) break;
-      e = LireEtiquette(ph[k].substr(0, v), d);
-      if (e == Etiquette::Aucune) break;
-      ph[k] = PremiereLettre(ph[k].substr(v + 2), true);
+      if (v != std::string::npos) e = LireEtiquette(ph[k].substr(0, v), d);
+      if (e != Etiquette::Aucune) {
+        ph[k] = PremiereLettre(ph[k].substr(v + 2), true);
+      } else if (ph[k].starts_with("Fig. ")) {
+        // "Fig. en parlant des ouvrages de l'esprit": the label before a sentence that goes on.
+        e = Etiquette::Figuree;
+        ph[k] = PremiereLettre(ph[k].substr(5), true);
+      } else {
+        break;
+      }
       --k; // read the rest of the sentence again
     }
     if (e == Etiquette::Figuree) r.figure = true;
@@ -387,7 +512,7 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
     if (p.starts_with(antique)) r.domaine = true;
   for (const char* vieux : {"n'a plus guère d'emploi", "peu usité", "vieilli", "inusité", "hors d'usage", "ne se dit plus",
                             "ne s'emploie plus", "Vieux", "autrefois", "anciennement", "Autrefois", "Anciennement",
-                            "Jadis", "jadis", "l'ancienne physique", "l'ancienne chimie", "l'ancienne médecine"})
+                            "Jadis", "jadis", "ne subsiste plus", "l'ancienne physique", "l'ancienne chimie", "l'ancienne médecine"})
     if (p.find(vieux) != std::string::npos) r.vieilli = true;
   p = Rogner(SansNomLatin(Rogner(SansApartes(p))));
   // A leading label without its period ("Proprement espace resserré", "Dans le langage général, qui
@@ -406,6 +531,25 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
       p = PremiereLettre(reste, true);
       break;
     }
+  // A phrase opening with the word itself or a locution of it ("Pénitent, pénitente, celui, celle
+  // qui se repent"; "Toilette de propreté, soins que l'on prend pour se laver"): the definition
+  // follows that head. It is kept apart: it may define the locution rather than the word, which
+  // the editor tells.
+  if (!mot.empty()) {
+    size_t debut = 0;
+    const std::vector<std::string> mots = Mots(p);
+    const bool ouvre = !mots.empty() && (TrahitLeMot(mot, mots[0]) ||
+                                         (mots.size() > 1 && Parmi(mots[0], {"Le", "La", "Les", "L", "Un", "Une"}) &&
+                                          TrahitLeMot(mot, mots[1])));
+    for (size_t v; ouvre && (v = p.find(", ", debut)) != std::string::npos; debut = v + 2) {
+      const std::string tete = p.substr(debut, v - debut);
+      if (!TrahitLeMot(mot, tete) || tete.find(" ; ") != std::string::npos) break;
+    }
+    if (debut > 0 && Mots(p.substr(debut)).size() >= 3) {
+      r.locution = p.substr(0, debut - 2);
+      p = PremiereLettre(p.substr(debut), true);
+    }
+  }
   // A leading remark on the sense before a comma: "Par passage du sens abstrait au sens concret, celui
   // qui a vu", "En général et dans le style relevé, pris, détenu".
   if (const size_t v = p.find(", "); v != std::string::npos && v < 60) {
@@ -453,10 +597,8 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
     if (p.starts_with(note)) return r;
   for (const char* note : {"usité", "s'emploie", "locution", "se dit aussi"})
     if (p.find(note) != std::string::npos) return r;
-  // A few words of setting are no definition: "À la Cour de cassation", "Dans le régime féodal".
-  if (Mots(p).size() <= 5)
-    for (const char* cadre : {"À la ", "À l'", "Au ", "Aux ", "Dans le ", "Dans la ", "Dans les ", "Dans l'", "Chez "})
-      if (p.starts_with(cadre)) return r;
+  if (EstUnCadreSeul(p)) return r;
+  if (p.ends_with(", etc")) p.resize(p.size() - 5);
   for (const char* queue : {", en parlant d", ", au sens ", ", dans le sens ", ", en termes de ", ", en style de "}) {
     const size_t q = p.rfind(queue);
     if (q != std::string::npos && q > 10 && p.find(", ", q + 2) == std::string::npos) p.resize(q);
@@ -467,7 +609,10 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
   if (!mot.empty())
     recevable = [&](const std::string& t) { return DefautPhrase(mot, prefixe + t, francais).empty(); };
   p = Couper(p, kLongueurDefinition - LongueurUtf8(prefixe), recevable);
-  if (p.empty()) return r;
+  // Nothing but labels ("Invariable", "N" of "v. n."), a place in a classification ("Genre de
+  // rosacées" once cut) or a setting defines nothing.
+  if (p.empty() || MotsPleins(p) == 0 || (p.starts_with("Genre") && Mots(p).size() <= 3) || EstUnCadreSeul(p))
+    return r;
   r.texte = prefixe.empty() ? PremiereLettre(p, true) : prefixe + PremiereLettre(p, false);
   return r;
 }
@@ -687,7 +832,8 @@ bool DomaineSavant(const std::string& definition) {
   for (const char* d : kSavants) {
     const std::string prefixe = std::string(d) + " ";
     if (definition.starts_with(prefixe) && definition.compare(prefixe.size(), 2, ": ") == 0) return true;
-    if (definition.starts_with(std::string(d) + " et ")) return true;
+    if (definition.starts_with(std::string(d) + " et ") || definition.starts_with(std::string(d) + ", "))
+      return true;
   }
   return false;
 }
@@ -706,7 +852,7 @@ int Echo(const SensLittre& sens, const std::set<std::string>& synonymes) {
 
 std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool* synonymesSeuls) {
   if (synonymesSeuls) *synonymesSeuls = false;
-  if (s.choix) return DefinirParChoix(mot, s);
+  if (s.choix && !s.choix->sensDesRegles) return DefinirParChoix(mot, s);
   if (s.littre) {
     std::set<std::string> synonymes;
     if (s.thesaurus)
@@ -737,7 +883,8 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
       for (const SensLittre& sens : a.sens) {
         if (sens.numero > 1) break;
         const Phrase p = PhraseDuSens(sens, mot, s.francais);
-        if (p.domaine && !p.vieilli && DomaineSavant(p.texte) && DefautPhrase(mot, p.texte, s.francais).empty()) {
+        if (p.domaine && !p.vieilli && p.locution.empty() && DomaineSavant(p.texte) &&
+            DefautPhrase(mot, p.texte, s.francais).empty()) {
           savantUn = p.texte;
           articleSavant = &a;
           break;
@@ -764,7 +911,7 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
             if (!brute.vieilli && !brute.figure && !brute.domaine && TrahitLeMot(mot, brute.texte))
               simpleTrahit = true;
           }
-          if (p.vieilli || (p.figure && passe < 4) || (p.domaine && passe < 2)) continue;
+          if (p.vieilli || (p.figure && passe < 4) || (p.domaine && passe < 2) || !p.locution.empty()) continue;
           // Besides, a science names the thing itself (COLONNE in architecture, MUSCLE in anatomy);
           // a trade, a game or hunting names a use of it that would mislead.
           if (simpleTrahit && p.domaine && !DomaineSavant(p.texte)) continue;

@@ -22,18 +22,26 @@ using EstMotFrancais = std::function<bool(const std::string& mot)>;
 // The editor's choice for a word whose first usable sense is not the one in everyday use: a Littré
 // sense (article number among the word's articles, from 1, and sense number as printed, 0 for an
 // article without numbers), or a thesaurus sense (from 1, across the word's spellings); or that no
-// sense will do and the word is left out of the words to find.
+// sense will do and the word is left out of the words to find. Besides, a word known to too few
+// players to be "Facile" is kept for "Moyen", with the chosen sense or the rules' own.
 struct ChoixSens {
   bool ecarte = false; // no source defines the word well: it is no word to find
   bool thesaurus = false;
   int article = 1;
   int sens = 0;
+  bool moyen = false;         // never a Facile word
+  bool sensDesRegles = false; // no sense chosen: the rules choose it
 };
 using ChoixEditoriaux = std::map<std::string, ChoixSens>; // by folded word
 
-// Reads the editor's file: "WORD N", "WORD A:N", "WORD thesaurus N" or "WORD -" (left out) a line, "#"
-// comments. On a bad line returns false with a message naming its number.
+// Reads the editor's file, a line a word: "WORD N", "WORD A:N", "WORD thesaurus N", each optionally
+// followed by "moyen", or "WORD moyen", or "WORD -" (left out); "#" comments. On a bad line returns
+// false with a message naming its number.
 bool LireChoixSens(const std::string& chemin, ChoixEditoriaux& choix, std::string& erreur);
+
+// The editor's-file token of a choice, as LireChoixSens reads it: "2:1", "3", "thesaurus 2", "-",
+// "moyen", "3 moyen" (without the word).
+std::string JetonDuChoix(const ChoixSens& c);
 
 // What a Littré sense yields once cleaned.
 struct Phrase {
@@ -41,6 +49,10 @@ struct Phrase {
   bool figure = false;   // a figurative, familiar or extended use ("Fig.", "Par extension")
   bool vieilli = false;  // an old use ("Anciennement", "Vieux")
   bool domaine = false;  // the use of a field ("Terme de marine")
+  // The locution of the word the phrase defines when it opens with one ("Toilette de propreté, soins
+  // que l'on prend pour se laver"): the phrase is that of the locution, which only the editor may
+  // choose for the word.
+  std::string locution;
 };
 
 // The defining phrase of a sense: its first sentence after the labels, a field label turned into a
