@@ -183,6 +183,23 @@ TEST(Definitions, PhraseDUnSensDuLittre) {
        "Celui qui, sous les empereurs, faisait métier de dénoncer auprès du prince les actes ou les paroles", false,
        false},
       {{"Bruit léger des eaux, des vents, etc."}, "Bruit léger des eaux, des vents", false, false},
+      {{"Aujourd'hui, particulièrement, musicien d'un grand talent."}, "Musicien d'un grand talent", false, false},
+      {{"Aujourd'hui et par dégradation de sens, petit logement misérable."}, "Petit logement misérable", false,
+       false},
+      {{"Par l'idée de répétition qui est dans le mot, bond que fait une pierre plate."},
+       "Bond que fait une pierre plate", false, false},
+      {{"Par une autre extension, constructions légères remplaçant les casernes."},
+       "Constructions légères remplaçant les casernes", true, false},
+      {{"Mot anglais qui signifie gaieté d'imagination, veine comique."}, "Gaieté d'imagination, veine comique",
+       false, false},
+      {{"Terme de la religion des Grecs et des Romains. Demi-dieu des bois."},
+       "Religion des Grecs et des Romains : demi-dieu des bois", false, false},
+      {{"Terme familier et en mauvaise part. Qui a une finesse dont il faut se défier."},
+       "Qui a une finesse dont il faut se défier", true, false},
+      {{"Nom de baptême, ou, plus généralement, comme chez les Romains, nom qui précède le nom de famille, avec "
+        "cette différence que le Romain ne pouvait en avoir qu'un."},
+       "Nom de baptême, ou, plus généralement, comme chez les Romains, nom qui précède le nom de famille", false,
+       false},
   };
   for (const auto& c : cas) {
     const data::Phrase p = data::PhraseDuSens(L(c.lignes));

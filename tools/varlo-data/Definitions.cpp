@@ -182,7 +182,10 @@ std::vector<std::string> Phrases(const std::string& l) {
     if (!fin && !suite) continue;
     size_t a = i;
     while (a > debut && l[a - 1] != ' ' && l[a - 1] != '(' && l[a - 1] != '\'') --a;
-    if (!fin && EstAbreviation(l.substr(a, i - a))) continue;
+    // "part" is "part. passé", but "en mauvaise part." ends a label.
+    const bool finDeLocution = l.compare(a, 4, "part") == 0 && i == a + 4 &&
+                               (l.substr(0, a).ends_with("mauvaise ") || l.substr(0, a).ends_with("bonne "));
+    if (!fin && !finDeLocution && EstAbreviation(l.substr(a, i - a))) continue;
     out.push_back(Rogner(l.substr(debut, i - debut)));
     debut = i + 1;
   }
@@ -307,7 +310,10 @@ Etiquette LireUneEtiquette(const std::string& s, std::string& domaine) {
         domaine.replace(p, std::char_traits<char>::length(de), par);
     size_t mots = 1;
     for (char c : domaine) mots += c == ' ';
-    if (mots > 4 || domaine.empty()) return Etiquette::Aucune;
+    // A field of a few words ("religion des Grecs et des Romains", "graveur sur métaux ou pierres
+    // fines"); a longer sentence is a phrase ("Terme de mépris qu'on inflige à une coterie").
+    if ((mots > 4 && LongueurUtf8(domaine) > 40) || domaine.empty() || domaine.find(" qu") != std::string::npos)
+      return Etiquette::Aucune;
     if (domaine.find("ancien") != std::string::npos) return Etiquette::Vieillie; // "ancienne chancellerie"
     return Etiquette::Domaine;
   }
@@ -378,11 +384,14 @@ bool FinitParMotOutil(const std::string& s) {
 }
 
 // True when the text ends inside an aside opened by a comma after a relative word ("qui, commençant
-// avec la féodalité"): a cut there would leave it open.
+// avec la féodalité"): a cut there would leave it open. An aside closed by a later comma ("ou, plus
+// généralement, comme chez les Romains, nom qui précède") is whole.
 bool OuvreUneIncise(const std::string& s) {
   for (const char* o : {"qui, ", "que, ", "dont, ", "où, ", "et, ", "mais, ", "ou, "}) {
     const size_t p = s.rfind(o);
-    if (p != std::string::npos && (p == 0 || s[p - 1] == ' ')) return true;
+    if (p != std::string::npos && (p == 0 || s[p - 1] == ' ') &&
+        s.find(", ", p + std::char_traits<char>::length(o)) == std::string::npos)
+      return true;
   }
   return false;
 }
@@ -517,11 +526,16 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
   p = Rogner(SansNomLatin(Rogner(SansApartes(p))));
   // A leading label without its period ("Proprement espace resserré", "Dans le langage général, qui
   // excite") and a trailing remark on the use ("..., en parlant des choses", "..., au sens actif") go.
-  for (const char* tete : {"Plus particulièrement encore, ", "Plus particulièrement, ", "Proprement et étymologiquement, ", "Absolument et abusivement ", "Proprement ", "Proprement, ", "Généralement, ", "Particulièrement, ",
-                           "Absolument, ", "Ordinairement, ", "Dans le langage général, ", "En général, ",
-                           "Au propre, ", "Dans un sens général, ", "Dans un sens très général, ",
-                           "Dans le langage ordinaire, ", "Dans l'usage ordinaire, ", "En style de "})
-    if (p.starts_with(tete)) {
+  for (bool encore = true; encore;) {
+    encore = false;
+    for (const char* tete :
+         {"Plus particulièrement encore, ", "Plus particulièrement, ", "Proprement et étymologiquement, ",
+          "Absolument et abusivement ", "Proprement ", "Proprement, ", "Généralement, ", "Particulièrement, ",
+          "Absolument, ", "Ordinairement, ", "Dans le langage général, ", "En général, ", "Au propre, ",
+          "Dans un sens général, ", "Dans un sens très général, ", "Dans le langage ordinaire, ",
+          "Dans l'usage ordinaire, ", "En style de ", "Aujourd'hui, ", "Au propre ", "Plus souvent, ",
+          "Simplement, ", "Sans complément, "}) {
+      if (!p.starts_with(tete)) continue;
       std::string reste = p.substr(std::char_traits<char>::length(tete));
       if (std::string_view(tete) == "En style de ") {
         const size_t v = reste.find(", ");
@@ -529,8 +543,12 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
         reste = reste.substr(v + 2);
       }
       p = PremiereLettre(reste, true);
+      encore = true; // "Aujourd'hui, particulièrement, musicien": both go
       break;
     }
+  }
+  // "Aujourd'hui soldat appartenant à un corps...": the time of the sense, without its comma.
+  if (p.starts_with("Aujourd'hui ") && !p.starts_with("Aujourd'hui et ")) p = PremiereLettre(p.substr(12), true);
   // A phrase opening with the word itself or a locution of it ("Pénitent, pénitente, celui, celle
   // qui se repent"; "Toilette de propreté, soins que l'on prend pour se laver"): the definition
   // follows that head. It is kept apart: it may define the locution rather than the word, which
@@ -555,14 +573,30 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
   if (const size_t v = p.find(", "); v != std::string::npos && v < 60) {
     const std::string tete = p.substr(0, v);
     bool remarque = false;
-    for (const char* debut : {"Par ", "Dans ", "En ", "Au ", "Chez les modernes", "D'une manière"})
+    for (const char* debut : {"Par ", "Dans ", "En ", "Au ", "Chez les modernes", "D'une manière", "Aujourd'hui"})
       if (tete.starts_with(debut)) remarque = true;
     bool surLeSens = false;
-    for (const char* m : {"sens", "style", "langage", "général", "propre", "figuré", "particulier", "modernes"})
+    for (const char* m : {"sens", "style", "langage", "général", "propre", "figuré", "particulier", "modernes",
+                          "extension", "assimilation", "analogie", "idée", "passage", "métonymie"})
       if (tete.find(m) != std::string::npos) surLeSens = true;
     if (remarque && surLeSens) {
+      // "Par une autre extension, ...", "Par assimilation, ...": a derived use.
+      for (const char* m : {"extension", "assimilation", "analogie", "péjorati"})
+        if (tete.find(m) != std::string::npos) r.figure = true;
       p = PremiereLettre(p.substr(v + 2), true);
       if (p.find("sens") != std::string::npos) return r;
+    }
+  }
+  // The origin before the sense: "Mot anglais qui signifie gaieté d'imagination" is "Gaieté
+  // d'imagination".
+  for (const char* mot : {"Mot ", "Terme "}) {
+    if (!p.starts_with(mot)) continue;
+    for (const char* sens : {" qui signifie ", " employé pour signifier ", " employé pour désigner ",
+                             " employé familièrement pour désigner ", " qui veut dire "}) {
+      const size_t q = p.find(sens);
+      if (q == std::string::npos || Mots(p.substr(0, q)).size() != 2) continue;
+      p = PremiereLettre(p.substr(q + std::char_traits<char>::length(sens)), true);
+      break;
     }
   }
   // The place in a classification says nothing to a player: "Oiseau de l'ordre des passereaux" is
