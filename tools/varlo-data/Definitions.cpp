@@ -559,10 +559,17 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
     const bool ouvre = !mots.empty() && (TrahitLeMot(mot, mots[0]) ||
                                          (mots.size() > 1 && Parmi(mots[0], {"Le", "La", "Les", "L", "Un", "Une"}) &&
                                           TrahitLeMot(mot, mots[1])));
-    for (size_t v; ouvre && (v = p.find(", ", debut)) != std::string::npos; debut = v + 2) {
-      const std::string tete = p.substr(debut, v - debut);
-      if (!TrahitLeMot(mot, tete) || tete.find(" ; ") != std::string::npos) break;
-    }
+    // The head is made of short names ("Maison de ville, maison commune"), not of a clause that
+    // defines ("maison qui appartient au roi").
+    auto nom = [&](const std::string& tete) {
+      const std::vector<std::string> m = Mots(tete);
+      if (m.size() > 5 || !TrahitLeMot(mot, tete) || tete.find(" ; ") != std::string::npos) return false;
+      for (const std::string& x : m)
+        if (Parmi(x, {"qui", "que", "qu", "où", "dont", "lequel", "laquelle", "lesquels", "lesquelles"})) return false;
+      return true;
+    };
+    for (size_t v; ouvre && (v = p.find(", ", debut)) != std::string::npos; debut = v + 2)
+      if (!nom(p.substr(debut, v - debut))) break;
     if (debut > 0 && Mots(p.substr(debut)).size() >= 3) {
       r.locution = p.substr(0, debut - 2);
       p = PremiereLettre(p.substr(debut), true);

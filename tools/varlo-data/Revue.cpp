@@ -31,16 +31,29 @@ constexpr const char* kEntete =
     "# Besides: \"WORD -\" leaves the word out; \"WORD moyen\" keeps it out of Facile (known to too few\n"
     "# players) with its current sense, and \"moyen\" may end any line (\"WORD 2:1 moyen\").\n";
 
-void Ajouter(std::string& out, const std::string& jeton, const std::string& texte, bool courant) {
-  std::string ligne = courant ? "* " : "  ";
-  ligne += jeton;
-  if (ligne.size() < 24) ligne.resize(24, ' ');
-  out += ligne + " | " + texte + "\n";
+struct Ligne {
+  std::string jeton, texte;
+  bool courant = false;
+};
+
+// The lines of a block, their texts aligned on its longest token.
+void Ecrire(std::string& out, const std::vector<Ligne>& lignes) {
+  size_t large = 0;
+  for (const Ligne& l : lignes) large = std::max(large, l.jeton.size());
+  for (const Ligne& l : lignes) {
+    if (l.jeton.empty()) { // an article's heading
+      out += l.texte + "\n";
+      continue;
+    }
+    std::string jeton = l.jeton;
+    jeton.resize(large, ' ');
+    out += (l.courant ? "* " : "  ") + jeton + " | " + l.texte + "\n";
+  }
 }
 
 // The opening words of a refused phrase: enough to tell the sense, which no line can choose.
 std::string Debut(const std::string& texte) {
-  constexpr size_t kCaracteres = 60;
+  constexpr size_t kCaracteres = 45;
   if (LongueurUtf8(texte) <= kCaracteres) return texte;
   size_t i = 0, n = 0;
   while (i < texte.size() && n < kCaracteres) {
@@ -64,28 +77,29 @@ void Bloc(const Lecture& l, const Candidat& c, const std::string& niveau, size_t
 
   const EstMotFrancais& francais = l.signaux.francais;
   const std::vector<ArticleLittre> articles = l.littre.Vide() ? std::vector<ArticleLittre>{} : l.littre.Articles(mot);
+  std::vector<Ligne> lignes;
   for (size_t a = 0; a < articles.size(); ++a) {
     const ArticleLittre& art = articles[a];
     if (art.EstRenvoi()) continue;
-    std::string lignes;
+    std::vector<Ligne> sens;
     for (const SensLittre& s : art.sens) {
       const std::string jeton = mot + " " + (a == 0 ? "" : std::to_string(a + 1) + ":") + std::to_string(s.numero);
       const Phrase p = PhraseDuSens(s, mot, francais);
       std::string marques = p.figure ? "[fig] " : "";
       if (p.vieilli) marques += "[old] ";
-      if (!p.locution.empty()) marques += "[of \"" + p.locution + "\"] ";
+      if (!p.locution.empty()) marques += "[of \"" + Debut(p.locution) + "\"] ";
       if (DefautPhrase(mot, p.texte, francais).empty()) {
-        Ajouter(lignes, jeton, marques + p.texte, p.texte == c.definition);
+        sens.push_back({jeton, marques + p.texte, p.texte == c.definition});
         continue;
       }
-      // Refused: the phrase as it reads without the word's checks, and why the build refuses it.
+      // Refused: the opening words of the phrase as it reads without the word's checks, and why.
       const Phrase brute = PhraseDuSens(s);
       if (brute.texte.empty()) continue; // no defining phrase at all
-      Ajouter(lignes, jeton, "REFUSED (" + DefautPhrase(mot, brute.texte, francais) + "): " + Debut(brute.texte), false);
+      sens.push_back({jeton, "REFUSED (" + DefautPhrase(mot, brute.texte, francais) + "): " + Debut(brute.texte)});
     }
-    if (lignes.empty()) continue;
-    if (articles.size() > 1) out += "  - article " + std::to_string(a + 1) + ", " + art.grammaire + "\n";
-    out += lignes;
+    if (sens.empty()) continue;
+    if (articles.size() > 1) lignes.push_back({"", "  - article " + std::to_string(a + 1) + ", " + art.grammaire});
+    lignes.insert(lignes.end(), sens.begin(), sens.end());
   }
 
   std::set<std::string> vus;
@@ -96,8 +110,9 @@ void Bloc(const Lecture& l, const Candidat& c, const std::string& niveau, size_t
       const std::vector<Sens> un = {s};
       const std::string texte = Definir(mot, {&un}, &l.exclus, francais);
       if (texte.empty() || !vus.insert(texte).second) continue;
-      Ajouter(out, mot + " thesaurus " + std::to_string(n), texte, texte == c.definition);
+      lignes.push_back({mot + " thesaurus " + std::to_string(n), texte, texte == c.definition});
     }
+  Ecrire(out, lignes);
   out += "\n";
 }
 
