@@ -192,7 +192,7 @@ TEST_F(FichiersGeneres, EnregistrementsBruts) {
 }
 
 // Protects reproducible builds: the tool run again on the same inputs writes the same bytes as the
-// build's own run that filled the game folder.
+// build's own run that filled the game folder; and the editor's file names only candidates.
 TEST(ConstructionDesDonnees, SortieIdentiqueOctetPourOctet) {
   DossierTemp a;
   std::string out, err;
@@ -203,6 +203,8 @@ TEST(ConstructionDesDonnees, SortieIdentiqueOctetPourOctet) {
       "--senses", sources + "/sens-usuels.txt", "--excluded", sources + "/mots-exclus.txt",
       "--familiar", sources + "/mots-familiers.txt", "--help-page", sources + "/aide.htm"};
   ASSERT_EQ(LancerOutil(args, out, err), 0) << err;
+  // Every word the editor's file names is a candidate: a slip of the pen would be a choice lost.
+  EXPECT_EQ(err.find("no candidates"), std::string::npos) << err;
   for (const char* f : {"varlodic.ret", "varlodef.ret", "WSon01.wav", "WSon02.wav", "WSon03.wav",
                         "WSon04.wav", "aide.htm"}) {
     const std::string x = Lire(a.Fichier(f));

@@ -150,12 +150,24 @@ bool Lire(const Options& o, Lecture& l, std::ostream& journal, std::ostream& err
   sig.littre = l.littre.Vide() ? nullptr : &l.littre;
   sig.choix = &l.choix;
   sig.francais = [&f = l.francais](const std::string& mot) { return f.count(Plier(mot)) != 0; };
+  std::set<std::string> choixLus;
+  sig.choixLus = &choixLus;
   try {
     l.candidats = ClasserCandidats(l.lexique, sig);
   } catch (const std::exception& e) {
     erreurs << "varlo-data: " << e.what() << "\n";
     return false;
   }
+  sig.choixLus = nullptr;
+  // A choice for a word that is no candidate (a slip of the pen, a word the filters leave out) does
+  // nothing: say which.
+  std::string inutiles;
+  size_t nbInutiles = 0;
+  for (const auto& [mot, c] : l.choix)
+    if (!choixLus.count(mot)) inutiles += (nbInutiles++ ? ", " : "") + mot;
+  if (nbInutiles)
+    erreurs << "varlo-data: warning: the editor's file " << o.choixSens << " chooses for " << nbInutiles
+            << " word(s) that are no candidates: " << inutiles << "\n";
   return true;
 }
 

@@ -263,6 +263,7 @@ std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique
     if (s.choix) {
       const auto it = s.choix->find(mot);
       if (it != s.choix->end()) sources.choix = &it->second;
+      if (it != s.choix->end() && s.choixLus) s.choixLus->insert(mot);
     }
     bool synonymesSeuls = false;
     std::string def = DefinirMot(mot, sources, &synonymesSeuls);

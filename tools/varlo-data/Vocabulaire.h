@@ -49,6 +49,7 @@ struct Signaux {
   // Where the definitions come from, besides the thesaurus.
   const Littre* littre = nullptr;
   const ChoixEditoriaux* choix = nullptr; // the editor's choice of senses
+  std::set<std::string>* choixLus = nullptr; // when set, receives the words whose choice was read
   EstMotFrancais francais;                // the words a definition may use
 };
 
