@@ -100,6 +100,39 @@ TEST(Definitions, SynonymesQuiNeTrahissentPasLeMot) {
   EXPECT_EQ(data::LibelleNature("Adverbe Preposition"), "Adverbe, préposition");
 }
 
+// Protects the synonyms a definition shows with the whole thesaurus at hand: three at most, from the
+// first four of the sense (its lists are chains that drift further on), each one whose own entry names
+// the word back, in any of its senses and spellings; the first three when fewer than two do.
+TEST(Definitions, SynonymesReciproques) {
+  const std::map<std::string, std::vector<data::Sens>> tout = {
+      {"acclimater", {S("Verbe", {"habituer"})}},
+      {"accoutumer", {S("Verbe", {"dresser"}), S("Verbe", {"Habituer"})}},
+      {"fermer", {S("Verbe", {"clore", "boucher"})}},
+      {"adapter", {S("Verbe", {"ajuster", "habituer"})}},
+      {"apaiser", {S("Verbe", {"calmer", "habituer"})}},
+      {"grisard", {S("Nom", {"tremble"})}}};
+  const data::SavoirSynonymes savoir{&tout};
+  const std::vector<data::Sens> habituer = {
+      S("Verbe", {"acclimater", "accoutumer", "fermer", "adapter", "apaiser", "calmer"})};
+  EXPECT_EQ(data::Definir("HABITUER", {&habituer}, nullptr, {}, &savoir), "Verbe : acclimater, accoutumer, adapter");
+  EXPECT_TRUE(data::Reciproque("HABITUER", "accoutumer", savoir));
+  EXPECT_FALSE(data::Reciproque("HABITUER", "fermer", savoir));
+  EXPECT_FALSE(data::Reciproque("HABITUER", "inconnu", savoir));
+  // Fewer than two name the word back: the first three, not a lone synonym nor nothing.
+  const std::vector<data::Sens> peuplier = {S("Nom", {"grisard", "tremble", "ypréau", "liard", "tremblote"})};
+  EXPECT_EQ(data::Definir("PEUPLIER", {&peuplier}, nullptr, {}, &savoir), "Nom : grisard, tremble, ypréau");
+  // The editor's thesaurus sense goes through the same filter.
+  data::ChoixSens choix;
+  choix.thesaurus = true;
+  choix.sens = 1;
+  const std::vector<const std::vector<data::Sens>*> sens = {&habituer};
+  data::SourcesDefinition sources;
+  sources.thesaurus = &sens;
+  sources.choix = &choix;
+  sources.savoir = &savoir;
+  EXPECT_EQ(data::DefinirMot("HABITUER", sources), "Verbe : acclimater, accoutumer, adapter");
+}
+
 data::SensLittre L(std::vector<std::string> lignes, int numero = 1) { return {numero, std::move(lignes)}; }
 
 // Protects the cleaning of a Littré sense into a definition, as an editor would: the first sentence,

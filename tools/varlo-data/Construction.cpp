@@ -150,6 +150,9 @@ bool Lire(const Options& o, Lecture& l, std::ostream& journal, std::ostream& err
   sig.littre = l.littre.Vide() ? nullptr : &l.littre;
   sig.choix = &l.choix;
   sig.francais = [&f = l.francais](const std::string& mot) { return f.count(Plier(mot)) != 0; };
+  // The whole thesaurus, to check that a synonym's own entry names the word back.
+  l.savoir.thesaurus = &l.th.entrees;
+  sig.savoir = &l.savoir;
   std::set<std::string> choixLus;
   sig.choixLus = &choixLus;
   try {

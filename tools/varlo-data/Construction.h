@@ -47,6 +47,7 @@ struct Lecture {
   std::set<std::string> formes, formesNpm;
   ParLongueur lexique;
   std::unordered_set<std::string> francais; // the words a definition may use, folded
+  SavoirSynonymes savoir;
   Signaux signaux;
   std::array<std::vector<Candidat>, 3> candidats; // by length, most common first
 

@@ -757,11 +757,50 @@ bool SynonymeRecevable(const std::string& mot, const std::string& syn, const std
 
 } // namespace
 
-// Synonyms of the one thesaurus sense a definition shows: the first ones are the closest.
+bool Reciproque(const std::string& mot, const std::string& syn, const SavoirSynonymes& savoir) {
+  if (savoir.thesaurus == nullptr) return true;
+  const auto it = savoir.thesaurus->find(syn);
+  if (it == savoir.thesaurus->end()) return false;
+  for (const Sens& s : it->second)
+    for (const std::string& autre : s.synonymes)
+      if (Plier(autre) == mot) return true;
+  return false;
+}
+
+// Synonyms of the one thesaurus sense a definition shows: the first ones are the closest. The
+// thesaurus's lists are chains, each word bringing its own neighbours, and they drift from the fourth
+// word on (HABITUER "…, apaiser", AMITIE "…, intelligence", ESCALADE "…, randonnée"): with the whole
+// thesaurus at hand (`savoir`), a definition shows three of the first four at most.
 constexpr int kSynonymesThesaurus = 5;
+constexpr size_t kFenetreSynonymes = 4, kSynonymesMontres = 3;
+
+namespace {
+
+// The synonyms of a sense a definition may show, in the order they are shown. With `savoir`: among
+// the first four, those the thesaurus lists the word back for (or, when fewer than two are left so,
+// the first three), three at most, in the thesaurus order.
+std::vector<std::string> SynonymesDuSens(const std::string& mot, const Sens& s, const std::set<std::string>* exclus,
+                                         const EstMotFrancais& francais, const SavoirSynonymes* savoir) {
+  std::vector<std::string> recevables;
+  for (const auto& syn : s.synonymes)
+    if (SynonymeRecevable(mot, syn, exclus, francais) &&
+        std::find(recevables.begin(), recevables.end(), syn) == recevables.end())
+      recevables.push_back(syn);
+  if (savoir == nullptr) return recevables;
+  if (recevables.size() > kFenetreSynonymes) recevables.resize(kFenetreSynonymes);
+  std::vector<std::string> retenus;
+  for (const auto& syn : recevables)
+    if (Reciproque(mot, syn, *savoir)) retenus.push_back(syn);
+  if (retenus.size() < 2) retenus = recevables;
+  if (retenus.size() > kSynonymesMontres) retenus.resize(kSynonymesMontres);
+  return retenus;
+}
+
+} // namespace
 
 std::string Definir(const std::string& mot, const std::vector<const std::vector<Sens>*>& sens,
-                    const std::set<std::string>* exclus, const EstMotFrancais& francais) {
+                    const std::set<std::string>* exclus, const EstMotFrancais& francais,
+                    const SavoirSynonymes* savoir) {
   std::string def;
   size_t longueur = 0; // characters of def
   std::set<std::string> vus;
@@ -777,8 +816,7 @@ std::string Definir(const std::string& mot, const std::vector<const std::vector<
       std::string morceau;
       size_t lgMorceau = 0;
       int retenus = 0;
-      for (const auto& syn : s.synonymes) {
-        if (!SynonymeRecevable(mot, syn, exclus, francais)) continue;
+      for (const auto& syn : SynonymesDuSens(mot, s, exclus, francais, savoir)) {
         if (vus.count(syn)) continue;
         std::string ajout;
         if (retenus == 0) {
@@ -836,7 +874,7 @@ std::string DefinirParChoix(const std::string& mot, const SourcesDefinition& s) 
         for (const Sens& sens : *liste)
           if (++n == c.sens) {
             const std::vector<Sens> un = {sens};
-            const std::string def = Definir(mot, {&un}, s.exclus, s.francais);
+            const std::string def = Definir(mot, {&un}, s.exclus, s.francais, s.savoir);
             if (def.empty()) throw std::runtime_error(ou + "thesaurus sense " + std::to_string(c.sens) + " leaves no synonym");
             return def;
           }
@@ -988,7 +1026,7 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
     }
   }
   if (synonymesSeuls) *synonymesSeuls = true;
-  if (s.thesaurus) return Definir(mot, *s.thesaurus, s.exclus, s.francais);
+  if (s.thesaurus) return Definir(mot, *s.thesaurus, s.exclus, s.francais, s.savoir);
   return "";
 }
 

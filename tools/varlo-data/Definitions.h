@@ -65,12 +65,18 @@ Phrase PhraseDuSens(const SensLittre& s, const std::string& mot = "", const EstM
 // the French word lists, a digit.
 std::string DefautPhrase(const std::string& mot, const std::string& phrase, const EstMotFrancais& francais);
 
+// What the whole thesaurus tells about a synonym, beyond the word's own senses.
+struct SavoirSynonymes {
+  const std::map<std::string, std::vector<Sens>>* thesaurus = nullptr; // every entry, by headword
+};
+
 struct SourcesDefinition {
   const std::vector<const std::vector<Sens>*>* thesaurus = nullptr; // senses of the word's spellings
   const std::vector<ArticleLittre>* littre = nullptr;
   const ChoixSens* choix = nullptr;
   const std::set<std::string>* exclus = nullptr;
   EstMotFrancais francais; // unset: every word is taken as French
+  const SavoirSynonymes* savoir = nullptr; // unset: synonyms are kept in the thesaurus order, unchecked
 };
 
 // The definition of `mot` (A-Z), UTF-8, at most kLongueurDefinition characters; "" when no source
@@ -84,8 +90,15 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
 // but its last two letters, four at least), excluded words, words outside the French lists, and
 // synonyms with characters that the game's code page or its file format cannot carry; verb senses of a
 // word that is no infinitive (a conjugated homograph). "" when no synonym is left.
+// Given `savoir`, the lists drift less: three synonyms at most, from the first four of the sense, each
+// one whose own entry lists the word back (ENDUIRE's "fermer", PRIEUR's "croyant" go); when fewer than
+// two are left so, the first three of the sense.
 std::string Definir(const std::string& mot, const std::vector<const std::vector<Sens>*>& sens,
-                    const std::set<std::string>* exclus, const EstMotFrancais& francais = {});
+                    const std::set<std::string>* exclus, const EstMotFrancais& francais = {},
+                    const SavoirSynonymes* savoir = nullptr);
+
+// True when the thesaurus entry of `syn` lists `mot` (A-Z, any spelling) among its synonyms, in any sense.
+bool Reciproque(const std::string& mot, const std::string& syn, const SavoirSynonymes& savoir);
 
 // The part of speech as shown: "Adjectif Nom" -> "Adjectif, nom"; "?" -> "" (no label).
 std::string LibelleNature(const std::string& nature);

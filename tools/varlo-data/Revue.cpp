@@ -108,7 +108,7 @@ void Bloc(const Lecture& l, const Candidat& c, const std::string& niveau, size_t
     for (const Sens& s : *liste) {
       ++n;
       const std::vector<Sens> un = {s};
-      const std::string texte = Definir(mot, {&un}, &l.exclus, francais);
+      const std::string texte = Definir(mot, {&un}, &l.exclus, francais, &l.savoir);
       if (texte.empty() || !vus.insert(texte).second) continue;
       lignes.push_back({mot + " thesaurus " + std::to_string(n), texte, texte == c.definition});
     }

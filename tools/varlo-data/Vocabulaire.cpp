@@ -260,6 +260,7 @@ std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique
     sources.littre = s.littre ? &articles : nullptr;
     sources.exclus = s.exclus;
     sources.francais = s.francais;
+    sources.savoir = s.savoir;
     if (s.choix) {
       const auto it = s.choix->find(mot);
       if (it != s.choix->end()) sources.choix = &it->second;

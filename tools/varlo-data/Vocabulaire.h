@@ -51,6 +51,7 @@ struct Signaux {
   const ChoixEditoriaux* choix = nullptr; // the editor's choice of senses
   std::set<std::string>* choixLus = nullptr; // when set, receives the words whose choice was read
   EstMotFrancais francais;                // the words a definition may use
+  const SavoirSynonymes* savoir = nullptr; // checks and orders the synonyms a definition shows
 };
 
 // Every entry of the word list kept by EntreeDuLexique, folded, whatever its length.
