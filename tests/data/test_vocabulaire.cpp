@@ -133,6 +133,54 @@ TEST(Definitions, SynonymesReciproques) {
   EXPECT_EQ(data::DefinirMot("HABITUER", sources), "Verbe : acclimater, accoutumer, adapter");
 }
 
+// Protects the part-of-speech label of a thesaurus list: only what is true of the word (its grammar in
+// the dictionary) and of the list (what most synonyms shown are in their own entries); no label rather
+// than a false one.
+TEST(Definitions, LibelleVraiDuMotEtDeLaListe) {
+  auto article = [](const char* grammaire) {
+    data::ArticleLittre a;
+    a.grammaire = grammaire;
+    a.sens = {{1, {"Titre de dignité."}}};
+    return a;
+  };
+  const struct {
+    std::vector<const char*> grammaires;
+    std::set<std::string> natures;
+  } grammaires[] = {
+      {{"s. m."}, {"Nom"}},
+      {{"adj. f."}, {"Adjectif"}},
+      {{"adj. et s. m.", "v. a."}, {"Adjectif", "Nom", "Verbe"}},
+      {{"part. passé."}, {"Adjectif"}},
+      {{"adv."}, {"Adverbe"}},
+      {{"prép."}, {"Preposition"}},
+      {{}, {}},
+  };
+  for (const auto& g : grammaires) {
+    std::vector<data::ArticleLittre> articles;
+    for (const char* x : g.grammaires) articles.push_back(article(x));
+    EXPECT_EQ(data::NaturesDuLittre(articles), g.natures) << (g.grammaires.empty() ? "" : g.grammaires[0]);
+  }
+
+  // PRIEUR is a noun: no "Adjectif" before its list.
+  const std::vector<data::Sens> prieur = {S("Adjectif Nom", {"abbé", "doyen", "religieux"})};
+  const std::set<std::string> nom = {"Nom"}, aucune;
+  EXPECT_EQ(data::Definir("PRIEUR", {&prieur}, nullptr, {}, nullptr, &nom), "Nom : abbé, doyen, religieux");
+  // Unknown to the dictionary: the thesaurus's own tags stand.
+  EXPECT_EQ(data::Definir("PRIEUR", {&prieur}, nullptr, {}, nullptr, &aucune),
+            "Adjectif, nom : abbé, doyen, religieux");
+  // FRISON's list is one of nouns, whatever the sense's tag; a slip of one entry's tag (GRIMPE
+  // "Verbe") does not take the label away; an entry tagged "?" says nothing.
+  const std::map<std::string, std::vector<data::Sens>> tout = {
+      {"boucle", {S("Nom", {"frison"})}},       {"bouclette", {S("Nom", {"frison"})}},
+      {"guiche", {S("?", {"frison"})}},       {"alpinisme", {S("Nom", {"escalade"})}},
+      {"grimpe", {S("Verbe", {"escalade"})}},   {"varappe", {S("Nom Verbe", {"escalade"})}}};
+  const data::SavoirSynonymes savoir{&tout};
+  const std::vector<data::Sens> frison = {S("Adjectif", {"guiche", "boucle", "bouclette"})};
+  EXPECT_EQ(data::Definir("FRISON", {&frison}, nullptr, {}, &savoir, &aucune), "guiche, boucle, bouclette");
+  const std::vector<data::Sens> escalade = {S("Nom", {"alpinisme", "grimpe", "varappe"})};
+  EXPECT_EQ(data::Definir("ESCALADE", {&escalade}, nullptr, {}, &savoir, &aucune), "Nom : alpinisme, grimpe, varappe");
+}
+
 data::SensLittre L(std::vector<std::string> lignes, int numero = 1) { return {numero, std::move(lignes)}; }
 
 // Protects the cleaning of a Littré sense into a definition, as an editor would: the first sentence,
@@ -285,7 +333,8 @@ TEST(Definitions, ChoixDuSens) {
   s.littre = &danser;
   s.thesaurus = &thesaurus;
   bool synonymes = false;
-  EXPECT_EQ(data::DefinirMot("DANSER", s, &synonymes), "Nom : wagon, voiture");
+  // (No "Nom" label: the dictionary knows DANSER as a verb only.)
+  EXPECT_EQ(data::DefinirMot("DANSER", s, &synonymes), "wagon, voiture");
   EXPECT_TRUE(synonymes);
 
   const std::vector<data::ArticleLittre> fourgon = {

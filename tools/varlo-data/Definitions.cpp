@@ -798,9 +798,72 @@ std::vector<std::string> SynonymesDuSens(const std::string& mot, const Sens& s, 
 
 } // namespace
 
+std::set<std::string> NaturesDuLittre(const std::vector<ArticleLittre>& articles) {
+  static const std::pair<const char*, const char*> kAbreviations[] = {
+      {"s", "Nom"},          {"subst", "Nom"},         {"adj", "Adjectif"},        {"part", "Adjectif"},
+      {"v", "Verbe"},        {"verbe", "Verbe"},       {"adv", "Adverbe"},         {"prép", "Preposition"},
+      {"conj", "Conjonction"}, {"interj", "Interjection"}, {"pron", "Pronom"}};
+  std::set<std::string> natures;
+  for (const ArticleLittre& a : articles) {
+    if (a.EstRenvoi()) continue;
+    for (const std::string& m : Mots(a.grammaire))
+      for (const auto& [abr, nature] : kAbreviations)
+        if (m == abr) natures.insert(nature);
+  }
+  return natures;
+}
+
+namespace {
+
+std::vector<std::string> MotsDeNature(const std::string& nature) {
+  std::vector<std::string> mots;
+  for (size_t debut = 0; debut < nature.size();) {
+    size_t fin = nature.find(' ', debut);
+    if (fin == std::string::npos) fin = nature.size();
+    if (fin > debut) mots.push_back(nature.substr(debut, fin - debut));
+    debut = fin + 1;
+  }
+  return mots;
+}
+
+// The thesaurus nature of a sense ("Adjectif Nom") as the label may show it: only the parts of speech
+// the dictionary gives the word (`natures`, unless it does not know the word), and, with the whole
+// thesaurus at hand, only those most synonyms shown have in their own entries ("Adjectif :
+// accroche-cœur, boucle" is a list of nouns).
+std::string NatureConnue(const std::string& nature, const std::set<std::string>* natures,
+                         const std::vector<std::string>& synonymes, const SavoirSynonymes* savoir) {
+  std::string reste;
+  for (const std::string& m : MotsDeNature(nature)) {
+    bool garde = natures == nullptr || natures->empty() || natures->count(m) != 0;
+    if (savoir && savoir->thesaurus) {
+      int pour = 0, temoins = 0;
+      for (const std::string& syn : synonymes) {
+        const auto it = savoir->thesaurus->find(syn);
+        if (it == savoir->thesaurus->end()) continue; // a locution: says nothing
+        bool a = false, dit = false; // an entry of unknown nature ("?") says nothing either
+        for (const Sens& autre : it->second)
+          for (const std::string& n : MotsDeNature(autre.nature)) {
+            a |= n == m;
+            dit |= n != "?";
+          }
+        pour += a;
+        temoins += dit;
+      }
+      // Most of them: the thesaurus's own tags slip now and then (GRIMPE "Verbe").
+      garde &= 2 * pour > temoins || temoins == 0;
+    }
+    if (!garde) continue;
+    if (!reste.empty()) reste += ' ';
+    reste += m;
+  }
+  return reste;
+}
+
+} // namespace
+
 std::string Definir(const std::string& mot, const std::vector<const std::vector<Sens>*>& sens,
                     const std::set<std::string>* exclus, const EstMotFrancais& francais,
-                    const SavoirSynonymes* savoir) {
+                    const SavoirSynonymes* savoir, const std::set<std::string>* natures) {
   std::string def;
   size_t longueur = 0; // characters of def
   std::set<std::string> vus;
@@ -811,12 +874,13 @@ std::string Definir(const std::string& mot, const std::vector<const std::vector<
       bool verbeSeul = false;
       const std::string nature = NatureVraie(mot, s.nature, verbeSeul, francais);
       if (verbeSeul) continue;
-      std::string libelle = LibelleNature(nature);
+      const std::vector<std::string> synonymes = SynonymesDuSens(mot, s, exclus, francais, savoir);
+      std::string libelle = LibelleNature(NatureConnue(nature, natures, synonymes, savoir));
       if (TrahitLeMot(mot, libelle)) libelle.clear(); // ADJECTIF must not be defined by its own name
       std::string morceau;
       size_t lgMorceau = 0;
       int retenus = 0;
-      for (const auto& syn : SynonymesDuSens(mot, s, exclus, francais, savoir)) {
+      for (const auto& syn : synonymes) {
         if (vus.count(syn)) continue;
         std::string ajout;
         if (retenus == 0) {
@@ -874,7 +938,8 @@ std::string DefinirParChoix(const std::string& mot, const SourcesDefinition& s) 
         for (const Sens& sens : *liste)
           if (++n == c.sens) {
             const std::vector<Sens> un = {sens};
-            const std::string def = Definir(mot, {&un}, s.exclus, s.francais, s.savoir);
+            const std::set<std::string> natures = s.littre ? NaturesDuLittre(*s.littre) : std::set<std::string>{};
+            const std::string def = Definir(mot, {&un}, s.exclus, s.francais, s.savoir, s.littre ? &natures : nullptr);
             if (def.empty()) throw std::runtime_error(ou + "thesaurus sense " + std::to_string(c.sens) + " leaves no synonym");
             return def;
           }
@@ -1026,7 +1091,10 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
     }
   }
   if (synonymesSeuls) *synonymesSeuls = true;
-  if (s.thesaurus) return Definir(mot, *s.thesaurus, s.exclus, s.francais, s.savoir);
+  if (s.thesaurus) {
+    const std::set<std::string> natures = s.littre ? NaturesDuLittre(*s.littre) : std::set<std::string>{};
+    return Definir(mot, *s.thesaurus, s.exclus, s.francais, s.savoir, s.littre ? &natures : nullptr);
+  }
   return "";
 }
 

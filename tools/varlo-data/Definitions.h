@@ -93,9 +93,19 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
 // Given `savoir`, the lists drift less: three synonyms at most, from the first four of the sense, each
 // one whose own entry lists the word back (ENDUIRE's "fermer", PRIEUR's "croyant" go); when fewer than
 // two are left so, the first three of the sense.
+// The label shows only the parts of speech of the sense that are true of the word and of its list:
+// given `natures` (NaturesDuLittre; empty for a word the dictionary lacks), those the dictionary gives
+// the word (PRIEUR, a noun, is no "Adjectif, nom"); given `savoir`, those most synonyms shown have in
+// their own entries (FRISON's "accroche-cœur, boucle" are no "Adjectif"). None left: no label rather than
+// a false one.
 std::string Definir(const std::string& mot, const std::vector<const std::vector<Sens>*>& sens,
                     const std::set<std::string>* exclus, const EstMotFrancais& francais = {},
-                    const SavoirSynonymes* savoir = nullptr);
+                    const SavoirSynonymes* savoir = nullptr, const std::set<std::string>* natures = nullptr);
+
+// The parts of speech the Littré gives a word in its articles' grammar lines, named as the thesaurus
+// names them: "s. m." -> "Nom", "adj." and participles -> "Adjectif", "v. a." -> "Verbe", "adv." ->
+// "Adverbe"... Articles that only send elsewhere say nothing.
+std::set<std::string> NaturesDuLittre(const std::vector<ArticleLittre>& articles);
 
 // True when the thesaurus entry of `syn` lists `mot` (A-Z, any spelling) among its synonyms, in any sense.
 bool Reciproque(const std::string& mot, const std::string& syn, const SavoirSynonymes& savoir);

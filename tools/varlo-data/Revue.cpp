@@ -102,13 +102,14 @@ void Bloc(const Lecture& l, const Candidat& c, const std::string& niveau, size_t
     lignes.insert(lignes.end(), sens.begin(), sens.end());
   }
 
+  const std::set<std::string> natures = NaturesDuLittre(articles);
   std::set<std::string> vus;
   int n = 0;
   for (const auto* liste : c.sens)
     for (const Sens& s : *liste) {
       ++n;
       const std::vector<Sens> un = {s};
-      const std::string texte = Definir(mot, {&un}, &l.exclus, francais, &l.savoir);
+      const std::string texte = Definir(mot, {&un}, &l.exclus, francais, &l.savoir, l.littre.Vide() ? nullptr : &natures);
       if (texte.empty() || !vus.insert(texte).second) continue;
       lignes.push_back({mot + " thesaurus " + std::to_string(n), texte, texte == c.definition});
     }
