@@ -289,6 +289,47 @@ TEST(Definitions, PhraseDUnSensDuLittre) {
     EXPECT_EQ(p.figure, c.figure) << c.lignes[0];
     EXPECT_EQ(p.vieilli, c.vieilli) << c.lignes[0];
   }
+  // A verb's phrase opening with an object pronoun: the object of its locution takes its place after
+  // the verb; without one, a direct pronoun goes, an indirect one stays, and the phrase is marked.
+  const struct {
+    const char* mot;
+    const char* ligne;
+    const char* attendu;
+    bool pronom;
+  } pronoms[] = {
+      {"DERANGER", "Déranger quelqu'un, l'interrompre dans ses occupations.", "Interrompre quelqu'un dans ses occupations", false},
+      {"ETRILLER", "Étriller quelqu'un, le battre, le malmener.", "Battre quelqu'un, le malmener", false},
+      {"POCHER", "Terme de cuisine. Pocher des œufs, les casser dans de l'eau bouillante, et les y laisser.",
+       "Cuisine : casser des œufs dans de l'eau bouillante, et les y laisser", false},
+      {"GRUGER", "Gruger quelqu'un, lui dissiper son bien par de petites rapines.",
+       "Dissiper à quelqu'un son bien par de petites rapines", false},
+      {"DERANGER", "Le faire passer du beau au mauvais.", "Faire passer du beau au mauvais", true},
+      {"GRUGER", "Lui dissiper son bien par de petites rapines.", "Lui dissiper son bien par de petites rapines", true},
+      {"PRIMER", "L'emporter sur les autres.", "L'emporter sur les autres", false},
+      {"DEJEUNER", "Le repas du matin.", "Le repas du matin", false},
+  };
+  for (const auto& c : pronoms) {
+    const data::Phrase p = data::PhraseDuSens(L({c.ligne}), c.mot);
+    EXPECT_EQ(p.texte, c.attendu) << c.ligne;
+    EXPECT_EQ(p.pronom, c.pronom) << c.ligne;
+  }
+  // Never cut inside an enumeration: not after the first item of a list set apart from what it
+  // enumerates, nor inside the subject of a relative clause whose verb comes after the list; a list
+  // opened before the comma may be cut.
+  EXPECT_EQ(data::PhraseDuSens(L({"Terme d'anatomie. Tout organe, plus ou moins compliqué, logé dans une des trois "
+                                  "cavités splanchniques, la tête, le thorax et l'abdomen, ou dans ce dernier plus "
+                                  "particulièrement."}))
+                .texte,
+            "Anatomie : tout organe, plus ou moins compliqué, logé dans une des trois cavités splanchniques");
+  EXPECT_EQ(data::PhraseDuSens(L({"La portion de journée pendant laquelle une assemblée, un corps politique, une "
+                                  "compagnie, un tribunal est réuni pour s'occuper de ses travaux."}))
+                .texte,
+            "");
+  EXPECT_EQ(data::PhraseDuSens(L({"Partie de l'administration publique qui a pour objet la police des rues, des "
+                                  "chemins, des places publiques, des quais, des ponts et des marchés d'une ville."}))
+                .texte,
+            "Partie de l'administration publique qui a pour objet la police des rues, des chemins, des places publiques, "
+            "des quais");
   // The cut is the longest that defines the word without giving it away.
   EXPECT_EQ(data::PhraseDuSens(L({"Nom de plante potagère, dite aussi grande oseille."}), "OSEILLE").texte,
             "Nom de plante potagère");
@@ -336,6 +377,17 @@ TEST(Definitions, ChoixDuSens) {
   // (No "Nom" label: the dictionary knows DANSER as a verb only.)
   EXPECT_EQ(data::DefinirMot("DANSER", s, &synonymes), "wagon, voiture");
   EXPECT_TRUE(synonymes);
+
+  // A phrase leaning on a pronoun whose referent was cut is not the rules' choice; the editor's may be.
+  const std::vector<data::ArticleLittre> deranger = {
+      article("DERANGER", "v. a.", {L({"Lui faire quitter sa place."}, 2), L({"Altérer un peu la santé."}, 3)})};
+  data::SourcesDefinition sd;
+  sd.littre = &deranger;
+  EXPECT_EQ(data::DefinirMot("DERANGER", sd), "Altérer un peu la santé");
+  data::ChoixSens deux;
+  deux.sens = 2;
+  sd.choix = &deux;
+  EXPECT_EQ(data::DefinirMot("DERANGER", sd), "Lui faire quitter sa place");
 
   const std::vector<data::ArticleLittre> fourgon = {
       article("FOURGON", "s. m.", {L({"Longue perche garnie de fer pour remuer la braise."})}),

@@ -406,9 +406,56 @@ bool OuvreUneProposition(const std::string& suite) {
   return mot.size() > 5 && mot.ends_with("ant"); // a present participle: "et communiquant"
 }
 
+bool OuvreParUnDeterminant(const std::string& t) {
+  for (const char* d : {"un ", "une ", "des ", "le ", "la ", "les ", "l'", "du ", "son ", "sa ", "ses ", "leur ",
+                        "leurs ", "ce ", "cet ", "cette ", "ces "})
+    if (t.starts_with(d)) return true;
+  return false;
+}
+
+// True when a cut at the ", " at `virgule` would fall inside an enumeration of names: the list goes on
+// after the comma and what comes before it is its first item, set apart from what it enumerates ("trois
+// cavités splanchniques, la tête", then "le thorax et l'abdomen"), or the subject of a relative clause
+// whose verb comes after the list ("pendant laquelle une assemblée, un corps politique, ... est réuni").
+bool CoupeUneEnumeration(const std::string& s, size_t virgule) {
+  if (!OuvreParUnDeterminant(s.substr(virgule + 2))) return false;
+  const size_t v = s.rfind(", ", virgule == 0 ? 0 : virgule - 1);
+  const std::string dernier = v == std::string::npos ? s.substr(0, virgule) : s.substr(v + 2, virgule - v - 2);
+  // An item cut off from its list: "cavités splanchniques, la tête" (the list goes on), but not "la
+  // police des rues, des chemins", whose list opened before the comma.
+  if (v != std::string::npos && OuvreParUnDeterminant(dernier) && Mots(dernier).size() <= 4) {
+    const std::string avant = s.substr(0, v);
+    size_t tete = std::string::npos;
+    for (size_t i = avant.find(' '); i != std::string::npos; i = avant.find(' ', i + 1))
+      if (OuvreParUnDeterminant(avant.substr(i + 1))) tete = i + 1;
+    if (OuvreParUnDeterminant(avant) && tete == std::string::npos) tete = 0;
+    if (tete == std::string::npos || Mots(avant.substr(tete)).size() > 3) return true;
+  }
+  // The segment the list hangs on: back over the items.
+  std::string tete = dernier;
+  for (size_t w = v; w != std::string::npos && OuvreParUnDeterminant(tete) && Mots(tete).size() <= 4;) {
+    const size_t u = w == 0 ? std::string::npos : s.rfind(", ", w - 1);
+    tete = u == std::string::npos ? s.substr(0, w) : s.substr(u + 2, w - u - 2);
+    w = u;
+  }
+  for (const char* relatif : {" laquelle ", " lequel ", " lesquels ", " lesquelles ", " où ", " dont ", " que "}) {
+    const size_t r = tete.rfind(relatif);
+    if (r == std::string::npos) continue;
+    // "tels que la grosse caisse": a comparison, not a relative pronoun.
+    const size_t m = tete.rfind(' ', r == 0 ? 0 : r - 1);
+    const std::string avantQue = tete.substr(m == std::string::npos ? 0 : m + 1, r - (m == std::string::npos ? 0 : m + 1));
+    if (Parmi(avantQue, {"tel", "tels", "telle", "telles", "ainsi", "autant", "plus", "moins", "même", "de même"}))
+      continue;
+    const std::string suite = tete.substr(r + std::char_traits<char>::length(relatif));
+    if (OuvreParUnDeterminant(suite) && Mots(suite).size() <= 4) return true;
+  }
+  return false;
+}
+
 // The phrase cut to at most `limite` characters at a clause boundary: its first " ; " when the part
 // before it stands alone, then the longest part that fits before a ", " or before an " et " or " ou "
-// that opens a clause, holds a word with a meaning and that `recevable` takes. The longest: "Endroit
+// that opens a clause, never inside an enumeration, holds a word with a meaning and that `recevable`
+// takes. The longest: "Endroit
 // dans une chambre, disposé pour servir de foyer" rather than "Endroit dans une chambre". "" when no
 // cut fits.
 std::string Couper(std::string s, size_t limite, const std::function<bool(const std::string&)>& recevable) {
@@ -429,7 +476,8 @@ std::string Couper(std::string s, size_t limite, const std::function<bool(const 
   // Clause boundaries first (", "), then coordinations (" et ", " ou "), the longest part that fits
   // and still carries the defining words.
   std::vector<size_t> places;
-  for (size_t p = s.find(", "); p != std::string::npos; p = s.find(", ", p + 1)) places.push_back(p);
+  for (size_t p = s.find(", "); p != std::string::npos; p = s.find(", ", p + 1))
+    if (!CoupeUneEnumeration(s, p)) places.push_back(p);
   for (const char* b : {" et ", " ou "})
     for (size_t p = s.find(b); p != std::string::npos; p = s.find(b, p + 1))
       if (OuvreUneProposition(s.substr(p + 4))) places.push_back(p);
@@ -458,6 +506,34 @@ bool EstUnCadreSeul(const std::string& p) {
     if (p.starts_with(cadre)) return true;
   if (p.starts_with("En ") && mots.size() >= 2 && mots.size() <= 4)
     return EstNomDeDomaine(mots[1]) || (mots.size() >= 3 && EstNomDeDomaine(mots[1] + " " + mots[2]));
+  return false;
+}
+
+// A word to find shaped as an infinitive (DERANGER, POCHER, ENDUIRE, RECEVOIR).
+bool FormeInfinitive(const std::string& mot) {
+  for (const char* fin : {"ER", "IR", "RE", "OIR"})
+    if (mot.size() > 3 && mot.ends_with(fin)) return true;
+  return false;
+}
+
+// True when the phrase opens with an object pronoun before a verb ("L'interrompre", "Les casser",
+// "Lui faire quitter"), not with an article ("La portion", "Le repas"); `longueur` is that of the
+// pronoun with its blank or apostrophe.
+bool PronomEnTete(const std::string& p, size_t& longueur) {
+  for (const char* pronom : {"L'", "Le ", "La ", "Les ", "Lui ", "Leur ", "L’"}) {
+    if (!p.starts_with(pronom)) continue;
+    longueur = std::char_traits<char>::length(pronom);
+    const std::vector<std::string> mots = Mots(p.substr(longueur));
+    if (mots.empty()) return false;
+    std::string verbe;
+    for (size_t i = 0; i < mots[0].size();) AjouterUtf8(verbe, EnMinuscule(LireCodePoint(mots[0], i)));
+    if (Parmi(verbe, {"y", "en"}) && mots.size() > 1) verbe = mots[1]; // "les y laisser"
+    // A pronoun that belongs to the locution: "L'emporter sur", "Le disputer à".
+    if (Parmi(verbe, {"emporter", "disputer"})) return false;
+    for (const char* fin : {"er", "ir", "re", "oir"})
+      if (verbe.size() > 3 && verbe.ends_with(fin)) return true;
+    return false;
+  }
   return false;
 }
 
@@ -573,6 +649,36 @@ Phrase PhraseDuSens(const SensLittre& sens, const std::string& mot, const EstMot
     if (debut > 0 && Mots(p.substr(debut)).size() >= 3) {
       r.locution = p.substr(0, debut - 2);
       p = PremiereLettre(p.substr(debut), true);
+    }
+  }
+  // A verb's phrase opening with an object pronoun ("L'interrompre dans ses occupations") leans on a
+  // referent the dictionary gave before it: the object of its locution ("Déranger quelqu'un,
+  // l'interrompre...") takes the pronoun's place after the verb, "Interrompre quelqu'un dans ses
+  // occupations"; with no locution to give it ("Lui faire quitter sa place"), the pronoun goes and
+  // the phrase is marked, for the rules to prefer another sense.
+  if (size_t lg = 0; FormeInfinitive(mot) && PronomEnTete(p, lg)) {
+    const std::string reste = p.substr(lg);
+    // The object of the locution: "Déranger quelqu'un" gives "quelqu'un"; an indirect pronoun ("Lui
+    // dissiper son bien") takes it after "à".
+    const size_t espace = r.locution.find(' ');
+    const bool indirect = p.starts_with("Lui ") || p.starts_with("Leur ");
+    std::string objet = espace == std::string::npos || r.locution.find(", ") != std::string::npos ||
+                                !TrahitLeMot(mot, r.locution.substr(0, espace))
+                            ? ""
+                            : r.locution.substr(espace + 1);
+    if (indirect && !objet.empty()) {
+      if (objet.starts_with("le ")) objet = "au " + objet.substr(3);
+      else if (objet.starts_with("les ")) objet = "aux " + objet.substr(4);
+      else objet = "à " + objet;
+    }
+    if (!objet.empty()) {
+      const size_t finVerbe = Mots(reste).front().size(); // "Battre, le malmener": before the comma
+      p = PremiereLettre(reste.substr(0, finVerbe) + " " + objet + reste.substr(finVerbe), true);
+    } else {
+      // A direct pronoun goes ("Le faire passer du beau au mauvais"); an indirect one stays, its
+      // loss would turn the sense round ("Lui dissiper son bien").
+      if (!indirect) p = PremiereLettre(reste, true);
+      r.pronom = true;
     }
   }
   // A leading remark on the sense before a comma: "Par passage du sens abstrait au sens concret, celui
@@ -1027,7 +1133,7 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
       for (const SensLittre& sens : a.sens) {
         if (sens.numero > 1) break;
         const Phrase p = PhraseDuSens(sens, mot, s.francais);
-        if (p.domaine && !p.vieilli && p.locution.empty() && DomaineSavant(p.texte) &&
+        if (p.domaine && !p.vieilli && p.locution.empty() && !p.pronom && DomaineSavant(p.texte) &&
             DefautPhrase(mot, p.texte, s.francais).empty()) {
           savantUn = p.texte;
           articleSavant = &a;
@@ -1055,7 +1161,8 @@ std::string DefinirMot(const std::string& mot, const SourcesDefinition& s, bool*
             if (!brute.vieilli && !brute.figure && !brute.domaine && TrahitLeMot(mot, brute.texte))
               simpleTrahit = true;
           }
-          if (p.vieilli || (p.figure && passe < 4) || (p.domaine && passe < 2) || !p.locution.empty()) continue;
+          if (p.vieilli || (p.figure && passe < 4) || (p.domaine && passe < 2) || !p.locution.empty() || p.pronom)
+            continue;
           // Besides, a science names the thing itself (COLONNE in architecture, MUSCLE in anatomy);
           // a trade, a game or hunting names a use of it that would mislead.
           if (simpleTrahit && p.domaine && !DomaineSavant(p.texte)) continue;

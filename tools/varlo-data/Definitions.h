@@ -53,6 +53,10 @@ struct Phrase {
   // que l'on prend pour se laver"): the phrase is that of the locution, which only the editor may
   // choose for the word.
   std::string locution;
+  // The phrase of a verb opened with an object pronoun whose referent the dictionary gave before it,
+  // and no locution to give it back ("Lui faire quitter sa place"): the pronoun is gone, the phrase
+  // still leans on it; only the editor may choose it.
+  bool pronom = false;
 };
 
 // The defining phrase of a sense: its first sentence after the labels, a field label turned into a

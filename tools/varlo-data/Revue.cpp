@@ -26,7 +26,9 @@ constexpr const char* kEntete =
     "#                        of the first Littré article, WORD A:N sense N of article A, WORD thesaurus N\n"
     "#                        the thesaurus's sense N as synonyms. [fig]: figurative or familiar use;\n"
     "#                        [old]: old use; [of \"Maison de santé\"]: the phrase defines that locution\n"
-    "#                        of the word (the rules never take it; the editor may). REFUSED: the build\n"
+    "#                        of the word (the rules never take it; the editor may); [pronoun]: the\n"
+    "#                        phrase leaned on an object pronoun whose referent was cut (the rules\n"
+    "#                        never take it; the editor may). REFUSED: the build\n"
     "#                        refuses that line (why, then the opening words of the phrase).\n"
     "# Besides: \"WORD -\" leaves the word out; \"WORD moyen\" keeps it out of Facile (known to too few\n"
     "# players) with its current sense, and \"moyen\" may end any line (\"WORD 2:1 moyen\").\n";
@@ -88,6 +90,7 @@ void Bloc(const Lecture& l, const Candidat& c, const std::string& niveau, size_t
       std::string marques = p.figure ? "[fig] " : "";
       if (p.vieilli) marques += "[old] ";
       if (!p.locution.empty()) marques += "[of \"" + Debut(p.locution) + "\"] ";
+      if (p.pronom) marques += "[pronoun] ";
       if (DefautPhrase(mot, p.texte, francais).empty()) {
         sens.push_back({jeton, marques + p.texte, p.texte == c.definition});
         continue;
