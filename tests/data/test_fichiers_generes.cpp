@@ -141,11 +141,14 @@ TEST_F(FichiersGeneres, SectionsSansDoublonEtNiveauxDisjoints) {
   }
 }
 
-// Protects the exclusion of offensive words: none of our list nor of the npm list is a word to find.
+// Protects the exclusion of offensive and familiar words: none of our lists nor of the npm list is a
+// word to find.
 TEST_F(FichiersGeneres, AucunMotExcluATrouver) {
   std::set<std::string> exclus;
   std::string err;
   ASSERT_TRUE(data::LireMotsExclus(std::string(VARLO_TEST_DATA_SOURCES) + "/mots-exclus.txt", exclus, err));
+  ASSERT_TRUE(data::LireMotsExclus(std::string(VARLO_TEST_DATA_SOURCES) + "/mots-familiers.txt", exclus, err));
+  EXPECT_EQ(exclus.count("BAGNOLE"), 1u);
   data::LireMotsExclus(VARLO_TEST_BADWORDS, exclus, err); // may be absent: warned about at build time
   ASSERT_GT(exclus.size(), 50u);
   for (const Section& s : *sections_)
@@ -189,7 +192,7 @@ TEST_F(FichiersGeneres, EnregistrementsBruts) {
 }
 
 // Protects reproducible builds: the tool run again on the same inputs writes the same bytes as the
-// build's own run that filled the game folder.
+// build's own run that filled the game folder; and the editor's file names only candidates.
 TEST(ConstructionDesDonnees, SortieIdentiqueOctetPourOctet) {
   DossierTemp a;
   std::string out, err;
@@ -198,8 +201,10 @@ TEST(ConstructionDesDonnees, SortieIdentiqueOctetPourOctet) {
       "build", "--out", a.Chemin().string(), "--badwords", VARLO_TEST_BADWORDS,
       "--french-words", VARLO_TEST_FRENCH_WORDS, "--npm-pins", sources + "/paquets-npm.txt",
       "--senses", sources + "/sens-usuels.txt", "--excluded", sources + "/mots-exclus.txt",
-      "--help-page", sources + "/aide.htm"};
+      "--familiar", sources + "/mots-familiers.txt", "--help-page", sources + "/aide.htm"};
   ASSERT_EQ(LancerOutil(args, out, err), 0) << err;
+  // Every word the editor's file names is a candidate: a slip of the pen would be a choice lost.
+  EXPECT_EQ(err.find("no candidates"), std::string::npos) << err;
   for (const char* f : {"varlodic.ret", "varlodef.ret", "WSon01.wav", "WSon02.wav", "WSon03.wav",
                         "WSon04.wav", "aide.htm"}) {
     const std::string x = Lire(a.Fichier(f));

@@ -100,6 +100,87 @@ TEST(Definitions, SynonymesQuiNeTrahissentPasLeMot) {
   EXPECT_EQ(data::LibelleNature("Adverbe Preposition"), "Adverbe, préposition");
 }
 
+// Protects the synonyms a definition shows with the whole thesaurus at hand: three at most, from the
+// first four of the sense (its lists are chains that drift further on), each one whose own entry names
+// the word back, in any of its senses and spellings; the first three when fewer than two do.
+TEST(Definitions, SynonymesReciproques) {
+  const std::map<std::string, std::vector<data::Sens>> tout = {
+      {"acclimater", {S("Verbe", {"habituer"})}},
+      {"accoutumer", {S("Verbe", {"dresser"}), S("Verbe", {"Habituer"})}},
+      {"fermer", {S("Verbe", {"clore", "boucher"})}},
+      {"adapter", {S("Verbe", {"ajuster", "habituer"})}},
+      {"apaiser", {S("Verbe", {"calmer", "habituer"})}},
+      {"grisard", {S("Nom", {"tremble"})}}};
+  const data::SavoirSynonymes savoir{&tout};
+  const std::vector<data::Sens> habituer = {
+      S("Verbe", {"acclimater", "accoutumer", "fermer", "adapter", "apaiser", "calmer"})};
+  EXPECT_EQ(data::Definir("HABITUER", {&habituer}, nullptr, {}, &savoir), "Verbe : acclimater, accoutumer, adapter");
+  EXPECT_TRUE(data::Reciproque("HABITUER", "accoutumer", savoir));
+  EXPECT_FALSE(data::Reciproque("HABITUER", "fermer", savoir));
+  EXPECT_FALSE(data::Reciproque("HABITUER", "inconnu", savoir));
+  // Fewer than two name the word back: the first three, not a lone synonym nor nothing.
+  const std::vector<data::Sens> peuplier = {S("Nom", {"grisard", "tremble", "ypréau", "liard", "tremblote"})};
+  EXPECT_EQ(data::Definir("PEUPLIER", {&peuplier}, nullptr, {}, &savoir), "Nom : grisard, tremble, ypréau");
+  // The editor's thesaurus sense goes through the same filter.
+  data::ChoixSens choix;
+  choix.thesaurus = true;
+  choix.sens = 1;
+  const std::vector<const std::vector<data::Sens>*> sens = {&habituer};
+  data::SourcesDefinition sources;
+  sources.thesaurus = &sens;
+  sources.choix = &choix;
+  sources.savoir = &savoir;
+  EXPECT_EQ(data::DefinirMot("HABITUER", sources), "Verbe : acclimater, accoutumer, adapter");
+}
+
+// Protects the part-of-speech label of a thesaurus list: only what is true of the word (its grammar in
+// the dictionary) and of the list (what most synonyms shown are in their own entries); no label rather
+// than a false one.
+TEST(Definitions, LibelleVraiDuMotEtDeLaListe) {
+  auto article = [](const char* grammaire) {
+    data::ArticleLittre a;
+    a.grammaire = grammaire;
+    a.sens = {{1, {"Titre de dignité."}}};
+    return a;
+  };
+  const struct {
+    std::vector<const char*> grammaires;
+    std::set<std::string> natures;
+  } grammaires[] = {
+      {{"s. m."}, {"Nom"}},
+      {{"adj. f."}, {"Adjectif"}},
+      {{"adj. et s. m.", "v. a."}, {"Adjectif", "Nom", "Verbe"}},
+      {{"part. passé."}, {"Adjectif"}},
+      {{"adv."}, {"Adverbe"}},
+      {{"prép."}, {"Preposition"}},
+      {{}, {}},
+  };
+  for (const auto& g : grammaires) {
+    std::vector<data::ArticleLittre> articles;
+    for (const char* x : g.grammaires) articles.push_back(article(x));
+    EXPECT_EQ(data::NaturesDuLittre(articles), g.natures) << (g.grammaires.empty() ? "" : g.grammaires[0]);
+  }
+
+  // PRIEUR is a noun: no "Adjectif" before its list.
+  const std::vector<data::Sens> prieur = {S("Adjectif Nom", {"abbé", "doyen", "religieux"})};
+  const std::set<std::string> nom = {"Nom"}, aucune;
+  EXPECT_EQ(data::Definir("PRIEUR", {&prieur}, nullptr, {}, nullptr, &nom), "Nom : abbé, doyen, religieux");
+  // Unknown to the dictionary: the thesaurus's own tags stand.
+  EXPECT_EQ(data::Definir("PRIEUR", {&prieur}, nullptr, {}, nullptr, &aucune),
+            "Adjectif, nom : abbé, doyen, religieux");
+  // FRISON's list is one of nouns, whatever the sense's tag; a slip of one entry's tag (GRIMPE
+  // "Verbe") does not take the label away; an entry tagged "?" says nothing.
+  const std::map<std::string, std::vector<data::Sens>> tout = {
+      {"boucle", {S("Nom", {"frison"})}},       {"bouclette", {S("Nom", {"frison"})}},
+      {"guiche", {S("?", {"frison"})}},       {"alpinisme", {S("Nom", {"escalade"})}},
+      {"grimpe", {S("Verbe", {"escalade"})}},   {"varappe", {S("Nom Verbe", {"escalade"})}}};
+  const data::SavoirSynonymes savoir{&tout};
+  const std::vector<data::Sens> frison = {S("Adjectif", {"guiche", "boucle", "bouclette"})};
+  EXPECT_EQ(data::Definir("FRISON", {&frison}, nullptr, {}, &savoir, &aucune), "guiche, boucle, bouclette");
+  const std::vector<data::Sens> escalade = {S("Nom", {"alpinisme", "grimpe", "varappe"})};
+  EXPECT_EQ(data::Definir("ESCALADE", {&escalade}, nullptr, {}, &savoir, &aucune), "Nom : alpinisme, grimpe, varappe");
+}
+
 data::SensLittre L(std::vector<std::string> lignes, int numero = 1) { return {numero, std::move(lignes)}; }
 
 // Protects the cleaning of a Littré sense into a definition, as an editor would: the first sentence,
@@ -131,7 +212,8 @@ TEST(Definitions, PhraseDUnSensDuLittre) {
       {{"S. m.", "Le repas du matin."}, "Le repas du matin", false, false},
       {{"Partie la plus haute d'un bâtiment, destinée aux fourrages ; et aussi la partie de la grange."},
        "Partie la plus haute d'un bâtiment, destinée aux fourrages", false, false},
-      {{"Genre de rosacées, dans lequel on distingue : le prunier domestique."}, "Genre de rosacées", false, false},
+      {{"Arbre des vergers, dans lequel on distingue : le prunier domestique."}, "Arbre des vergers", false, false},
+      {{"Genre de rosacées, dans lequel on distingue : le prunier domestique."}, "", false, false},
       {{"Voy. TERREIN."}, "", false, false},
       {{"Genre de la famille des tiliacées."}, "", false, false},
       {{"Animal de la classe des arachnides."}, "Animal de la classe des arachnides", false, false},
@@ -150,6 +232,55 @@ TEST(Definitions, PhraseDUnSensDuLittre) {
       {{"Modification de l'esclavage antique qui, commençant avec la féodalité dans les campagnes de l'Europe "
         "occidentale et centrale, finit avec elle."},
        "", false, false},
+      // Labels alone define nothing; the phrase after them does.
+      {{"Adj. invariable."}, "", false, false},
+      {{"Adverbialement."}, "", false, false},
+      {{"Terme populaire et trivial."}, "", true, false},
+      {{"Par dénigrement. Le roi d'un très petit État."}, "Le roi d'un très petit État", true, false},
+      {{"Terme familier Qui tient du paysan, de la campagne."}, "Qui tient du paysan, de la campagne", true, false},
+      {{"Fig. en parlant des ouvrages de l'esprit. Qui a de la douceur."}, "Qui a de la douceur", true, false},
+      {{"En parlant des eaux, sortir de terre. L'eau sourd."}, "Sortir de terre", false, false},
+      // Fields: a list of them, and "En botanique," as "Terme de botanique".
+      {{"Terme de peinture, de sculpture, d'architecture. Léger et dégagé."},
+       "Peinture, sculpture, architecture : léger et dégagé", false, false},
+      {{"En botanique, tendance des plantes hybrides à retourner à leur type primitif."},
+       "Botanique : tendance des plantes hybrides à retourner à leur type primitif", false, false},
+      // A setting or a remark on the sense with nothing defined after it.
+      {{"Dans les fonderies de plomb pour les armes à feu."}, "", false, false},
+      {{"Chez les cordonniers."}, "", false, false},
+      {{"En anatomie comparée."}, "", false, false},
+      {{"Dans une acception plus étendue."}, "", false, false},
+      // The longest cut at a clause boundary, a coordination opening a clause included; never inside
+      // a pair ("entre l'adolescence et la vieillesse"), never leaving an aside open, never a
+      // trailing "etc".
+      {{"Endroit dans une chambre, disposé pour servir de foyer et communiquant avec le dehors par un tuyau qui "
+        "donne issue à la fumée."},
+       "Endroit dans une chambre, disposé pour servir de foyer", false, false},
+      {{"Qui est parvenu à la période de la vie humaine qui se trouve comprise entre la fin de l'adolescence et "
+        "le commencement de la vieillesse."},
+       "", false, false},
+      {{"Celui qui, sous les empereurs, faisait métier de dénoncer auprès du prince les actes ou les paroles : "
+        "métier qui était flétri."},
+       "Celui qui, sous les empereurs, faisait métier de dénoncer auprès du prince les actes ou les paroles", false,
+       false},
+      {{"Bruit léger des eaux, des vents, etc."}, "Bruit léger des eaux, des vents", false, false},
+      {{"Aujourd'hui, particulièrement, musicien d'un grand talent."}, "Musicien d'un grand talent", false, false},
+      {{"Aujourd'hui et par dégradation de sens, petit logement misérable."}, "Petit logement misérable", false,
+       false},
+      {{"Par l'idée de répétition qui est dans le mot, bond que fait une pierre plate."},
+       "Bond que fait une pierre plate", false, false},
+      {{"Par une autre extension, constructions légères remplaçant les casernes."},
+       "Constructions légères remplaçant les casernes", true, false},
+      {{"Mot anglais qui signifie gaieté d'imagination, veine comique."}, "Gaieté d'imagination, veine comique",
+       false, false},
+      {{"Terme de la religion des Grecs et des Romains. Demi-dieu des bois."},
+       "Religion des Grecs et des Romains : demi-dieu des bois", false, false},
+      {{"Terme familier et en mauvaise part. Qui a une finesse dont il faut se défier."},
+       "Qui a une finesse dont il faut se défier", true, false},
+      {{"Nom de baptême, ou, plus généralement, comme chez les Romains, nom qui précède le nom de famille, avec "
+        "cette différence que le Romain ne pouvait en avoir qu'un."},
+       "Nom de baptême, ou, plus généralement, comme chez les Romains, nom qui précède le nom de famille", false,
+       false},
   };
   for (const auto& c : cas) {
     const data::Phrase p = data::PhraseDuSens(L(c.lignes));
@@ -158,9 +289,59 @@ TEST(Definitions, PhraseDUnSensDuLittre) {
     EXPECT_EQ(p.figure, c.figure) << c.lignes[0];
     EXPECT_EQ(p.vieilli, c.vieilli) << c.lignes[0];
   }
+  // A verb's phrase opening with an object pronoun: the object of its locution takes its place after
+  // the verb; without one, a direct pronoun goes, an indirect one stays, and the phrase is marked.
+  const struct {
+    const char* mot;
+    const char* ligne;
+    const char* attendu;
+    bool pronom;
+  } pronoms[] = {
+      {"DERANGER", "Déranger quelqu'un, l'interrompre dans ses occupations.", "Interrompre quelqu'un dans ses occupations", false},
+      {"ETRILLER", "Étriller quelqu'un, le battre, le malmener.", "Battre quelqu'un, le malmener", false},
+      {"POCHER", "Terme de cuisine. Pocher des œufs, les casser dans de l'eau bouillante, et les y laisser.",
+       "Cuisine : casser des œufs dans de l'eau bouillante, et les y laisser", false},
+      {"GRUGER", "Gruger quelqu'un, lui dissiper son bien par de petites rapines.",
+       "Dissiper à quelqu'un son bien par de petites rapines", false},
+      {"DERANGER", "Le faire passer du beau au mauvais.", "Faire passer du beau au mauvais", true},
+      {"GRUGER", "Lui dissiper son bien par de petites rapines.", "Lui dissiper son bien par de petites rapines", true},
+      {"PRIMER", "L'emporter sur les autres.", "L'emporter sur les autres", false},
+      {"DEJEUNER", "Le repas du matin.", "Le repas du matin", false},
+  };
+  for (const auto& c : pronoms) {
+    const data::Phrase p = data::PhraseDuSens(L({c.ligne}), c.mot);
+    EXPECT_EQ(p.texte, c.attendu) << c.ligne;
+    EXPECT_EQ(p.pronom, c.pronom) << c.ligne;
+  }
+  // Never cut inside an enumeration: not after the first item of a list set apart from what it
+  // enumerates, nor inside the subject of a relative clause whose verb comes after the list; a list
+  // opened before the comma may be cut.
+  EXPECT_EQ(data::PhraseDuSens(L({"Terme d'anatomie. Tout organe, plus ou moins compliqué, logé dans une des trois "
+                                  "cavités splanchniques, la tête, le thorax et l'abdomen, ou dans ce dernier plus "
+                                  "particulièrement."}))
+                .texte,
+            "Anatomie : tout organe, plus ou moins compliqué, logé dans une des trois cavités splanchniques");
+  EXPECT_EQ(data::PhraseDuSens(L({"La portion de journée pendant laquelle une assemblée, un corps politique, une "
+                                  "compagnie, un tribunal est réuni pour s'occuper de ses travaux."}))
+                .texte,
+            "");
+  EXPECT_EQ(data::PhraseDuSens(L({"Partie de l'administration publique qui a pour objet la police des rues, des "
+                                  "chemins, des places publiques, des quais, des ponts et des marchés d'une ville."}))
+                .texte,
+            "Partie de l'administration publique qui a pour objet la police des rues, des chemins, des places publiques, "
+            "des quais");
   // The cut is the longest that defines the word without giving it away.
   EXPECT_EQ(data::PhraseDuSens(L({"Nom de plante potagère, dite aussi grande oseille."}), "OSEILLE").texte,
             "Nom de plante potagère");
+  // A phrase opening with the word or one of its locutions is that of the head: kept apart, for the
+  // editor to choose.
+  const data::Phrase toilette = data::PhraseDuSens(
+      L({"Toilette de propreté, soins que l'on prend pour se laver, se nettoyer."}), "TOILETTE");
+  EXPECT_EQ(toilette.texte, "Soins que l'on prend pour se laver, se nettoyer");
+  EXPECT_EQ(toilette.locution, "Toilette de propreté");
+  EXPECT_EQ(data::PhraseDuSens(L({"Espèce de grosse châtaigne ; le marron est une châtaigne, c'est-à-dire une graine."}),
+                               "MARRON").texte,
+            "Espèce de grosse châtaigne");
   EXPECT_EQ(data::DefautPhrase("JARDIN", "Lieu planté de jardinets", {}), "a word gives JARDIN away");
   EXPECT_NE(data::DefautPhrase("JARDIN", "Lieu du 16e siècle", {}), "");
   const data::EstMotFrancais francais = [](const std::string& m) { return m != "blood"; };
@@ -193,8 +374,20 @@ TEST(Definitions, ChoixDuSens) {
   s.littre = &danser;
   s.thesaurus = &thesaurus;
   bool synonymes = false;
-  EXPECT_EQ(data::DefinirMot("DANSER", s, &synonymes), "Nom : wagon, voiture");
+  // (No "Nom" label: the dictionary knows DANSER as a verb only.)
+  EXPECT_EQ(data::DefinirMot("DANSER", s, &synonymes), "wagon, voiture");
   EXPECT_TRUE(synonymes);
+
+  // A phrase leaning on a pronoun whose referent was cut is not the rules' choice; the editor's may be.
+  const std::vector<data::ArticleLittre> deranger = {
+      article("DERANGER", "v. a.", {L({"Lui faire quitter sa place."}, 2), L({"Altérer un peu la santé."}, 3)})};
+  data::SourcesDefinition sd;
+  sd.littre = &deranger;
+  EXPECT_EQ(data::DefinirMot("DERANGER", sd), "Altérer un peu la santé");
+  data::ChoixSens deux;
+  deux.sens = 2;
+  sd.choix = &deux;
+  EXPECT_EQ(data::DefinirMot("DERANGER", sd), "Lui faire quitter sa place");
 
   const std::vector<data::ArticleLittre> fourgon = {
       article("FOURGON", "s. m.", {L({"Longue perche garnie de fer pour remuer la braise."})}),
@@ -252,17 +445,40 @@ TEST(Definitions, ChoixDuSens) {
                                    L({"Alouette rousse."}, 3)})};
   s.littre = &variole;
   EXPECT_EQ(data::DefinirMot("VARIOLE", s), "Médecine : maladie fébrile avec éruption pustuleuse");
+
+  // A locution's phrase defines the word only by the editor's choice; "moyen" alone keeps the rules'.
+  const std::vector<data::ArticleLittre> maison = {
+      article("MAISON", "s. f.", {L({"Maison de santé, établissement privé dirigé par un médecin."}, 1),
+                                  L({"Bâtiment servant de logis."}, 2)})};
+  s.littre = &maison;
+  s.thesaurus = nullptr;
+  EXPECT_EQ(data::DefinirMot("MAISON", s), "Bâtiment servant de logis");
+  const data::ChoixSens sante{.sens = 1}, moyen{.moyen = true, .sensDesRegles = true};
+  s.choix = &sante;
+  EXPECT_EQ(data::DefinirMot("MAISON", s), "Établissement privé dirigé par un médecin");
+  s.choix = &moyen;
+  EXPECT_EQ(data::DefinirMot("MAISON", s), "Bâtiment servant de logis");
 }
 
 // Protects the reading of the editor's file: each form of choice, and a clear message naming the line
 // of a bad one.
 TEST(Definitions, FichierDesChoix) {
   DossierTemp d;
-  std::ofstream(d.Fichier("bon.txt")) << "# choices\nAPOGEE 3\nbureau  2:1  # the desk\nSURGIR thesaurus 2\n\nCITRON -\n";
+  std::ofstream(d.Fichier("bon.txt")) << "# choices\nAPOGEE 3\nbureau  2:1  # the desk\nSURGIR thesaurus 2\n\nCITRON -\n"
+                                        "MESANGE moyen\nESCOBAR 2:1 moyen\nFIGURANT thesaurus 1 moyen\n";
   data::ChoixEditoriaux c;
   std::string err;
   ASSERT_TRUE(data::LireChoixSens(d.Fichier("bon.txt"), c, err)) << err;
-  ASSERT_EQ(c.size(), 4u);
+  ASSERT_EQ(c.size(), 7u);
+  EXPECT_TRUE(c["MESANGE"].moyen);
+  EXPECT_TRUE(c["MESANGE"].sensDesRegles);
+  EXPECT_FALSE(c["APOGEE"].moyen);
+  EXPECT_FALSE(c["APOGEE"].sensDesRegles);
+  // The tokens read back as written: the review dump writes them, the editor's file reads them.
+  const std::pair<const char*, const char*> jetons[] = {
+      {"APOGEE", "3"}, {"BUREAU", "2:1"}, {"SURGIR", "thesaurus 2"}, {"CITRON", "-"},
+      {"MESANGE", "moyen"}, {"ESCOBAR", "2:1 moyen"}, {"FIGURANT", "thesaurus 1 moyen"}};
+  for (const auto& [mot, jeton] : jetons) EXPECT_EQ(data::JetonDuChoix(c[mot]), jeton) << mot;
   EXPECT_TRUE(c["CITRON"].ecarte);
   EXPECT_FALSE(c["APOGEE"].ecarte);
   EXPECT_EQ(c["APOGEE"].sens, 3);
@@ -273,7 +489,9 @@ TEST(Definitions, FichierDesChoix) {
   const std::pair<const char*, const char*> mauvais[] = {
       {"APOGEE\n", "line 1: expected"}, {"A 1\nAPOGEE trois\n", "line 2: expected"},
       {"APOGEE 0:1\n", "line 1: expected"}, {"APOGEE thesaurus\n", "line 1: expected"},
-      {"APOGEE 1\napogée 2\n", "line 2: APOGEE is chosen twice"}, {"CITRON - 1\n", "line 1: expected"}};
+      {"APOGEE 1\napogée 2\n", "line 2: APOGEE is chosen twice"}, {"CITRON - 1\n", "line 1: expected"},
+      {"CITRON - moyen\n", "line 1: expected"}, {"APOGEE moyen 3\n", "line 1: expected"},
+      {"moyen\n", "line 1: expected"}};
   for (const auto& [texte, message] : mauvais) {
     std::ofstream(d.Fichier("x.txt"), std::ios::trunc) << texte;
     data::ChoixEditoriaux x;
@@ -344,6 +562,18 @@ TEST(Classement, NiveauxSansSynonymesSeulsEnMoyen) {
   for (const auto* x : n[1]) EXPECT_FALSE(x->synonymesSeuls) << x->mot;
   c.resize(1000);
   EXPECT_TRUE(data::Niveaux(c)[0].empty());
+
+  // A word the editor keeps out of Facile is a Moyen word at its rank; one only synonyms define is
+  // then no word to find.
+  c.resize(1800);
+  c[5].pasFacile = true;
+  c[13].pasFacile = true; // synonyms only
+  const auto m = data::Niveaux(c);
+  ASSERT_EQ(m[0].size(), 840u);
+  ASSERT_EQ(m[1].size(), 840u);
+  for (const auto* x : m[0]) EXPECT_FALSE(x->pasFacile) << x->mot;
+  EXPECT_EQ(m[1][0]->mot, "M5");
+  for (const auto* x : m[1]) EXPECT_NE(x->mot, "M13");
 }
 
 // Protects the ranking's filters on a small thesaurus: inflected forms, function words, tagged and
@@ -389,6 +619,12 @@ TEST(Classement, FiltresEtOrdre) {
   ASSERT_FALSE(c[0].empty());
   EXPECT_EQ(c[0][0].definition, "Nom : parc, potager");
   EXPECT_EQ(th.marques.count("bouille"), 1u);
+  // Our list of familiar words keeps them out too.
+  const std::set<std::string> familiers = {"JARDIN"};
+  s.familiers = &familiers;
+  const auto f = data::ClasserCandidats(lex, s);
+  ASSERT_EQ(f[0].size(), 1u);
+  EXPECT_EQ(f[0][0].mot, "MAISON");
 }
 
 } // namespace

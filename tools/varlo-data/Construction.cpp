@@ -75,92 +75,116 @@ bool VerifierPaquetsNpm(const Options& o, std::ostream& journal, std::ostream& e
 
 } // namespace
 
-int Construire(const Options& o, std::ostream& journal, std::ostream& erreurs) {
-  const auto debut = std::chrono::steady_clock::now();
+bool Lire(const Options& o, Lecture& l, std::ostream& journal, std::ostream& erreurs) {
   std::string err;
   // The pinned npm versions first: a wrong one stops the build before any long reading.
-  if (!VerifierPaquetsNpm(o, journal, erreurs)) return 1;
+  if (!VerifierPaquetsNpm(o, journal, erreurs)) return false;
   // Required sources: the build cannot make real French data without them.
   if (!Existe(o.listeMots)) {
     erreurs << "varlo-data: the French word list " << o.listeMots
             << " is missing; install the Debian package wfrench (scripts/lib.sh does)\n";
-    return 1;
+    return false;
   }
   if (!Existe(o.thesaurus)) {
     erreurs << "varlo-data: the French thesaurus " << o.thesaurus
             << " is missing; install the Debian package mythes-fr (scripts/lib.sh does)\n";
-    return 1;
+    return false;
   }
-  std::vector<std::string> entrees;
-  Thesaurus th;
-  if (!LireListeMots(o.listeMots, entrees, err) || !LireThesaurus(o.thesaurus, th, err)) {
+  if (!LireListeMots(o.listeMots, l.entrees, err) || !LireThesaurus(o.thesaurus, l.th, err)) {
     erreurs << "varlo-data: " << err << "\n";
-    return 1;
+    return false;
   }
 
   // Commonness signals: the ranking is poorer without them, so say so, but go on.
-  auto corpus = ClesCorpus(th);
-  if (!Existe(o.corpus) || !CompterCorpus(o.corpus, corpus, err))
+  l.corpus = ClesCorpus(l.th);
+  if (!Existe(o.corpus) || !CompterCorpus(o.corpus, l.corpus, err))
     erreurs << "varlo-data: warning: no corpus (" << o.corpus
             << "; Debian package stardict-xmlittre): words ranked without word counts\n";
-  std::set<std::string> dictionnaire;
-  if (!Existe(o.dictionnaire) || !LireIndexDictionnaire(o.dictionnaire, dictionnaire, err))
+  if (!Existe(o.dictionnaire) || !LireIndexDictionnaire(o.dictionnaire, l.dictionnaire, err))
     erreurs << "varlo-data: warning: no basic dictionary (" << o.dictionnaire
             << "; Debian package dict-freedict-fra-eng): words ranked without it\n";
-  std::set<std::string> exclus;
-  if (!Existe(o.grossiers) || !LireMotsExclus(o.grossiers, exclus, err))
+  if (!Existe(o.grossiers) || !LireMotsExclus(o.grossiers, l.exclus, err))
     erreurs << "varlo-data: warning: french-badwords-list not found (" << o.grossiers
             << "; scripts/lib.sh varlo_install_npm): only our own list of excluded words is used\n";
-  const size_t nbGrossiers = exclus.size();
-  if (!o.exclus.empty() && !LireMotsExclus(o.exclus, exclus, err)) {
+  l.nbGrossiers = l.exclus.size();
+  if (!o.exclus.empty() && !LireMotsExclus(o.exclus, l.exclus, err)) {
     erreurs << "varlo-data: " << err << "\n";
-    return 1;
+    return false;
   }
-  std::vector<std::string> motsNpm;
-  if (!Existe(o.motsFrancais) || !LireTableauJson(o.motsFrancais, motsNpm, err))
+  if (!o.familiers.empty() && !LireMotsExclus(o.familiers, l.familiers, err)) {
+    erreurs << "varlo-data: " << err << "\n";
+    return false;
+  }
+  if (!Existe(o.motsFrancais) || !LireTableauJson(o.motsFrancais, l.motsNpm, err))
     erreurs << "varlo-data: warning: an-array-of-french-words not found (" << o.motsFrancais
             << "; scripts/lib.sh varlo_install_npm): the lexicon holds the words of " << o.listeMots
             << " alone\n";
 
   // The Littré gives the definitions; without it they come from the thesaurus alone.
-  Littre littre;
   std::string idx = o.corpus;
   if (idx.ends_with(".dict.dz")) idx.replace(idx.size() - 8, 8, ".idx");
-  if (!Existe(idx) || !littre.Charger(idx, o.corpus, err))
+  if (!Existe(idx) || !l.littre.Charger(idx, o.corpus, err))
     erreurs << "varlo-data: warning: no Littré (" << idx
             << "; Debian package stardict-xmlittre): definitions made from the thesaurus alone\n";
-  ChoixEditoriaux choix;
-  if (!o.choixSens.empty() && !LireChoixSens(o.choixSens, choix, err)) {
+  if (!o.choixSens.empty() && !LireChoixSens(o.choixSens, l.choix, err)) {
     erreurs << "varlo-data: " << err << "\n";
-    return 1;
+    return false;
   }
 
   // The lexicon: every word of either list. The forms of the npm list also tell the ranking which
   // words are inflections of others.
-  std::set<std::string> formes = FormesConnues(entrees);
-  const std::set<std::string> formesNpm = FormesConnues(motsNpm);
-  formes.insert(formesNpm.begin(), formesNpm.end());
-  const ParLongueur lexique = LexiqueDepuisFormes(formes);
+  l.formes = FormesConnues(l.entrees);
+  l.formesNpm = FormesConnues(l.motsNpm);
+  l.formes.insert(l.formesNpm.begin(), l.formesNpm.end());
+  l.lexique = LexiqueDepuisFormes(l.formes);
   // The words a definition may use: every run of letters of either list, folded.
-  std::unordered_set<std::string> francais;
-  for (const auto* liste : {&entrees, &motsNpm})
-    for (const auto& e : *liste) AjouterMotsFrancais(e, francais);
-  Signaux sig;
-  sig.thesaurus = &th;
-  sig.corpus = &corpus;
-  sig.dictionnaire = &dictionnaire;
-  sig.exclus = &exclus;
-  sig.formes = &formes;
-  sig.littre = littre.Vide() ? nullptr : &littre;
-  sig.choix = &choix;
-  sig.francais = [&francais](const std::string& mot) { return francais.count(Plier(mot)) != 0; };
-  std::array<std::vector<Candidat>, 3> candidats;
+  for (const auto* liste : {&l.entrees, &l.motsNpm})
+    for (const auto& e : *liste) AjouterMotsFrancais(e, l.francais);
+  Signaux& sig = l.signaux;
+  sig.thesaurus = &l.th;
+  sig.corpus = &l.corpus;
+  sig.dictionnaire = &l.dictionnaire;
+  sig.exclus = &l.exclus;
+  sig.familiers = &l.familiers;
+  sig.formes = &l.formes;
+  sig.littre = l.littre.Vide() ? nullptr : &l.littre;
+  sig.choix = &l.choix;
+  sig.francais = [&f = l.francais](const std::string& mot) { return f.count(Plier(mot)) != 0; };
+  // The whole thesaurus, to check that a synonym's own entry names the word back.
+  l.savoir.thesaurus = &l.th.entrees;
+  sig.savoir = &l.savoir;
+  std::set<std::string> choixLus;
+  sig.choixLus = &choixLus;
   try {
-    candidats = ClasserCandidats(lexique, sig);
+    l.candidats = ClasserCandidats(l.lexique, sig);
   } catch (const std::exception& e) {
     erreurs << "varlo-data: " << e.what() << "\n";
-    return 1;
+    return false;
   }
+  sig.choixLus = nullptr;
+  // A choice for a word that is no candidate (a slip of the pen, a word the filters leave out) does
+  // nothing: say which.
+  std::string inutiles;
+  size_t nbInutiles = 0;
+  for (const auto& [mot, c] : l.choix)
+    if (!choixLus.count(mot)) inutiles += (nbInutiles++ ? ", " : "") + mot;
+  if (nbInutiles)
+    erreurs << "varlo-data: warning: the editor's file " << o.choixSens << " chooses for " << nbInutiles
+            << " word(s) that are no candidates: " << inutiles << "\n";
+  return true;
+}
+
+int Construire(const Options& o, std::ostream& journal, std::ostream& erreurs) {
+  const auto debut = std::chrono::steady_clock::now();
+  std::string err;
+  Lecture l;
+  if (!Lire(o, l, journal, erreurs)) return 1;
+  const auto& candidats = l.candidats;
+  const auto& lexique = l.lexique;
+  const auto& motsNpm = l.motsNpm;
+  const auto& formesNpm = l.formesNpm;
+  const size_t nbGrossiers = l.nbGrossiers;
+  const auto& exclus = l.exclus;
 
   Sections sections;
   std::set<std::string> aTrouver;

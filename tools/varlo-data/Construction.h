@@ -1,8 +1,18 @@
 // The whole data build of the game folder: lexicon, words to find, sounds, help page.
 #pragma once
 
+#include <array>
 #include <ostream>
+#include <set>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "Definitions.h"
+#include "Littre.h"
+#include "Sources.h"
+#include "Vocabulaire.h"
 
 namespace varlo::data {
 
@@ -17,9 +27,38 @@ struct Options {
   std::string versionsNpm;  // the pinned versions of the npm packages (data/paquets-npm.txt)
   std::string choixSens;    // the editor's choice of senses (data/sens-usuels.txt)
   std::string exclus;     // our own list of excluded words
+  std::string familiers;  // our own list of familiar and slang words (data/mots-familiers.txt)
   std::string aide;       // source of aide.htm
   std::string listePlate; // when set, the chosen words are also written there as a plain list
 };
+
+// Everything the build reads from its sources, read once, and the ranked candidates made from it.
+// Signaux points into it: it is neither copied nor moved.
+struct Lecture {
+  std::vector<std::string> entrees, motsNpm; // the word list and the npm list, UTF-8
+  Thesaurus th;
+  std::unordered_map<std::string, long> corpus;
+  std::set<std::string> dictionnaire;
+  std::set<std::string> exclus; // offensive words, folded
+  size_t nbGrossiers = 0;       // of them, from french-badwords-list
+  std::set<std::string> familiers; // familiar and slang words, folded: no words to find
+  Littre littre;
+  ChoixEditoriaux choix;
+  std::set<std::string> formes, formesNpm;
+  ParLongueur lexique;
+  std::unordered_set<std::string> francais; // the words a definition may use, folded
+  SavoirSynonymes savoir;
+  Signaux signaux;
+  std::array<std::vector<Candidat>, 3> candidats; // by length, most common first
+
+  Lecture() = default;
+  Lecture(const Lecture&) = delete;
+  Lecture& operator=(const Lecture&) = delete;
+};
+
+// Reads the sources and ranks the candidates: warnings and the npm versions on `journal`; on a
+// missing required source or a bad input writes a clear message to `erreurs` and returns false.
+bool Lire(const Options& o, Lecture& l, std::ostream& journal, std::ostream& erreurs);
 
 // Builds every file into o.sortie, reporting counts on `journal`. Returns 0 on success; on failure
 // writes a clear message to `erreurs` and returns 1, leaving no half-written file.

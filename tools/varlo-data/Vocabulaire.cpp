@@ -184,7 +184,7 @@ std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique
   for (const auto& [mot, ecritures] : graphies) {
     if (!Contient(lexique, mot)) continue;
     if (s.exclus && s.exclus->count(mot)) continue;
-    if (marques.count(mot)) continue;
+    if (marques.count(mot) || (s.familiers && s.familiers->count(mot))) continue;
     std::vector<const std::vector<Sens>*> sens;
     long occurrences = 0;
     int citations = 0;
@@ -260,14 +260,18 @@ std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique
     sources.littre = s.littre ? &articles : nullptr;
     sources.exclus = s.exclus;
     sources.francais = s.francais;
+    sources.savoir = s.savoir;
     if (s.choix) {
       const auto it = s.choix->find(mot);
       if (it != s.choix->end()) sources.choix = &it->second;
+      if (it != s.choix->end() && s.choixLus) s.choixLus->insert(mot);
     }
     bool synonymesSeuls = false;
     std::string def = DefinirMot(mot, sources, &synonymesSeuls);
     if (def.empty()) continue;
     Candidat c;
+    c.pasFacile = sources.choix && sources.choix->moyen;
+    c.sens = sens;
     c.mot = mot;
     c.definition = std::move(def);
     c.corpus = occurrences;
@@ -287,10 +291,11 @@ std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique
 
 std::array<std::vector<const Candidat*>, 2> Niveaux(const std::vector<Candidat>& candidats) {
   std::array<std::vector<const Candidat*>, 2> n;
+  const size_t plein = kMotsParSection;
   for (const Candidat& c : candidats) {
-    if (n[0].size() < static_cast<size_t>(kMotsParSection)) n[0].push_back(&c);
-    else if (!c.synonymesSeuls) n[1].push_back(&c);
-    if (n[1].size() == static_cast<size_t>(kMotsParSection)) return n;
+    if (!c.pasFacile && n[0].size() < plein) n[0].push_back(&c);
+    else if (!c.synonymesSeuls && n[1].size() < plein) n[1].push_back(&c);
+    if (n[0].size() == plein && n[1].size() == plein) return n;
   }
   return {};
 }

@@ -44,11 +44,14 @@ struct Signaux {
   const std::unordered_map<std::string, long>* corpus = nullptr; // occurrences by lower-case spelling
   const std::set<std::string>* dictionnaire = nullptr;           // headwords of a basic dictionary
   const std::set<std::string>* exclus = nullptr;                 // folded words never to find
+  const std::set<std::string>* familiers = nullptr; // folded familiar and slang words: no words to find
   const std::set<std::string>* formes = nullptr; // every folded word of the word list, any length
   // Where the definitions come from, besides the thesaurus.
   const Littre* littre = nullptr;
   const ChoixEditoriaux* choix = nullptr; // the editor's choice of senses
+  std::set<std::string>* choixLus = nullptr; // when set, receives the words whose choice was read
   EstMotFrancais francais;                // the words a definition may use
+  const SavoirSynonymes* savoir = nullptr; // checks and orders the synonyms a definition shows
 };
 
 // Every entry of the word list kept by EntreeDuLexique, folded, whatever its length.
@@ -62,12 +65,14 @@ struct Candidat {
   int citations = 0;
   bool dictionnaire = false;
   bool synonymesSeuls = false; // defined by the thesaurus alone, the Littré giving no phrase
+  bool pasFacile = false;      // the editor keeps it out of Facile: known to too few players
+  std::vector<const std::vector<Sens>*> sens; // the thesaurus senses of its spellings, leading first
 };
 
 // The 840 Facile and the 840 Moyen words of one length from its ranked candidates: Facile takes the
-// 840 first; Moyen the next ones, leaving out the words that only a list of synonyms defines (they
-// stay in Facile, where the everyday words must be, and go where rarer words can replace them). Both
-// empty when the candidates are too few.
+// 840 first but those the editor keeps out of it; Moyen the others in rank order, leaving out the
+// words that only a list of synonyms defines (they stay in Facile, where the everyday words must be,
+// and go where rarer words can replace them). Both empty when the candidates are too few.
 std::array<std::vector<const Candidat*>, 2> Niveaux(const std::vector<Candidat>& candidats);
 
 // The thesaurus headwords worth finding, per length, most common first. See Vocabulaire.cpp for the

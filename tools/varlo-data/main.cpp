@@ -1,7 +1,8 @@
 // varlo-data: makes the game's data files from open French data.
 //   varlo-data build --out DIR [--dict F] [--thesaurus F] [--corpus F] [--dictionary F]
 //                    [--badwords F] [--french-words F] [--npm-pins F] [--senses F]
-//                    [--excluded F] [--help-page F] [--list F]
+//                    [--excluded F] [--familiar F] [--help-page F] [--list F]
+//   varlo-data review --out FILE [--extra N] [the sources' options of build]
 //   varlo-data words --plain FILE [--out PATH]
 //   varlo-data sample [--file varlodef.ret] [--seed N] [--count N]
 //   varlo-data senses --word WORD [--corpus F]
@@ -12,6 +13,7 @@
 #include "Definitions.h"
 #include "FichiersJeu.h"
 #include "Littre.h"
+#include "Revue.h"
 #include "Texte.h"
 #include "words/Cle.h"
 
@@ -21,7 +23,8 @@ int Usage() {
   std::cerr << "usage: varlo-data build --out DIR [--dict FILE] [--thesaurus FILE] [--corpus FILE]\n"
                "                        [--dictionary FILE] [--badwords FILE] [--french-words FILE]\n"
                "                        [--npm-pins FILE] [--senses FILE] [--excluded FILE]\n"
-               "                        [--help-page FILE] [--list FILE]\n"
+               "                        [--familiar FILE] [--help-page FILE] [--list FILE]\n"
+               "       varlo-data review --out FILE [--extra N] [the sources' options of build]\n"
                "       varlo-data words --plain FILE [--out PATH]\n"
                "       varlo-data sample [--file varlodef.ret] [--seed N] [--count N]\n"
                "       varlo-data senses --word WORD [--corpus FILE]\n";
@@ -84,7 +87,7 @@ int main(int argc, char** argv) {
   const std::string commande = argv[1];
   varlo::data::Options o;
   std::string plain, out, fichier = "varlodef.ret";
-  unsigned long long graine = 1, nombre = 100;
+  unsigned long long graine = 1, nombre = 100, extra = 150;
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
     if (i + 1 >= argc) return Usage();
@@ -94,6 +97,7 @@ int main(int argc, char** argv) {
     else if (a == "--file") fichier = v;
     else if (a == "--seed") { if (!Nombre(v, graine)) return Usage(); }
     else if (a == "--count") { if (!Nombre(v, nombre)) return Usage(); }
+    else if (a == "--extra") { if (!Nombre(v, extra) || extra > 100000) return Usage(); }
     else if (a == "--dict") o.listeMots = v;
     else if (a == "--thesaurus") o.thesaurus = v;
     else if (a == "--corpus") o.corpus = v;
@@ -103,6 +107,7 @@ int main(int argc, char** argv) {
     else if (a == "--npm-pins") o.versionsNpm = v;
     else if (a == "--senses") o.choixSens = v;
     else if (a == "--excluded") o.exclus = v;
+    else if (a == "--familiar") o.familiers = v;
     else if (a == "--help-page") o.aide = v;
     else if (a == "--list") o.listePlate = v;
     else return Usage();
@@ -111,6 +116,10 @@ int main(int argc, char** argv) {
     if (out.empty()) return Usage();
     o.sortie = out;
     return varlo::data::Construire(o, std::cout, std::cerr);
+  }
+  if (commande == "review") {
+    if (out.empty()) return Usage();
+    return varlo::data::Revue(o, out, static_cast<size_t>(extra), std::cout, std::cerr);
   }
   if (commande == "words") {
     if (plain.empty()) return Usage();
