@@ -176,7 +176,7 @@ partie() { # nbLet jeuA2 word proposal well-placed misplaced [complete]
 
   if [ "$complete" = oui ]; then
     schemas_et_pause "$wid" "$nom" "$n"
-    victoire "$wid" "$nom" "$mot" "$t3"
+    victoire "$wid" "$nom" "$mot" "$FIN_PAUSE"
   fi
   echo "$nom: peak memory $(grep VmHWM "/proc/$PID_JEU/status" | awk '{print $2, $3}')" >> "$ART/mesures.txt"
   kill "$PID_JEU" 2>/dev/null
@@ -211,17 +211,20 @@ schemas_et_pause() { # window name nbLet
   done
   # shellcheck disable=SC2086
   timeout 10 xdotool mousemove --window "$wid" $SABLIER6 click 1 mousemove 0 0
+  FIN_PAUSE=$(echots)
   sleep 0.3
   photo "$wid" "$nom-reprise"
   [ "$(combien "$ART/$nom-reprise.png" "$n" "${GRILLES[0]}")" = $(( n * n )) ] || echouer "$nom: the hourglass did not end the pause"
 }
 
 # Four words found: the end dialog over the board, then every way the window manager lets a player touch it.
-victoire() { # window name word time-the-game-window-showed
+victoire() { # window name word time-the-pause-ended
   local wid="$1" nom="$2" mot="$3" debut="$4" k dlg
   for k in 1 2 3 4; do
-    # Wins quicker than 15 s score beyond the table's numbers (an error window): let the game last.
-    [ "$k" = 4 ] && while [ $(( ($(echots) - debut) / 1000000000 )) -lt 16 ]; do sleep 0.5; done
+    # Wins quicker than 15 s of the finder's game time score beyond the table's numbers (an error window):
+    # let the game last, counting from the end of the pause, since neither the pause nor the other
+    # player's turn counts in the finder's time (on a loaded machine they once took half of a 16 s wait).
+    [ "$k" = 4 ] && while [ $(( ($(echots) - debut) / 1000000000 )) -lt 17 ]; do sleep 0.5; done
     timeout 10 xdotool windowactivate --sync "$wid" 2>/dev/null
     timeout 20 xdotool type --delay 20 "$mot"
     sleep 2.3
