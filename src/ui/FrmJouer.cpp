@@ -118,6 +118,10 @@ FrmJouer::FrmJouer(Programme& prog, const Lexique& lexique, Erreurs& err, Son& s
   for (const Raccourci& r : raccourcis) {
     auto* s = new QShortcut(r.touches, this);
     const Commande c = r.commande;
+    // A screen reader says the key with the button's tooltip.
+    QPushButton* b = vue_->Bouton(c);
+    b->setAccessibleDescription(b->toolTip() + QStringLiteral(" (") + r.touches.toString(QKeySequence::NativeText) +
+                                QLatin1Char(')'));
     connect(s, &QShortcut::activated, this, [this, c] {
       if (vue_->Bouton(c)->isEnabled()) Executer(c);
     });

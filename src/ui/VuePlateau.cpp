@@ -146,6 +146,7 @@ void VuePlateau::InstallerPolices() {
 
 VuePlateau::VuePlateau(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Plateau"));
+  setAccessibleName(QStringLiteral("Plateau"));
   setFixedSize(Px(kLargeurDeuxJoueurs), Px(kHauteurFenetre));
   Construire();
 }
@@ -260,6 +261,7 @@ void VuePlateau::ConstruirePanneaux() {
 void VuePlateau::ConstruireMenu() {
   menu_ = new QWidget(this);
   menu_->setObjectName(QStringLiteral("FraMenu"));
+  menu_->setAccessibleName(QStringLiteral("Commandes"));
   menu_->setGeometry(dispo::kMenu.Pixels());
   Fond(menu_, QColor(kGrisMenu));
   const QFont f = Police("MS Sans Serif", 9.75, true);

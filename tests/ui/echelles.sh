@@ -72,12 +72,13 @@ echelle() { # scale
     echouer "$nom: the game window never mapped"; kill "$PID_JEU"; wait "$PID_JEU" 2>/dev/null; PID_JEU=""; return
   fi
   sleep 1
-  # The layout's size is the outer size: 900x528 times the scale (a pixel of rounding).
+  # The layout's size is the outer size: 900x528 times the scale, within 3 pixels (the window manager's frame
+  # is drawn in device pixels, the window's inside is laid out in logical ones).
   read -r x y w h <<<"$(session_x_exterieur "$wid")"
   echo "$nom: game window ${w}x${h} with its frame" >> "$ART/mesures.txt"
   local lw lh
   lw=$(fois "$s" 900) lh=$(fois "$s" 528)
-  [ $(( w - lw )) -ge -1 ] && [ $(( w - lw )) -le 1 ] && [ $(( h - lh )) -ge -1 ] && [ $(( h - lh )) -le 1 ] ||
+  [ $(( w - lw )) -ge -3 ] && [ $(( w - lw )) -le 3 ] && [ $(( h - lh )) -ge -3 ] && [ $(( h - lh )) -le 3 ] ||
     echouer "$nom: game window ${w}x${h} with its frame, expected ${lw}x${lh}"
   timeout 10 xdotool windowactivate --sync "$wid" 2>/dev/null
   timeout 20 xdotool type --delay 30 mszzzz
@@ -102,7 +103,8 @@ echelle() { # scale
 
 for s in 1 1.5 2; do echelle "$s"; done
 
-# The setup window keeps its proportions: width and height times the scale, within the frame's pixels.
+# The setup window keeps its proportions: width and height times the scale, within the frame's pixels (the
+# window manager's title bar does not grow with the program's scale).
 if [ -s "$TRAVAIL/reglages.txt" ]; then
   read -r _ w1 h1 < "$TRAVAIL/reglages.txt"
   while read -r s w h; do

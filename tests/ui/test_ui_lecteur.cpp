@@ -124,7 +124,8 @@ TEST(LecteurEcranTest, LesCommandesEtLesCouverturesSeNomment) {
       {Commande::Scores, "Scores"},   {Commande::Options, "Options"}, {Commande::Aide, "Aide"},
       {Commande::APropos, "À propos"}, {Commande::Quitter, "Quitter le jeu"}};
   for (const auto& [commande, nom] : noms) EXPECT_EQ(Nom(v.Bouton(commande)), Q(nom));
-  EXPECT_EQ(Description(v.Bouton(Commande::Couleur)), Q("Couleur du plateau"));
+  EXPECT_EQ(Description(v.Bouton(Commande::Couleur)), Q("Couleur du plateau (Alt+C)"));
+  EXPECT_EQ(Description(v.Bouton(Commande::Aide)), Q("Aide du jeu (F1)"));
   EXPECT_EQ(Nom(f->findChild<QWidget*>(QStringLiteral("CmdFoc"))), Q("Plateau de jeu, tapez votre mot"));
   EXPECT_EQ(Nom(Enfant(&v, "Img1")), Q("Micro Varlo"));
   // One player: the name alone, no turn to tell.
