@@ -66,7 +66,8 @@ double Rapport(const QColor& a, const QColor& b) {
 }
 
 // The contrast of a text region as measured on the picture: what lies behind the text is the region's most
-// frequent colour, the text its pixel of highest contrast against that colour.
+// frequent colour, the text its colour of highest contrast against it among those of four pixels or more
+// (the full ink of the letters; a stray pixel of a neighbouring line does not count).
 struct Mesure {
   QColor fond, encre;
   double rapport = 0;
@@ -84,7 +85,7 @@ Mesure Mesurer(const QImage& img, const QRect& r) {
     }
   for (const auto& [c, n] : compte) {
     const double k = Rapport(QColor(c), m.fond);
-    if (k > m.rapport) {
+    if (n >= 4 && k > m.rapport) {
       m.rapport = k;
       m.encre = QColor(c);
     }
@@ -195,7 +196,8 @@ TEST(SchemasTest, ContrasteDonneAuMoinsQuatreEtDemiAChaqueTexte) {
       int retrait; // pixels left out around the region: a box's border, a disc's corners
     };
     std::vector<Region> regions;
-    auto label = [&](const char* nom, int retrait = 3) {
+    // Figures lie in boxes whose borders, and the end of a caption's underline, are kept out by 5 pixels.
+  auto label = [&](const char* nom, int retrait = 5) {
       auto* l = v.findChild<QLabel*>(QString::fromLatin1(nom));
       ASSERT_NE(l, nullptr) << nom;
       regions.push_back({QString::fromLatin1(nom), l, retrait});
