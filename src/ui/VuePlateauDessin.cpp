@@ -283,9 +283,7 @@ void VuePlateau::NommerPourLecteur(const Plateau& p) {
     // A row whose marking just ended is announced once, when the board shows all its marks.
     if (p.rangeesJugees != rangeesAnnoncees_ && p.derniereRangeeJugee >= 1 && p.derniereRangeeJugee <= n) {
       rangeesAnnoncees_ = p.rangeesJugees;
-      const QString annonce = AnnonceRangee(m, p.derniereRangeeJugee);
-      Decrire(g.cadre, annonce);
-      emit rangeeJugee(annonce);
+      emit rangeeJugee(AnnonceRangee(m, p.derniereRangeeJugee));
     }
   }
 

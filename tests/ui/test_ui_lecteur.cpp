@@ -186,7 +186,11 @@ TEST(LecteurEcranTest, UneRangeeJugeeEstAnnonceeUneFoisSonMarquageFini) {
   ASSERT_EQ(annonces.size(), 1u);
   EXPECT_EQ(annonces[0], Q("Ligne 1 : M bien placée, O absente, U absente, T absente, O bien placée, N bien placée."));
   EXPECT_TRUE(marquesVues[0]);
-  EXPECT_EQ(Description(Enfant(&v, "Fra6Lettre")), annonces[0]);
+  // Later drawings of the board announce nothing more.
+  f->jeu().plateau.Modifie();
+  f->Redessiner();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(annonces.size(), 1u);
 }
 
 // The end-of-game dialog: its texts, the winner and both answers are named.
