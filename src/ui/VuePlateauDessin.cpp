@@ -279,7 +279,10 @@ void VuePlateau::NommerPourLecteur(const Plateau& p) {
       if (!t.isEmpty()) reponse << t;
     }
     Nommer(g.cadreRep, QStringLiteral("R\u00e9ponse : %1").arg(reponse.isEmpty() ? QStringLiteral("vide") : reponse.join(QLatin1Char(' '))));
-    Decrire(g.cadreRep, QStringLiteral("%1 lettres sur %2").arg(reponse.size()).arg(n));
+    Decrire(g.cadreRep, QStringLiteral("%1 %2 sur %3")
+                            .arg(reponse.size())
+                            .arg(reponse.size() > 1 ? QStringLiteral("lettres") : QStringLiteral("lettre"))
+                            .arg(n));
     // A row whose marking just ended is announced once, when the board shows all its marks.
     if (p.rangeesJugees != rangeesAnnoncees_ && p.derniereRangeeJugee >= 1 && p.derniereRangeeJugee <= n) {
       rangeesAnnoncees_ = p.rangeesJugees;

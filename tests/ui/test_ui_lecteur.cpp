@@ -86,6 +86,7 @@ TEST(LecteurEcranTest, LePlateauSeLitEtSuitLaPartie) {
   const int cases[] = {1, 2, 3, 6, 7, 8};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Nom(v.CelluleGrille(6, cases[i])), Q(attendus[i]));
   EXPECT_EQ(Nom(Enfant(&v, "Fra6Rep")), Q("Réponse : vide"));
+  EXPECT_EQ(Description(Enfant(&v, "Fra6Rep")), Q("0 lettre sur 6"));
   // The turn passed to Ninette, whose word clock runs full.
   EXPECT_EQ(Nom(Enfant(&v, "lblNom1")), Q("Joueur 1 : Aurel"));
   EXPECT_EQ(Nom(Enfant(&v, "lblNom2")), Q("Joueur 2 : Ninette, à son tour"));
