@@ -12,7 +12,10 @@ Jeu::Jeu(Programme& p, const Lexique& lexique, Hote& hote, Hasard& hasard, Erreu
          std::string cheminVarlodef)
     : prog(p), R(p.reglages), lexique_(lexique), hote_(hote), hasard_(hasard), err_(err),
       cheminVarlodef_(std::move(cheminVarlodef)) {
-  for (int n = kNbLetMin; n <= kNbLetMax; ++n) plateau.Grille(n)->nbLet = n;
+  for (int n = kNbLetMin; n <= kNbLetMax; ++n) {
+    plateau.Grille(n)->nbLet = n;
+    ViderMarques(*plateau.Grille(n));
+  }
   // Captions at design time.
   plateau.lblTemps1.texte = plateau.lblTemps2.texte = "0";
   plateau.lblPoint1.texte = plateau.lblPoint2.texte = "0";
@@ -121,8 +124,32 @@ void Jeu::EcrireCase(int n, const std::string& t) {
   if (n >= 1 && n <= L() * L()) G().cases[static_cast<size_t>(n)] = t;
 }
 
-void Jeu::FondCase(int n, uint32_t c) {
-  if (n >= 1 && n <= L() * L()) G().fonds[static_cast<size_t>(n)] = c;
+void Jeu::MarquerCase(int n, int16_t marque) {
+  if (n < 1 || n > L() * L()) return;
+  GrilleLettres& g = G();
+  const size_t i = static_cast<size_t>(n);
+  if (marque == 1) {
+    g.fonds[i] = CoulBienPlace;
+    g.encres[i] = EncreBienPlace;
+    g.marques[i] = Marque::BienPlacee;
+  } else if (marque == 2) {
+    if (DisqueMalPlace) {
+      g.disques[i] = CoulMalPlace;
+    } else {
+      g.fonds[i] = CoulMalPlace;
+    }
+    g.encres[i] = EncreMalPlace;
+    g.marques[i] = Marque::MalPlacee;
+  } else {
+    g.marques[i] = Marque::Absente;
+  }
+}
+
+void Jeu::ViderMarques(GrilleLettres& g) {
+  g.fonds.fill(CoulGrille);
+  g.encres.fill(EncreGrille);
+  g.disques.fill(kSansDisque);
+  g.marques.fill(Marque::Aucune);
 }
 
 void Jeu::EcrireReponse(int k, const std::string& t) {

@@ -128,6 +128,11 @@ class Jeu {
   float HeureDebut = 0, TpsJeuJ1 = 0, TpsJeuJ2 = 0;
   uint32_t CoulFond = 8421376, CoulTemps = 65280, CoulCadre = 12632064, CoulChiffres = 12648384,
            CoulGrille = 12582912, CoulNom = 65535, CoulInactif = 12632256;
+  // How the scheme shows the marks: the colour of each, the letters' colours, and whether a misplaced
+  // letter sits on a disc of its colour (the cell keeping CoulGrille around it) instead of filling it.
+  uint32_t CoulBienPlace = kCoulBienPlace, CoulMalPlace = kCoulMalPlace;
+  uint32_t EncreGrille = kCoulBlanc, EncreBienPlace = kCoulBlanc, EncreMalPlace = kCoulBlanc;
+  bool DisqueMalPlace = false;
   ImageVoyant ImageAllumee = ImageVoyant::ImgV1Jaune, ImageEteinte = ImageVoyant::ImgV1Ardoise;
   uint8_t FenOuverte = 0;
   Flag Clignote = FAUX;
@@ -161,7 +166,8 @@ class Jeu {
   int L() const; // the word length in use: NbLet, kept within 6..8
   GrilleLettres& G();
   void EcrireCase(int n, const std::string& t);
-  void FondCase(int n, uint32_t c);
+  void MarquerCase(int n, int16_t marque); // a mark shown in the scheme's way (1, 2; 0 absent)
+  void ViderMarques(GrilleLettres& g);     // every cell in CoulGrille, its letter in EncreGrille
   void EcrireReponse(int k, const std::string& t);
   std::string Lettre(int i) const; // letter i (1-based) of MotATrouver, "" beyond its end
   int DebutDerniereLigne() const { return (L() - 1) * L() + 1; }

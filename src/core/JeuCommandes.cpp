@@ -52,7 +52,8 @@ void Jeu::TickPause() {
 
 void Jeu::CmdCouleur() {
   if (quitte_ || !plateau.commandes.CmdCoul) return;
-  if (R.Couleur >= 1 && R.Couleur <= 3) R.Couleur = static_cast<uint8_t>(R.Couleur % 3 + 1);
+  // "Turquoise", "Gris", "Paille", "Contraste", then "Turquoise" again; any other value stays.
+  if (R.Couleur >= 1 && R.Couleur <= kSchemasCouleur) R.Couleur = static_cast<uint8_t>(R.Couleur % kSchemasCouleur + 1);
   SubCouleur();
   plateau.Modifie();
 }

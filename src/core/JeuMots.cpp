@@ -56,10 +56,8 @@ void Jeu::Reinit() {
   const bool couvert = plateau.Pic1Visible || plateau.Pic2Visible || !plateau.fenetreActive;
   prog.JeuSuspendu = couvert ? VRAI : FAUX;
   GrilleLettres& g = G();
-  for (int c = 1; c <= g.NbCases(); ++c) {
-    g.cases[static_cast<size_t>(c)].clear();
-    g.fonds[static_cast<size_t>(c)] = CoulGrille;
-  }
+  for (int c = 1; c <= g.NbCases(); ++c) g.cases[static_cast<size_t>(c)].clear();
+  ViderMarques(g);
   for (int k = 1; k <= L(); ++k) g.reponse[static_cast<size_t>(k)].clear();
   StopAnim = FAUX;
   ToutRevele = FAUX;

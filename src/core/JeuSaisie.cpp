@@ -165,12 +165,16 @@ void Jeu::CoulBruit(int16_t Rang) {
     }
     if (ToutRevele == VRAI) continue;
     const int16_t m = Marques[static_cast<size_t>(i)];
+    MarquerCase(cellule, m);
     if (m == 1 || m == 2) {
-      FondCase(cellule, m == 1 ? kCoulBienPlace : kCoulMalPlace);
       JouerSon(m == 1 ? "WSon02.wav" : "WSon01.wav");
       PauseMarque();
     }
   }
+  // The whole row is marked: a view may now announce it.
+  ++plateau.rangeesJugees;
+  plateau.derniereRangeeJugee = (Rang - 1) / L() + 1;
+  plateau.Modifie();
 }
 
 void Jeu::TickCligno() {

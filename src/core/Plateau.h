@@ -54,8 +54,18 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-// The six light pictures; a scheme gives the lit and the unlit picture of every light.
-enum class ImageVoyant : uint8_t { ImgV1Jaune, ImgV1Ardoise, ImgV2orange, ImgV2gris, ImgV3bleu, ImgV3jaune };
+// The light pictures; a scheme gives the lit and the unlit picture of every light. The last two are the
+// "Contraste" scheme's: a full lamp with a dark rim, and an empty ring, told apart in greyscale too.
+enum class ImageVoyant : uint8_t {
+  ImgV1Jaune, ImgV1Ardoise, ImgV2orange, ImgV2gris, ImgV3bleu, ImgV3jaune, ImgV4plein, ImgV4creux
+};
+
+// What a grid cell shows of the marking, for those who do not see its colours: nothing (empty, a known
+// letter, a row not judged yet), or the mark its letter received.
+enum class Marque : uint8_t { Aucune, BienPlacee, MalPlacee, Absente };
+
+// A cell without a disc under its letter.
+inline constexpr uint32_t kSansDisque = 0xFFFFFFFFu;
 
 // The grid and the answer row of one word length (Fra6Lettre/Lbl6Grille/Fra6Rep/Lbl6Rep and so on).
 // Cells are numbered from 1: grid cell n is row (n-1)/nbLet+1, column (n-1)%nbLet+1.
@@ -64,6 +74,10 @@ struct GrilleLettres {
   bool visible = false; // grid frame and answer frame together
   std::array<std::string, kNbLetMax * kNbLetMax + 1> cases{};  // [1..nbLet²]: "", "A".."Z" or "."
   std::array<uint32_t, kNbLetMax * kNbLetMax + 1> fonds{};     // [1..nbLet²]: back colour of a cell
+  std::array<uint32_t, kNbLetMax * kNbLetMax + 1> encres{};    // [1..nbLet²]: colour of its letter
+  // [1..nbLet²]: colour of a disc drawn inside the cell, under its letter (kSansDisque: none)
+  std::array<uint32_t, kNbLetMax * kNbLetMax + 1> disques{};
+  std::array<Marque, kNbLetMax * kNbLetMax + 1> marques{};     // [1..nbLet²]: the mark shown
   std::array<std::string, kNbLetMax + 1> reponse{};            // [1..nbLet]: answer cells
 
   int NbCases() const { return nbLet * nbLet; }
@@ -144,6 +158,11 @@ struct Plateau {
   bool unJoueur = false;       // one-player layout (right panel outside the narrower window)
   bool fenetreVisible = false; // shown at the end of the opening
   bool fenetreActive = true;   // false while the end-of-game dialog is open
+
+  // Rows whose marking has ended: how many so far in this window, and the last one (1..nbLet), so that a
+  // view can announce each judged row once, after its last mark.
+  uint64_t rangeesJugees = 0;
+  int derniereRangeeJugee = 0;
 
   // Moves on every change the engine makes; the hook (may be empty) runs right after each move.
   uint64_t revision = 0;

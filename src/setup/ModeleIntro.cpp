@@ -52,7 +52,7 @@ bool ModeleIntro::PoserControles() {
   ChoisirVerif(r.Verifier);
   if (r.NbLet < 6 || r.NbLet > 8) return echec(kErrElementAbsent);
   ChoisirNbLettre(r.NbLet);
-  if (r.Couleur < 1 || r.Couleur > 3) return echec(kErrElementAbsent);
+  if (r.Couleur < 1 || r.Couleur > kSchemasCouleur) return echec(kErrElementAbsent);
   ChoisirCouleur(r.Couleur);
   if (!DansBarre(hsTemps, r.Tps)) return echec(kErrValeurPropriete);
   BougerTemps(r.Tps);

@@ -98,10 +98,11 @@ struct Couleur {
   const char* texte;
   int colonne, ligne;
 };
-inline constexpr std::array<Couleur, 3> kCouleurs{{
+inline constexpr std::array<Couleur, kSchemasCouleur> kCouleurs{{
     {1, "Turquoise", 0, 0},
     {2, "Gris", 1, 0},
     {3, "Paille", 0, 1},
+    {4, "Contraste", 1, 1},
 }};
 inline constexpr int kCouleurX0 = 120, kCouleurPasX = 1680, kCouleurLargeur = 1560;
 inline constexpr int kCouleurPasY = 330;

@@ -141,6 +141,9 @@ void FrmAbout::Construire() {
   foc_->setObjectName(QStringLiteral("Foc"));
   foc_->setGeometry(-200, -200, 60, 24);
   foc_->setAutoDefault(true);
+  // What a screen reader says when the window gives it the focus.
+  foc_->setAccessibleName(QString::fromUtf8("À propos de Micro Varlo"));
+  foc_->setAccessibleDescription(QString::fromUtf8("Échap ou Entrée pour fermer"));
   connect(foc_, &QPushButton::clicked, this, &QDialog::reject);
 
   setFixedSize(kLargeur, y);

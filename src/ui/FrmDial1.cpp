@@ -65,6 +65,7 @@ FrmDial1::FrmDial1(const std::string& nomJoueur, QWidget* jeu)
   auto* image = new QLabel(this);
   image->setGeometry(kImage.Pixels());
   image->setPixmap(images::Coupe(Px(kImage.l)));
+  image->setAccessibleName(QStringLiteral("Une coupe"));
 
   QLabel* bravo = Etiquette(this, QStringLiteral("Bravo ! "), kBravo, f);
   // The name follows "Bravo ! " on its line; with a wider font than the board was drawn with, it

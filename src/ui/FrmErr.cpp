@@ -119,7 +119,9 @@ FrmErr::FrmErr(Programme& prog, Erreurs& err, QWidget* parent)
 
   foc_ = new QLineEdit(this);
   foc_->setGeometry(-200, -200, 10, 10); // outside the visible area
-  foc_->setAccessibleName(QStringLiteral("Foc"));
+  // What a screen reader says when the window gives it the focus.
+  foc_->setAccessibleName(QStringLiteral("Erreur programme"));
+  txtE_->setAccessibleName(QString::fromUtf8("Description de l'erreur"));
 
   connect(cmdFerme_, &QPushButton::clicked, this, &QWidget::close);
   connect(cmdMail_, &QPushButton::clicked, this, &FrmErr::EnvoyerMail);

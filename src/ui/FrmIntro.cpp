@@ -126,7 +126,7 @@ void FrmIntro::Construire() {
   };
   auto* foc = new QLineEdit(this);
   foc->setGeometry(-300, -300, 10, 10); // outside the visible area: takes the focus of the commands
-  enregistrer(QStringLiteral("Foc"), foc);
+  enregistrer(QStringLiteral("Foc"), foc)->setAccessibleName(U("Réglages de la partie"));
 
   auto cadre = [](const QString& titre, QWidget* parent) {
     auto* g = new QGroupBox(titre, parent);

@@ -1,6 +1,7 @@
 #include "ui/FrmJouer.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -75,7 +76,9 @@ FrmJouer::FrmJouer(Programme& prog, const Lexique& lexique, Erreurs& err, Son& s
   cmdFoc_->setObjectName(QStringLiteral("CmdFoc"));
   cmdFoc_->setGeometry(-200, -200, 40, 20);
   cmdFoc_->setAutoDefault(false);
-  cmdFoc_->setAccessibleName(QStringLiteral("Plateau de jeu"));
+  // A screen reader is on this button while the player types: its name says so, and its description
+  // carries the last judged row, announced when the row's marking ends.
+  cmdFoc_->setAccessibleName(QStringLiteral("Plateau de jeu, tapez votre mot"));
   setFocusProxy(cmdFoc_);
 
   hote_->DefinirFenetre(this);
@@ -85,6 +88,16 @@ FrmJouer::FrmJouer(Programme& prog, const Lexique& lexique, Erreurs& err, Son& s
   jeu_->plateau.changement = [this] { Changement(); };
 
   connect(vue_, &VuePlateau::commande, this, &FrmJouer::Executer);
+  connect(vue_, &VuePlateau::rangeeJugee, this, [this](const QString& annonce) {
+    // A new description is an event of its own; the same row again (the same letters, the same marks) is
+    // announced all the same.
+    if (cmdFoc_->accessibleDescription() != annonce) {
+      cmdFoc_->setAccessibleDescription(annonce);
+    } else {
+      QAccessibleEvent e(cmdFoc_, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&e);
+    }
+  });
   connect(vue_, &VuePlateau::finPause, this, [this] {
     jeu_->CmdFinPause();
     Redessiner();
@@ -105,6 +118,10 @@ FrmJouer::FrmJouer(Programme& prog, const Lexique& lexique, Erreurs& err, Son& s
   for (const Raccourci& r : raccourcis) {
     auto* s = new QShortcut(r.touches, this);
     const Commande c = r.commande;
+    // A screen reader says the key with the button's tooltip.
+    QPushButton* b = vue_->Bouton(c);
+    b->setAccessibleDescription(b->toolTip() + QStringLiteral(" (") + r.touches.toString(QKeySequence::NativeText) +
+                                QLatin1Char(')'));
     connect(s, &QShortcut::activated, this, [this, c] {
       if (vue_->Bouton(c)->isEnabled()) Executer(c);
     });

@@ -207,6 +207,9 @@ void FrmScore::Construire() {
   foc_->setObjectName(QStringLiteral("Foc"));
   foc_->setGeometry(-200, -200, 60, 24);
   foc_->setAutoDefault(true);
+  // What a screen reader says when the window gives it the focus.
+  foc_->setAccessibleName(U8("Les 30 meilleurs scores"));
+  foc_->setAccessibleDescription(U8("Échap ou Entrée pour fermer"));
   connect(foc_, &QPushButton::clicked, this, &QDialog::reject);
 
   setFixedSize(largeurFenetre, yBas + 64 + kMarge);

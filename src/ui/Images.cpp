@@ -34,11 +34,24 @@ Teintes TeintesDe(Lampe l) {
     case Lampe::V2Gris: return {QColor(215, 215, 215), QColor(150, 150, 150), QColor(90, 90, 90)};
     case Lampe::V3Bleu: return {QColor(200, 225, 255), QColor(40, 110, 235), QColor(10, 35, 120)};
     case Lampe::V3Jaune: return {QColor(255, 250, 215), QColor(225, 205, 110), QColor(150, 125, 40)};
+    case Lampe::V4Plein: return {QColor(230, 159, 0), QColor(230, 159, 0), QColor(0, 0, 0)};
+    case Lampe::V4Creux: return {QColor(255, 255, 255), QColor(255, 255, 255), QColor(110, 110, 110)};
   }
   return {Qt::white, Qt::gray, Qt::black};
 }
 
 bool Allumee(Lampe l) { return l == Lampe::V1Jaune || l == Lampe::V2Orange || l == Lampe::V3Bleu; }
+
+// The lights of "Contraste": flat, so their states read in greyscale. Lit, an orange disc inside a thick
+// black rim; unlit, a thin grey ring around the board's white.
+void LampeContraste(QPainter& g, Lampe l, int cote) {
+  const Teintes t = TeintesDe(l);
+  const qreal bord = l == Lampe::V4Plein ? cote * 0.16 : cote * 0.08;
+  const QRectF r = QRectF(0, 0, cote, cote).adjusted(bord / 2 + 0.5, bord / 2 + 0.5, -bord / 2 - 0.5, -bord / 2 - 0.5);
+  g.setPen(QPen(t.sombre, bord));
+  g.setBrush(t.moyen);
+  g.drawEllipse(r);
+}
 
 } // namespace
 
@@ -106,6 +119,12 @@ QPixmap Lumiere(Lampe l, int cote) {
   QPixmap p = Vierge(QSize(cote, cote));
   QPainter g(&p);
   g.setRenderHint(QPainter::Antialiasing);
+  if (l == Lampe::V4Plein || l == Lampe::V4Creux) {
+    LampeContraste(g, l, cote);
+    g.end();
+    cache.insert(cle, p);
+    return p;
+  }
   const Teintes t = TeintesDe(l);
   const QRectF r(0.5, 0.5, cote - 1.0, cote - 1.0);
   // Metal rim, then the glass lit from the top left.

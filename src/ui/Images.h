@@ -12,8 +12,9 @@ namespace varlo::images {
 // Title art "MICRO VARLO".
 QPixmap Logo(QSize taille);
 
-// The six light pictures of the board, named after their source controls.
-enum class Lampe { V1Jaune, V1Ardoise, V2Orange, V2Gris, V3Bleu, V3Jaune };
+// The light pictures of the board, named after their source controls; the last two are the "Contraste"
+// scheme's, a full lamp and an empty ring, which differ in luminance and shape and not only in hue.
+enum class Lampe { V1Jaune, V1Ardoise, V2Orange, V2Gris, V3Bleu, V3Jaune, V4Plein, V4Creux };
 QPixmap Lumiere(Lampe l, int cote);
 
 // Background of a grid or answer frame: a bevelled dark panel.

@@ -44,8 +44,9 @@ QFont Police(const char* famille, double points, bool gras) {
   return f;
 }
 
-QLabel* Etiquette(QWidget* parent, const Zone& z, const QFont& f, Qt::Alignment a, const QString& nom) {
-  auto* l = new QLabel(parent);
+template <class T = QLabel>
+T* Etiquette(QWidget* parent, const Zone& z, const QFont& f, Qt::Alignment a, const QString& nom) {
+  auto* l = new T(parent);
   l->setGeometry(z.Pixels());
   l->setFont(f);
   l->setAlignment(a);
@@ -99,6 +100,23 @@ class BoutonPlat : public QAbstractButton {
 
 } // namespace
 
+void CaseLettre::Disque(const QColor& c) {
+  if (c == disque_) return;
+  disque_ = c;
+  update();
+}
+
+void CaseLettre::paintEvent(QPaintEvent* e) {
+  if (disque_.isValid()) {
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(disque_);
+    g.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+  }
+  QLabel::paintEvent(e);
+}
+
 QPixmap VuePlateau::ImageVoyantPixmap(ImageVoyant i) {
   images::Lampe l = images::Lampe::V1Jaune;
   switch (i) {
@@ -108,6 +126,8 @@ QPixmap VuePlateau::ImageVoyantPixmap(ImageVoyant i) {
     case ImageVoyant::ImgV2gris: l = images::Lampe::V2Gris; break;
     case ImageVoyant::ImgV3bleu: l = images::Lampe::V3Bleu; break;
     case ImageVoyant::ImgV3jaune: l = images::Lampe::V3Jaune; break;
+    case ImageVoyant::ImgV4plein: l = images::Lampe::V4Plein; break;
+    case ImageVoyant::ImgV4creux: l = images::Lampe::V4Creux; break;
   }
   return images::Lumiere(l, Px(dispo::kTailleLumiere));
 }
@@ -126,6 +146,7 @@ void VuePlateau::InstallerPolices() {
 
 VuePlateau::VuePlateau(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Plateau"));
+  setAccessibleName(QStringLiteral("Plateau"));
   setFixedSize(Px(kLargeurDeuxJoueurs), Px(kHauteurFenetre));
   Construire();
 }
@@ -162,9 +183,9 @@ void VuePlateau::ConstruireGrilles() {
     j.cellules.assign(static_cast<size_t>(g.nbLet * g.nbLet + 1), nullptr);
     for (int n = 1; n <= g.nbLet * g.nbLet; ++n) {
       const int r = (n - 1) / g.nbLet + 1, c = (n - 1) % g.nbLet + 1;
-      QLabel* l = Etiquette(j.cadre, dispo::CelluleGrille(g, n), f, Qt::AlignCenter,
-                            QStringLiteral("Lbl%1Grille%2").arg(g.nbLet).arg(n));
-      l->setAccessibleName(QStringLiteral("Grille, ligne %1, colonne %2").arg(r).arg(c));
+      CaseLettre* l = Etiquette<CaseLettre>(j.cadre, dispo::CelluleGrille(g, n), f, Qt::AlignCenter,
+                                        QStringLiteral("Lbl%1Grille%2").arg(g.nbLet).arg(n));
+      l->setAccessibleName(NomCellule(r, c, std::string(), Marque::Aucune));
       QPalette p = l->palette();
       p.setColor(QPalette::WindowText, Qt::white);
       l->setPalette(p);
@@ -175,7 +196,7 @@ void VuePlateau::ConstruireGrilles() {
     for (int k = 1; k <= g.nbLet; ++k) {
       QLabel* l = Etiquette(j.cadreRep, dispo::CelluleReponse(g, k), f, Qt::AlignCenter,
                             QStringLiteral("Lbl%1Rep%2").arg(g.nbLet).arg(k));
-      l->setAccessibleName(QStringLiteral("R\u00e9ponse, lettre %1").arg(k));
+      l->setAccessibleName(QStringLiteral("r\u00e9ponse, case %1 : vide").arg(k));
       QPalette p = l->palette();
       p.setColor(QPalette::WindowText, Qt::black);
       p.setColor(QPalette::Window, Qt::white);
@@ -240,6 +261,7 @@ void VuePlateau::ConstruirePanneaux() {
 void VuePlateau::ConstruireMenu() {
   menu_ = new QWidget(this);
   menu_->setObjectName(QStringLiteral("FraMenu"));
+  menu_->setAccessibleName(QStringLiteral("Commandes"));
   menu_->setGeometry(dispo::kMenu.Pixels());
   Fond(menu_, QColor(kGrisMenu));
   const QFont f = Police("MS Sans Serif", 9.75, true);

@@ -3,6 +3,8 @@
 // the model into the widgets (only what changed), and clicks come out as signals.
 #pragma once
 
+#include <QColor>
+#include <QLabel>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -10,11 +12,25 @@
 #include "core/Plateau.h"
 
 class QAbstractButton;
-class QLabel;
 class QPushButton;
 class QFrame;
 
 namespace varlo {
+
+// A grid cell: a label on its back colour, with, when the scheme says so, a disc drawn inside it under the
+// letter (the misplaced mark of "Contraste"), the cell's colour showing in its corners.
+class CaseLettre : public QLabel {
+ public:
+  using QLabel::QLabel;
+  void Disque(const QColor& c); // an invalid colour: no disc
+  QColor Disque() const { return disque_; }
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+
+ private:
+  QColor disque_;
+};
 
 // The eight commands of the column, top to bottom.
 enum class Commande { Nouveau, Pause, Couleur, Scores, Options, Aide, APropos, Quitter, Nombre };
@@ -40,10 +56,17 @@ class VuePlateau : public QWidget {
   // Fonts of the board, with the free fonts standing in where the original ones are absent.
   static void InstallerPolices();
 
+  // What a screen reader says of a grid cell ("ligne 2, case 3 : A, bien placée"), and of a judged row
+  // ("Ligne 2 : M bien placée, A absente, ...").
+  static QString NomCellule(int ligne, int colonne, const std::string& lettre, Marque marque);
+  static QString AnnonceRangee(const GrilleLettres& g, int ligne);
+
  signals:
   void commande(varlo::Commande c);
   void finPause();     // the hourglass
   void clicCouverture(); // the "return to the game" cover
+  // A row's marking has ended: its announcement for a screen reader, sent once per judged row.
+  void rangeeJugee(const QString& annonce);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -53,7 +76,7 @@ class VuePlateau : public QWidget {
   struct Jeu3 {
     QWidget* cadre = nullptr;
     QWidget* cadreRep = nullptr;
-    std::vector<QLabel*> cellules;  // [0] unused, 1..nbLet²
+    std::vector<CaseLettre*> cellules; // [0] unused, 1..nbLet²
     std::vector<QLabel*> reponses;  // [0] unused, 1..nbLet
   };
   struct Rampe {
@@ -73,6 +96,8 @@ class VuePlateau : public QWidget {
   // A value (name, clock, figure) shrinks to fit its box; a caption keeps its font.
   enum class Genre { Valeur, Legende };
   static void Appliquer(QLabel* l, const Libelle& m, Genre genre);
+  // The names a screen reader gives the board's elements, from the model.
+  void NommerPourLecteur(const Plateau& p);
   static QPixmap ImageVoyantPixmap(ImageVoyant i);
 
   std::array<Jeu3, 3> grilles_;
@@ -99,6 +124,7 @@ class VuePlateau : public QWidget {
   std::array<uint32_t, 2> linJs_{};
   bool unJoueur_ = false;
   bool nomsVisibles_[2] = {true, true};
+  uint64_t rangeesAnnoncees_ = 0; // judged rows already announced
 };
 
 } // namespace varlo

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
+#include <cstdlib>
 
 #include "ui/Disposition.h"
 #include "ui/HoteQt.h"
@@ -107,10 +109,12 @@ void VuePlateau::Dessiner(const Plateau& p) {
     if (!m.visible) continue; // hidden sets keep their last look until shown again
     const int nb = static_cast<int>(g.cellules.size()) - 1;
     for (int n = 1; n <= nb; ++n) {
-      QLabel* l = g.cellules[static_cast<size_t>(n)];
-      Texte(l, m.cases[static_cast<size_t>(n)]);
-      const QColor fond = Couleur(m.fonds[static_cast<size_t>(n)]);
-      Couleurs(l, Qt::white, &fond);
+      CaseLettre* l = g.cellules[static_cast<size_t>(n)];
+      const size_t i = static_cast<size_t>(n);
+      Texte(l, m.cases[i]);
+      const QColor fond = Couleur(m.fonds[i]);
+      Couleurs(l, Couleur(m.encres[i]), &fond);
+      l->Disque(m.disques[i] == kSansDisque ? QColor() : Couleur(m.disques[i]));
     }
     for (size_t k = 1; k < g.reponses.size(); ++k) Texte(g.reponses[k], m.reponse[k]);
   }
@@ -196,6 +200,137 @@ void VuePlateau::Dessiner(const Plateau& p) {
   nomsVisibles_[0] = p.lblNom1.visible;
   nomsVisibles_[1] = p.lblNom2.visible;
   if (traits) update();
+
+  NommerPourLecteur(p);
+}
+
+namespace {
+
+// A name set only when it changes: each change is an event a screen reader hears.
+void Nommer(QWidget* w, const QString& nom) {
+  if (w->accessibleName() != nom) w->setAccessibleName(nom);
+}
+void Decrire(QWidget* w, const QString& description) {
+  if (w->accessibleDescription() != description) w->setAccessibleDescription(description);
+}
+
+QString Aplatir(const std::string& cp1252) { return HoteQt::Texte(cp1252).simplified(); }
+
+QString Secondes(const std::string& cp1252) {
+  const QString t = Aplatir(cp1252);
+  bool nombre = false;
+  const int n = t.toInt(&nombre);
+  return nombre ? QStringLiteral("%1 %2").arg(t, std::abs(n) <= 1 ? QStringLiteral("seconde") : QStringLiteral("secondes"))
+                : t;
+}
+
+} // namespace
+
+QString VuePlateau::NomCellule(int ligne, int colonne, const std::string& lettre, Marque marque) {
+  QString contenu;
+  if (lettre.empty()) {
+    contenu = QStringLiteral("vide");
+  } else if (lettre == ".") {
+    contenu = QStringLiteral("\u00e0 trouver");
+  } else {
+    contenu = HoteQt::Texte(lettre);
+    switch (marque) {
+      case Marque::BienPlacee: contenu += QStringLiteral(", bien plac\u00e9e"); break;
+      case Marque::MalPlacee: contenu += QStringLiteral(", mal plac\u00e9e"); break;
+      case Marque::Absente: contenu += QStringLiteral(", absente"); break;
+      case Marque::Aucune: break;
+    }
+  }
+  return QStringLiteral("ligne %1, case %2 : %3").arg(ligne).arg(colonne).arg(contenu);
+}
+
+QString VuePlateau::AnnonceRangee(const GrilleLettres& g, int ligne) {
+  QStringList lettres;
+  for (int c = 1; c <= g.nbLet; ++c) {
+    const size_t n = static_cast<size_t>((ligne - 1) * g.nbLet + c);
+    QString l = HoteQt::Texte(g.cases[n]);
+    switch (g.marques[n]) {
+      case Marque::BienPlacee: l += QStringLiteral(" bien plac\u00e9e"); break;
+      case Marque::MalPlacee: l += QStringLiteral(" mal plac\u00e9e"); break;
+      case Marque::Absente: l += QStringLiteral(" absente"); break;
+      case Marque::Aucune: break;
+    }
+    lettres << l;
+  }
+  return QStringLiteral("Ligne %1 : %2.").arg(ligne).arg(lettres.join(QStringLiteral(", ")));
+}
+
+void VuePlateau::NommerPourLecteur(const Plateau& p) {
+  for (size_t i = 0; i < grilles_.size(); ++i) {
+    const GrilleLettres& m = p.grilles[i];
+    Jeu3& g = grilles_[i];
+    if (!m.visible) continue;
+    const int n = m.nbLet;
+    Nommer(g.cadre, QStringLiteral("Grille"));
+    Decrire(g.cadre, QStringLiteral("%1 lignes de %1 cases").arg(n));
+    for (int k = 1; k <= n * n; ++k)
+      Nommer(g.cellules[static_cast<size_t>(k)], NomCellule((k - 1) / n + 1, (k - 1) % n + 1,
+                                                            m.cases[static_cast<size_t>(k)], m.marques[static_cast<size_t>(k)]));
+    QStringList reponse;
+    for (int k = 1; k <= n; ++k) {
+      const QString t = HoteQt::Texte(m.reponse[static_cast<size_t>(k)]);
+      Nommer(g.reponses[static_cast<size_t>(k)],
+             QStringLiteral("r\u00e9ponse, case %1 : %2").arg(k).arg(t.isEmpty() ? QStringLiteral("vide") : t));
+      if (!t.isEmpty()) reponse << t;
+    }
+    Nommer(g.cadreRep, QStringLiteral("R\u00e9ponse : %1").arg(reponse.isEmpty() ? QStringLiteral("vide") : reponse.join(QLatin1Char(' '))));
+    Decrire(g.cadreRep, QStringLiteral("%1 %2 sur %3")
+                            .arg(reponse.size())
+                            .arg(reponse.size() > 1 ? QStringLiteral("lettres") : QStringLiteral("lettre"))
+                            .arg(n));
+    // A row whose marking just ended is announced once, when the board shows all its marks.
+    if (p.rangeesJugees != rangeesAnnoncees_ && p.derniereRangeeJugee >= 1 && p.derniereRangeeJugee <= n) {
+      rangeesAnnoncees_ = p.rangeesJugees;
+      emit rangeeJugee(AnnonceRangee(m, p.derniereRangeeJugee));
+    }
+  }
+
+  // The players' panels: each figure with its caption and its player's name.
+  const std::array<const Libelle*, 2> noms{&p.lblNom1, &p.lblNom2}, temps{&p.lblTemps1, &p.lblTemps2},
+      points{&p.lblPoint1, &p.lblPoint2}, scores{&p.LblScoJ1, &p.LblScoJ2}, tj{&p.LblTJ1, &p.LblTJ2};
+  const std::array<bool, 2> tour{p.imgOk1, p.imgOk2};
+  const std::array<const std::array<varlo::Voyant, kVoyants + 1>*, 2> rampes{&p.rampe1, &p.rampe2};
+  for (size_t j = 0; j < 2; ++j) {
+    Panneau& w = panneaux_[j];
+    QString nom = Aplatir(noms[j]->texte);
+    if (nom.isEmpty()) nom = QStringLiteral("joueur %1").arg(j + 1);
+    Nommer(w.nom, QStringLiteral("Joueur %1 : %2%3")
+                      .arg(j + 1)
+                      .arg(nom, tour[j] && !p.unJoueur ? QStringLiteral(", \u00e0 son tour") : QString()));
+    Nommer(w.temps, QStringLiteral("Temps pour le mot de %1 : %2").arg(nom, Secondes(temps[j]->texte)));
+    Nommer(w.points, QStringLiteral("Points de %1 : %2").arg(nom, Aplatir(points[j]->texte)));
+    Nommer(w.score, QStringLiteral("Score de %1 : %2").arg(nom, Aplatir(scores[j]->texte)));
+    Nommer(w.tempsJeu, QStringLiteral("Temps de jeu de %1 : %2").arg(nom, Aplatir(tj[j]->texte)));
+    for (QLabel* l : w.legendes) Nommer(l, l->property("texteLegende").toString().trimmed());
+    if (j == 0) Nommer(tempsJeuSeul_, QStringLiteral("Temps de jeu de %1 : %2").arg(nom, Aplatir(p.LblTJ1seul.texte)));
+    // The lights: how many of those shown are lit, as the points say.
+    int montres = 0;
+    for (size_t k = 1; k <= kVoyants; ++k) {
+      const varlo::Voyant& v = (*rampes[j])[k];
+      montres += v.backVisible ? 1 : 0;
+      Nommer(rampes_[j].eteints[k], QStringLiteral("voyant %1 de %2, \u00e9teint").arg(k).arg(nom));
+      Nommer(rampes_[j].allumes[k], QStringLiteral("voyant %1 de %2, allum\u00e9").arg(k).arg(nom));
+    }
+    const QString pts = Aplatir(points[j]->texte);
+    Nommer(rampes_[j].fond, QStringLiteral("Voyants de %1 : %2 %3 sur %4")
+                                .arg(nom, pts, pts.toInt() > 1 ? QStringLiteral("points") : QStringLiteral("point"))
+                                .arg(montres));
+  }
+  for (QLabel* l : legendesJeu_) Nommer(l, l->property("texteLegende").toString().trimmed());
+  Nommer(tempsRestant_, QStringLiteral("Temps restant : %1").arg(Aplatir(p.lblTempsRestJ1.texte)));
+  Nommer(nombreMots_, QStringLiteral("Mots : %1").arg(Aplatir(p.LblNdeMots.texte)));
+
+  // The covers say what they ask.
+  Nommer(pic1_, QStringLiteral("Pause"));
+  Decrire(pic1_, Aplatir(p.LblSab.texte));
+  Nommer(lblSab_, Aplatir(p.LblSab.texte));
+  Decrire(pic2_, Aplatir(p.LblInf.texte));
+  Nommer(lblInf_, Aplatir(p.LblInf.texte));
 }
 
 void VuePlateau::paintEvent(QPaintEvent*) {

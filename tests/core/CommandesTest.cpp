@@ -115,7 +115,8 @@ TEST(Commandes, Scores) {
   EXPECT_EQ(b.jeu->ClicCouverture(), 0);
 }
 
-// Protects the colour cycle: three presses come back to the first scheme, cells and panels repainted,
+// Protects the colour cycle: four presses ("Gris", "Paille", "Contraste") come back to the first scheme, cells
+// and panels repainted, the marks gone from the board,
 // the saved setting untouched: options.ret keeps its bytes, and the setup window would read back the
 // saved scheme, not the one on the board.
 TEST(Commandes, CycleDesCouleurs) {
@@ -133,11 +134,16 @@ TEST(Commandes, CycleDesCouleurs) {
     ImageVoyant allume;
   } suite[] = {{2, 8421504, 12632256, 65535, ImageVoyant::ImgV2orange},
                {3, 128, 8454143, 0, ImageVoyant::ImgV3bleu},
+               {4, 0, 16777215, 0, ImageVoyant::ImgV4plein},
                {1, 12582912, 8421376, 65535, ImageVoyant::ImgV1Jaune}};
   for (const Attendu& a : suite) {
     b.jeu->CmdCouleur();
     EXPECT_EQ(b.prog.reglages.Couleur, a.couleur);
-    for (int c = 1; c <= 36; ++c) ASSERT_EQ(b.Grille().Fond(c), a.grille) << c;
+    for (int c = 1; c <= 36; ++c) {
+      ASSERT_EQ(b.Grille().Fond(c), a.grille) << c;
+      ASSERT_EQ(b.Grille().disques[static_cast<size_t>(c)], kSansDisque) << c;
+      ASSERT_EQ(b.Grille().marques[static_cast<size_t>(c)], Marque::Aucune) << c;
+    }
     EXPECT_EQ(b.jeu->plateau.fondFenetre, a.fond);
     EXPECT_EQ(b.jeu->plateau.lblNom1.encre, a.nom);
     EXPECT_EQ(b.jeu->plateau.rampe1[1].imageAllume, a.allume);

@@ -101,6 +101,22 @@ TEST(ModeleIntro, ControlesDepuisLeFichier) {
   EXPECT_EQ(m.optQuiDem, 2);
 }
 
+// "Couleur=4" is the fourth choice, "Contraste": shown without a report, and written back as it was read.
+TEST(ModeleIntro, LeSchemaContrasteSeLitEtSEcrit) {
+  Banc b;
+  Reglages r = ReglagesFichierAbsent();
+  r.Couleur = 4;
+  EcrireOctets(b.dossier.Chemin(), "options.ret", Options(r));
+  ModeleIntro m = b.Ouvrir();
+  EXPECT_TRUE(b.rapports.empty());
+  EXPECT_EQ(m.optCoul, 4);
+  EXPECT_EQ(b.prog.reglages.Couleur, 4);
+  m.ChoisirCouleur(1);
+  m.ChoisirCouleur(4);
+  ASSERT_TRUE(EcrireOptions(b.prog.CheminAppli, b.prog.reglages).ok);
+  EXPECT_EQ(test::LireOctets(b.dossier.Fichier("options.ret")), Options(r));
+}
+
 struct CasControle {
   const char* nom;
   void (*changer)(Reglages&);
@@ -129,6 +145,7 @@ TEST(ModeleIntro, ValeursQueLesControlesNePeuventMontrer) {
       {"verification 2", [](Reglages& r) { r.Verifier = 2; }, 340, true, true, false, false, true, false},
       {"longueur 10", [](Reglages& r) { r.NbLet = 10; }, 340, true, true, false, false, true, false},
       {"couleur 0", [](Reglages& r) { r.Couleur = 0; }, 340, false, true, false, false, true, false},
+      {"couleur 5", [](Reglages& r) { r.Couleur = 5; }, 340, false, true, false, false, true, false},
       {"temps 9", [](Reglages& r) { r.Tps = 9; }, 380, false, false, true, false, true, false},
       {"temps 121", [](Reglages& r) { r.Tps = 121; }, 380, false, false, true, false, true, false},
       {"points 11", [](Reglages& r) { r.MaxPoint = 11; }, 380, false, false, false, true, true, false},

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "Outils.h"
+#include "support/NomsAccessibles.h"
 #include "platform/Liens.h"
 #include "platform/Processus.h"
 #include "setup/Installation.h"
@@ -62,6 +63,8 @@ TEST(FrmErr, TextesEtBoutons) {
   EXPECT_EQ(f->cmdEnd()->text(), QString::fromUtf8("Arrêt définitif du programme"));
   EXPECT_EQ(f->cmdFerme()->text(), "Continuer");
   EXPECT_TRUE(f->cmdFerme()->isDefault());
+  // A screen reader names every control in words, the hidden box that holds the focus included.
+  EXPECT_EQ(test::ControlesSansNom(f).join(QLatin1Char(',')).toStdString(), "");
   QTest::qWait(150);
   EXPECT_TRUE(f->cmdFerme()->isEnabled()); // not "111"
   EXPECT_EQ(b.fermetures, 0);

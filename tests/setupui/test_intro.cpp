@@ -220,12 +220,12 @@ TEST(FrmIntro, ChaqueDispositionEstLisible) {
 }
 
 // A screen reader hears each control by its caption, or by a name in words for those without one (the name
-// boxes, the bars, the help icons), never by the game's internal names.
+// boxes, the bars, the help icons, the hidden box that holds the focus), never by the game's internal names.
 TEST(FrmIntro, NomsAccessibles) {
   Banc b;
   FrmIntro& f = b.Ouvrir();
   for (QWidget* w : f.findChildren<QWidget*>()) {
-    if (!w->isVisibleTo(&f) || w->objectName().isEmpty() || w->objectName() == "Foc") continue;
+    if (!w->isVisibleTo(&f) || w->objectName().isEmpty()) continue;
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
     ASSERT_NE(a, nullptr);
     const QString nom = a->text(QAccessible::Name);
@@ -236,6 +236,8 @@ TEST(FrmIntro, NomsAccessibles) {
     return QAccessible::queryAccessibleInterface(f.controle(controle))->text(QAccessible::Name);
   };
   EXPECT_EQ(nom("optNbLettre6"), "6 lettres");
+  EXPECT_EQ(nom("OptCoul4"), "Contraste");
+  EXPECT_EQ(nom("Foc"), QString::fromUtf8("Réglages de la partie"));
   EXPECT_EQ(nom("TxtNomJ2"), QString::fromUtf8("Nom du 2ème joueur"));
   EXPECT_EQ(nom("HSTemps"), "Temps imparti pour trouver un mot");
   EXPECT_EQ(nom("ImgInfos4"), QString::fromUtf8("Plus d'infos : Maximum de points à réaliser pour gagner"));

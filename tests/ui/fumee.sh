@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real program in real X windows under a window manager (openbox), for 6-, 7- and 8-letter games with
 # one and two players. Checked: the game window's outer size and place, the decorations it asks for, typed
-# letters reaching the answer row, the marks of a judged row (pixels); in the 6-letter games also the three
+# letters reaching the answer row, the marks of a judged row (pixels); in the 6-letter games also the four
 # colour schemes and the pause (pixels: grid colours, the cover, the hourglass's flat colours), the random
 # draw's empty title, and a won game: the end dialog's decorations, the board unchanged under it (pixels),
 # the game window's close box and minimising doing nothing to it, Space after it never abandoning the next
@@ -35,7 +35,7 @@ echouer() { echo "FAIL $*"; echec=1; }
 # The colours the player sees: the marks, and the grid colour of each scheme.
 BIEN_PLACE="236,0,0"
 MAL_PLACE="192,192,0"
-GRILLES=("0,0,192" "128,128,128" "128,0,0") # Turquoise, Gris, Paille
+GRILLES=("0,0,192" "128,128,128" "128,0,0" "0,0,0") # Turquoise, Gris, Paille, Contraste
 
 # A word file whose words to find are known: MAISON, FROMAGE and CHAPEAUX in every section.
 for s in "MAISON Lieu d'habitation" "MAISON Lieu d'habitation" "FROMAGE Aliment" "FROMAGE Aliment" \
@@ -184,16 +184,16 @@ partie() { # nbLet jeuA2 word proposal well-placed misplaced [complete]
   PID_JEU=""
 }
 
-# "Couleur" three times: each scheme paints every cell in its grid colour, and the third brings the first
+# "Couleur" four times: each scheme paints every cell in its grid colour, and the fourth brings the first
 # one back; then the pause covers the grid, its hourglass blinking between two flat colours.
 schemas_et_pause() { # window name nbLet
   local wid="$1" nom="$2" n="$3" i c autre
-  for i in 1 2 3; do
+  for i in 1 2 3 4; do
     timeout 10 xdotool mousemove --window "$wid" 52 160 click 1 mousemove 0 0
     sleep 0.4
-    photo "$wid" "$nom-schema-$(( i % 3 + 1 ))"
-    c=$(combien "$ART/$nom-schema-$(( i % 3 + 1 )).png" "$n" "${GRILLES[$(( i % 3 ))]}")
-    [ "$c" = $(( n * n )) ] || echouer "$nom: scheme $(( i % 3 + 1 )) shows $c of $(( n * n )) cells in its grid colour"
+    photo "$wid" "$nom-schema-$(( i % 4 + 1 ))"
+    c=$(combien "$ART/$nom-schema-$(( i % 4 + 1 )).png" "$n" "${GRILLES[$(( i % 4 ))]}")
+    [ "$c" = $(( n * n )) ] || echouer "$nom: scheme $(( i % 4 + 1 )) shows $c of $(( n * n )) cells in its grid colour"
   done
   timeout 10 xdotool mousemove --window "$wid" 52 96 click 1 mousemove 0 0
   local p1 p2 face grille

@@ -76,7 +76,7 @@ TEST(FrmJouerTest, LesTouchesTapeesArriventDansLaRangeeReponse) {
   QTest::mouseClick(f->vue().Bouton(Commande::Couleur), Qt::LeftButton);
   QTest::keyClicks(f->vue().Bouton(Commande::Couleur), "aiso");
   EXPECT_EQ(TexteReponse(*f, 6), QStringLiteral("MAISO_"));
-  EXPECT_EQ(f->vue().CelluleReponse(6, 1)->accessibleName(), Q("Réponse, lettre 1"));
+  EXPECT_EQ(f->vue().CelluleReponse(6, 1)->accessibleName(), Q("réponse, case 1 : M"));
 }
 
 // A full row is judged after the check timer: well-placed letters turn red, misplaced ones dark yellow,
@@ -113,15 +113,15 @@ TEST(FrmJouerTest, UnMotRefuseOuvreUneBoiteEtDonneUneLettre) {
   EXPECT_EQ(Ligne(*f, 6, 1), QStringLiteral("MA...."));
 }
 
-// "Couleur" walks the three schemes and back: window, ramps and grid cells take the colours of the
-// scheme the engine chose, three different pictures, the first one again at the end.
+// "Couleur" walks the four schemes and back: window, ramps and grid cells take the colours of the
+// scheme the engine chose, four different pictures, the first one again at the end.
 TEST(FrmJouerTest, LesSchemasDeCouleurRepeignentLePlateau) {
   ContexteJeu c("MAISON", 6, 1);
   auto f = c.Ouvrir();
   QWidget* rampe = f->vue().findChild<QWidget*>(QStringLiteral("Rampe1"));
   ASSERT_NE(rampe, nullptr);
   std::vector<QColor> grilles;
-  for (int clic = 0; clic <= 3; ++clic) {
+  for (int clic = 0; clic <= kSchemasCouleur; ++clic) {
     if (clic > 0) QTest::mouseClick(f->vue().Bouton(Commande::Couleur), Qt::LeftButton);
     const Jeu& j = f->jeu();
     const QImage img = f->grab().toImage();
@@ -130,10 +130,9 @@ TEST(FrmJouerTest, LesSchemasDeCouleurRepeignentLePlateau) {
     EXPECT_EQ(Pixel(*f, f->vue().CelluleGrille(6, 36)), dispo::Couleur(j.CoulGrille)) << clic;
     grilles.push_back(Pixel(*f, f->vue().CelluleGrille(6, 36)));
   }
-  EXPECT_NE(grilles[0], grilles[1]);
-  EXPECT_NE(grilles[1], grilles[2]);
-  EXPECT_NE(grilles[0], grilles[2]);
-  EXPECT_EQ(grilles[3], grilles[0]);
+  for (size_t a = 0; a < kSchemasCouleur; ++a)
+    for (size_t b = a + 1; b < kSchemasCouleur; ++b) EXPECT_NE(grilles[a], grilles[b]) << a << " " << b;
+  EXPECT_EQ(grilles[kSchemasCouleur], grilles[0]);
 }
 
 // One- and two-player layouts: window size, the right-hand panel, the playing-time label and the logo.

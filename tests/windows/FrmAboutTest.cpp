@@ -1,5 +1,6 @@
 // The about window on Qt's offscreen platform: its texts, its two links, the game window's buttons
 // it disables, and every way of closing it giving the game back.
+#include "support/NomsAccessibles.h"
 #include "ui/FrmAbout.h"
 
 #include <QApplication>
@@ -69,6 +70,9 @@ TEST_F(FenetreAPropos, MontreLeTitreLaVersionFixeEtLaDescription) {
 
   ASSERT_FALSE(f.Img1()->pixmap().isNull());
   EXPECT_EQ(f.Img1()->pixmap().size(), QSize(244, 37));
+  // A screen reader names every control in words, the hidden button that holds the focus included.
+  EXPECT_EQ(test::ControlesSansNom(&f).join(QLatin1Char(',')).toStdString(), "");
+  EXPECT_EQ(f.findChild<QWidget*>(QStringLiteral("Foc"))->accessibleName(), QString::fromUtf8("À propos de Micro Varlo"));
 }
 
 #ifdef VARLO_PROGRAMME_JEU

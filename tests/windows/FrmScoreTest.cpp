@@ -1,5 +1,6 @@
 // The best-scores window on Qt's offscreen platform: loading after its timer, ranks and layout, the
 // vocabulary filters, empty, missing and zero-byte files, clearing, trimming, help and closing.
+#include "support/NomsAccessibles.h"
 #include "scores/FichierScores.h" // before Qt: it has a member named "slots"
 
 #include "ui/FrmScore.h"
@@ -129,6 +130,9 @@ TEST_F(FenetreScores, ChargeApresSonMinuteurEtListeLesTrenteMeilleursEnOrdre) {
   EXPECT_TRUE(hote.messages.empty());
   EXPECT_TRUE(rapports.liste.empty());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the hourglass is put back to the arrow";
+  // A screen reader names every control in words, the hidden button that holds the focus included.
+  EXPECT_EQ(test::ControlesSansNom(&f).join(QLatin1Char(',')).toStdString(), "");
+  EXPECT_EQ(f.findChild<QWidget*>(QStringLiteral("Foc"))->accessibleName(), QStringLiteral("Les 30 meilleurs scores"));
 }
 
 TEST_F(FenetreScores, LesEntetesSontAuDessusDeLeursColonnesEnPoliceFixe) {

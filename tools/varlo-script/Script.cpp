@@ -241,22 +241,22 @@ class Interprete {
     Jeu& jeu = JeuOuvert();
     const GrilleLettres* g = jeu.plateau.Grille(prog_.reglages.NbLet);
     if (g) {
-      auto cellule = [](const std::string& texte, uint32_t fond) {
+      auto cellule = [](const std::string& texte, Marque marque) {
         std::string c = texte.empty() ? "_" : Cp1252VersUtf8(texte);
-        if (fond == kCoulBienPlace) c += '*';
-        else if (fond == kCoulMalPlace) c += '+';
+        if (marque == Marque::BienPlacee) c += '*';
+        else if (marque == Marque::MalPlacee) c += '+';
         return c;
       };
       for (int r = 1; r <= g->nbLet; ++r) {
         std::string ligne = "row " + std::to_string(r) + ":";
         for (int c = 1; c <= g->nbLet; ++c) {
           int n = (r - 1) * g->nbLet + c;
-          ligne += " " + cellule(g->Case(n), g->Fond(n));
+          ligne += " " + cellule(g->Case(n), g->marques[static_cast<size_t>(n)]);
         }
         hote_.Ecrire(ligne);
       }
       std::string rep = "answer:";
-      for (int k = 1; k <= g->nbLet; ++k) rep += " " + cellule(g->Reponse(k), 0);
+      for (int k = 1; k <= g->nbLet; ++k) rep += " " + cellule(g->Reponse(k), Marque::Aucune);
       hote_.Ecrire(rep);
     }
     const Plateau& p = jeu.plateau;
