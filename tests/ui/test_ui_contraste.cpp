@@ -216,7 +216,9 @@ TEST(SchemasTest, ContrasteDonneAuMoinsQuatreEtDemiAChaqueTexte) {
       const Mesure m = Mesurer(img, zone);
       t << kNomsSchemas[s] << '\t' << nom << '\t' << texte.simplified() << '\t' << Rgb(m.fond) << '\t'
         << Rgb(m.encre) << '\t' << QString::number(m.rapport, 'f', 2) << '\n';
-      if (s == kSchemasCouleur) EXPECT_GE(m.rapport, 4.5) << nom.toStdString() << " \"" << texte.toStdString() << "\"";
+      if (s == kSchemasCouleur) {
+        EXPECT_GE(m.rapport, 4.5) << nom.toStdString() << " \"" << texte.toStdString() << "\"";
+      }
     };
     for (const Region& g : regions) {
       auto* l = static_cast<QLabel*>(g.w);
@@ -231,7 +233,9 @@ TEST(SchemasTest, ContrasteDonneAuMoinsQuatreEtDemiAChaqueTexte) {
     const Mesure m = Mesurer(pause, r.Zone(sab));
     t << kNomsSchemas[s] << "\tLblSab\t" << sab->text().simplified() << '\t' << Rgb(m.fond) << '\t' << Rgb(m.encre)
       << '\t' << QString::number(m.rapport, 'f', 2) << '\n';
-    if (s == kSchemasCouleur) EXPECT_GE(m.rapport, 4.5) << "LblSab";
+    if (s == kSchemasCouleur) {
+      EXPECT_GE(m.rapport, 4.5) << "LblSab";
+    }
   }
 }
 

@@ -13,7 +13,9 @@ namespace varlo::test {
 TEST(EchellesTest, LesImagesOntLaDensiteDeLEcran) {
   const qreal dpr = qApp->devicePixelRatio();
   const QByteArray demande = qgetenv("QT_SCALE_FACTOR");
-  if (!demande.isEmpty()) EXPECT_DOUBLE_EQ(dpr, demande.toDouble()); // the scale asked is the one in force
+  if (!demande.isEmpty()) {
+    EXPECT_DOUBLE_EQ(dpr, demande.toDouble()); // the scale asked is the one in force
+  }
   ContexteJeu c("MAISON", 6, 1);
   auto f = c.Ouvrir();
   f->hote().ToutArreter();
