@@ -656,3 +656,25 @@ TEST(Thesaurus, EncodageEtErreurs) {
 
 } // namespace
 } // namespace varlo::test
+
+namespace varlo::test {
+namespace {
+
+// The dictionary's spellings that have since changed for every word of their kind read as today.
+TEST(Littre, GraphieDuJour) {
+  const std::pair<const char*, const char*> cas[] = {
+      {"Long siége à dossier", "Long siège à dossier"},
+      {"Siége, colléges, privilége.", "Siège, collèges, privilège."},
+      {"Ceux qui le protégent", "Ceux qui le protègent"},
+      {"Un poëme, des poëtes, la poësie", "Un poème, des poètes, la poésie"},
+      {"Poëte lyrique", "Poète lyrique"},
+      // Untouched: "é" before a "ge" that does not end the word, and other diaereses.
+      {"En siégeant, protéger, abréger", "En siégeant, protéger, abréger"},
+      {"La nuit de Noël, un canoë", "La nuit de Noël, un canoë"},
+      {"Léger, légers", "Léger, légers"},
+  };
+  for (const auto& [avant, apres] : cas) EXPECT_EQ(data::GraphieDuJour(avant), apres) << avant;
+}
+
+} // namespace
+} // namespace varlo::test
