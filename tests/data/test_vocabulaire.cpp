@@ -513,7 +513,8 @@ TEST(Littre, ArticleLu) {
   EXPECT_EQ(a.grammaire, "s. m.");
   ASSERT_EQ(a.sens.size(), 2u);
   EXPECT_EQ(a.sens[0].numero, 1);
-  EXPECT_EQ(a.sens[0].lignes, (std::vector<std::string>{"Ce qui sert à boucher. Bouchon de liége.", "Familièrement. Aimer à boire."}));
+  // The dictionary's "liége" reads in today's spelling.
+  EXPECT_EQ(a.sens[0].lignes, (std::vector<std::string>{"Ce qui sert à boucher. Bouchon de liège.", "Familièrement. Aimer à boire."}));
   EXPECT_EQ(a.sens[1].numero, 2);
   EXPECT_EQ(a.sens[1].lignes, (std::vector<std::string>{"Jeu de palet."}));
   EXPECT_FALSE(a.EstParticipe());
