@@ -513,7 +513,8 @@ TEST(Littre, ArticleLu) {
   EXPECT_EQ(a.grammaire, "s. m.");
   ASSERT_EQ(a.sens.size(), 2u);
   EXPECT_EQ(a.sens[0].numero, 1);
-  EXPECT_EQ(a.sens[0].lignes, (std::vector<std::string>{"Ce qui sert à boucher. Bouchon de liége.", "Familièrement. Aimer à boire."}));
+  // The dictionary's "liége" reads in today's spelling.
+  EXPECT_EQ(a.sens[0].lignes, (std::vector<std::string>{"Ce qui sert à boucher. Bouchon de liège.", "Familièrement. Aimer à boire."}));
   EXPECT_EQ(a.sens[1].numero, 2);
   EXPECT_EQ(a.sens[1].lignes, (std::vector<std::string>{"Jeu de palet."}));
   EXPECT_FALSE(a.EstParticipe());
@@ -652,6 +653,28 @@ TEST(Thesaurus, EncodageEtErreurs) {
   EXPECT_NE(err.find("KOI8-R"), std::string::npos) << err;
   EXPECT_FALSE(data::LireThesaurus(d.Fichier("c.dat"), autre, err));
   EXPECT_NE(err.find("line 2"), std::string::npos) << err;
+}
+
+} // namespace
+} // namespace varlo::test
+
+namespace varlo::test {
+namespace {
+
+// The dictionary's spellings that have since changed for every word of their kind read as today.
+TEST(Littre, GraphieDuJour) {
+  const std::pair<const char*, const char*> cas[] = {
+      {"Long siége à dossier", "Long siège à dossier"},
+      {"Siége, colléges, privilége.", "Siège, collèges, privilège."},
+      {"Ceux qui le protégent", "Ceux qui le protègent"},
+      {"Un poëme, des poëtes, la poësie", "Un poème, des poètes, la poésie"},
+      {"Poëte lyrique", "Poète lyrique"},
+      // Untouched: "é" before a "ge" that does not end the word, and other diaereses.
+      {"En siégeant, protéger, abréger", "En siégeant, protéger, abréger"},
+      {"La nuit de Noël, un canoë", "La nuit de Noël, un canoë"},
+      {"Léger, légers", "Léger, légers"},
+  };
+  for (const auto& [avant, apres] : cas) EXPECT_EQ(data::GraphieDuJour(avant), apres) << avant;
 }
 
 } // namespace

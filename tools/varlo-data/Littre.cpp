@@ -102,7 +102,7 @@ SensLittre Sens(int numero, std::string_view balises) {
   s.numero = numero;
   const std::string texte = SansBalises(SansCitations(balises));
   for (std::string_view l : Lignes(texte)) {
-    std::string r = Rogne(l);
+    std::string r = GraphieDuJour(Rogne(l));
     if (!r.empty()) s.lignes.push_back(std::move(r));
   }
   return s;
@@ -257,6 +257,28 @@ std::vector<ArticleLittre> Littre::Articles(const std::string& motPlie) const {
     out.push_back(Analyser(vedettes_[p.vedette], brut));
   }
   return out;
+}
+
+
+std::string GraphieDuJour(std::string l) {
+  auto lettre = [&](size_t i) {
+    const unsigned char c = static_cast<unsigned char>(l[i]);
+    return c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  };
+  // "ége" ending a word, alone or before "s" or "nt": "siége", "colléges", "protégent".
+  for (size_t p = 0; (p = l.find("\xC3\xA9ge", p)) != std::string::npos; p += 4) {
+    size_t q = p + 4;
+    if (q < l.size() && l[q] == 's') q += 1;
+    else if (l.compare(q, 2, "nt") == 0) q += 2;
+    if (p > 0 && lettre(p - 1) && (q == l.size() || !lettre(q))) l[p + 1] = '\xA8';
+  }
+  // "poëme", "poëte", "poëtique", "poësie" (a word that starts there).
+  for (size_t p = 0; (p = l.find("o\xC3\xAB", p)) != std::string::npos; p += 3) {
+    if (p == 0 || (l[p - 1] != 'p' && l[p - 1] != 'P') || (p >= 2 && lettre(p - 2)) || p + 3 >= l.size()) continue;
+    if (l[p + 3] == 'm' || l[p + 3] == 't') l[p + 2] = '\xA8';
+    else if (l[p + 3] == 's') l[p + 2] = '\xA9';
+  }
+  return l;
 }
 
 } // namespace varlo::data

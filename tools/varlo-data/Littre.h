@@ -52,6 +52,12 @@ class Littre {
   std::unordered_map<std::string, std::vector<Place>> index_;
 };
 
+// A line of the dictionary in today's spelling, where the dictionary keeps a spelling that has since
+// changed for every word of its kind: "siége", "collége", "privilége", "protége" (an "é" before a final
+// "ge", "ges" or "gent") take "è", as do "poëme", "poëte" and their family; "poësie" becomes "poésie".
+// Nothing else is touched ("siégeant", "protéger", "Noël" stay).
+std::string GraphieDuJour(std::string ligne);
+
 // The folded word a headword of the index stands for: "BOUCHONNÉ, ÉE" -> "BOUCHONNE", "FOURGON.2" ->
 // "FOURGON"; "" for locutions and affixes (blanks, hyphens).
 std::string MotDeVedette(std::string_view vedette);
