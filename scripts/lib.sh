@@ -49,7 +49,9 @@ varlo_install_npm() {
   # without any npm gets Debian's.
   command -v npm >/dev/null 2>&1 || varlo_install_packages nodejs npm || true
   echo "Installing from npm: ${voulus[*]}"
-  (cd "$dir" && npm install --silent --no-audit --no-fund --save-exact --prefix "$dir" "${voulus[@]}" >/dev/null 2>&1) ||
+  # The exact versions of data/paquets-npm.txt, written out here so that this line alone says what it
+  # installs; were the two to differ, varlo-data stops the build naming the installed and pinned versions.
+  (cd "$dir" && npm install --silent --no-audit --no-fund --save-exact --prefix "$dir" french-badwords-list@1.0.7 an-array-of-french-words@2.0.0 >/dev/null 2>&1) ||
     echo "warning: could not install ${voulus[*]} from npm; the data build goes on without them" >&2
 }
 
