@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FichierFuzz.h"
+#include "support/FichiersMots.h"
 #include "base/Fichiers.h"
 #include "base/Erreurs.h"
 #include "scores/FichierScores.h"
@@ -18,28 +19,6 @@
 namespace {
 
 using namespace varlo;
-
-std::vector<std::string> Decouper(std::string_view t) {
-  std::vector<std::string> lignes;
-  size_t debut = 0;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (t[i] != '\r' && t[i] != '\n') continue;
-    lignes.emplace_back(t.substr(debut, i - debut));
-    if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
-    debut = i + 1;
-  }
-  if (debut < t.size()) lignes.emplace_back(t.substr(debut));
-  return lignes;
-}
-
-std::string Lire(const std::string& chemin) {
-  FichierLecture f;
-  if (f.Ouvrir(chemin) != 0) std::abort();
-  std::string s(f.Taille(), '\0');
-  int16_t e = 0;
-  if (!s.empty() && f.Lire(s.data(), s.size(), e) != static_cast<ssize_t>(s.size())) std::abort();
-  return s;
-}
 
 // The rank order of a selection (indexes into the entry lines, whose scores as read back are given):
 // scores of at least 1, highest first, ties in their order.
@@ -77,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string_view brut(reinterpret_cast<const char*>(data), size);
   const std::string contenu = !brut.empty() && data[0] == 0xFF ? Records(brut.substr(1)) : std::string(brut);
   const std::string chemin = fuzz::EcrireFichier(kNomFichierScores, contenu.data(), contenu.size());
-  const std::vector<std::string> lignes = Decouper(contenu);
+  const std::vector<std::string> lignes = test::DecouperLignes(contenu);
   const std::vector<std::string> entrees(lignes.begin() + (lignes.empty() ? 0 : 1), lignes.end());
 
   ListeScores liste(chemin);
@@ -110,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t r = 0; r < classees.size() && r < static_cast<size_t>(kLignesGardees); ++r)
       attendu += entrees[classees[r]] + "\r\n";
   }
-  if (Lire(chemin) != attendu) std::abort();
+  if (test::LireOctets(chemin) != attendu) std::abort();
 
   // The filters work on the lines read, whatever the file now holds.
   for (const Filtre filtre : {Filtre::Facile, Filtre::Moyen, Filtre::Tout}) {
@@ -139,6 +118,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   v = liste.Effacer();
   if (!v.liste.empty() || !v.rapports.empty() || v.optionsActives || v.effacerActif || !liste.Lignes().empty()) std::abort();
-  if (Lire(chemin) != "\r\n") std::abort();
+  if (test::LireOctets(chemin) != "\r\n") std::abort();
   return 0;
 }

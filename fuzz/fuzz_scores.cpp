@@ -10,35 +10,13 @@
 #include <vector>
 
 #include "FichierFuzz.h"
+#include "support/FichiersMots.h"
 #include "base/Fichiers.h"
 #include "scores/FichierScores.h"
 
 namespace {
 
 using namespace varlo;
-
-// The lines of a text: CR LF, a lone CR or a lone LF ends one; a last line without its end counts.
-std::vector<std::string> Decouper(std::string_view t) {
-  std::vector<std::string> lignes;
-  size_t debut = 0;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (t[i] != '\r' && t[i] != '\n') continue;
-    lignes.emplace_back(t.substr(debut, i - debut));
-    if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
-    debut = i + 1;
-  }
-  if (debut < t.size()) lignes.emplace_back(t.substr(debut));
-  return lignes;
-}
-
-std::string Lire(const std::string& chemin) {
-  FichierLecture f;
-  if (f.Ouvrir(chemin) != 0) std::abort();
-  std::string s(f.Taille(), '\0');
-  int16_t e = 0;
-  if (!s.empty() && f.Lire(s.data(), s.size(), e) != static_cast<ssize_t>(s.size())) std::abort();
-  return s;
-}
 
 } // namespace
 
@@ -47,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const int16_t score = static_cast<int16_t>(data[0] | data[1] << 8);
   const std::string_view contenu(reinterpret_cast<const char*>(data + 2), size - 2);
   const std::string chemin = fuzz::EcrireFichier(kNomFichierScores, contenu.data(), contenu.size());
-  const std::vector<std::string> attendues = Decouper(contenu);
+  const std::vector<std::string> attendues = test::DecouperLignes(contenu);
 
   const LignesFichier f = LireLignes(chemin);
   if (f.erreur != 0 || f.lignes != attendues) std::abort();
@@ -105,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (avant.empty()) avant = "\r\n";
   else if (avant.back() == '\r') avant += '\n';
   else if (avant.back() != '\n') avant += "\r\n";
-  if (Lire(chemin) != avant + ligne + "\r\n") std::abort();
-  std::vector<std::string> apres = Decouper(avant);
+  if (test::LireOctets(chemin) != avant + ligne + "\r\n") std::abort();
+  std::vector<std::string> apres = test::DecouperLignes(avant);
   apres.push_back(ligne);
   if (LireLignes(chemin).lignes != apres) std::abort();
   return 0;

@@ -52,19 +52,6 @@ Etat LireEtat(const std::string& chemin) {
   return e;
 }
 
-std::vector<std::string> Lignes(std::string_view t) {
-  std::vector<std::string> lignes;
-  size_t debut = 0;
-  for (size_t i = 0; i < t.size(); ++i) {
-    if (t[i] != '\r' && t[i] != '\n') continue;
-    lignes.emplace_back(t.substr(debut, i - debut));
-    if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
-    debut = i + 1;
-  }
-  if (debut < t.size()) lignes.emplace_back(t.substr(debut));
-  return lignes;
-}
-
 // What an append writes after the bytes already there.
 std::string TexteAjoute(const Etat& e, const std::string& ligne) {
   if (!e.existe || e.contenu.empty()) return "\r\n" + ligne + "\r\n";
@@ -75,7 +62,7 @@ std::string TexteAjoute(const Etat& e, const std::string& ligne) {
 // The table once the best-scores window has opened: trimmed to its 60 best when it holds more entries.
 Etat Taillee(const Etat& e) {
   if (!e.existe) return e;
-  const std::vector<std::string> lignes = Lignes(e.contenu);
+  const std::vector<std::string> lignes = test::DecouperLignes(e.contenu);
   if (lignes.size() <= static_cast<size_t>(kLignesGardees) + 1) return e;
   const std::vector<std::string> entrees(lignes.begin() + 1, lignes.end());
   Etat t{true, "\r\n"};

@@ -90,6 +90,19 @@ std::string LireOctets(const std::string& chemin) {
   return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
+std::vector<std::string> DecouperLignes(std::string_view t) {
+  std::vector<std::string> lignes;
+  size_t debut = 0;
+  for (size_t i = 0; i < t.size(); ++i) {
+    if (t[i] != '\r' && t[i] != '\n') continue;
+    lignes.emplace_back(t.substr(debut, i - debut));
+    if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+    debut = i + 1;
+  }
+  if (debut < t.size()) lignes.emplace_back(t.substr(debut));
+  return lignes;
+}
+
 std::string EcrireVarlodef(const fs::path& dossier, const std::vector<SectionMots>& sections) {
   return EcrireOctets(dossier, "varlodef.ret", ContenuVarlodef(sections));
 }

@@ -68,6 +68,9 @@ std::string EcrireVarlodic(const std::filesystem::path& dossier, const std::vect
 std::string EcrireOctets(const std::filesystem::path& dossier, std::string_view nom, std::string_view octets);
 // The bytes of a file ("" when it cannot be read).
 std::string LireOctets(const std::string& chemin);
+// The lines of a text as the game's line readers cut them, written plainly as a reference for their
+// tests: CR LF, a lone CR or a lone LF ends a line; a last line without its end counts.
+std::vector<std::string> DecouperLignes(std::string_view texte);
 
 // The n-th word of `longueur` upper-case letters in counting order from "AAA...A" (base 26): distinct
 // for distinct n, so generated lists never repeat.
