@@ -3,11 +3,9 @@
 // the window's loading end at once with a clear report, never block, never take unbounded memory, and
 // never rewrite a table they could not read whole.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +15,7 @@
 #include "base/Erreurs.h"
 #include "scores/FichierScores.h"
 #include "scores/ListeScores.h"
+#include "support/FichiersSpeciaux.h"
 #include "support/Fils.h"
 
 namespace varlo {
@@ -39,16 +38,10 @@ void Creux(const std::string& chemin, const std::string& debut, off_t taille) {
 TEST(LectureScores, NiTubeNiPeripheriqueNiDossier) {
   DossierTemp d;
   const std::string f = d.Fichier("bestscor.ret");
-  const std::vector<std::pair<const char*, std::function<void()>>> cas = {
-      {"tube sans ecrivain", [&] { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
-      {"lien vers /dev/zero", [&] { fs::create_symlink("/dev/zero", f); }},
-      {"lien vers /dev/null", [&] { fs::create_symlink("/dev/null", f); }},
-      {"dossier", [&] { fs::create_directory(f); }},
-  };
-  for (const auto& [quoi, creer] : cas) {
-    SCOPED_TRACE(quoi);
+  for (const test::FichierSpecial& special : test::kFichiersSpeciaux) {
+    SCOPED_TRACE(special.quoi);
     fs::remove(f);
-    creer();
+    ASSERT_TRUE(special.creer(f));
     const int statut = test::DansUnFils([&] {
       const Qualification q = TesterQualification(f, 5000);
       if (q.erreur != ERR_ACCES || q.qualifie) return 1;

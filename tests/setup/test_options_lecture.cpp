@@ -1,10 +1,8 @@
 // Reading options.ret when something else stands in its place: a pipe, a device, a folder, a huge file.
 // The setup window must open at once whatever the file, with the code "106" and a clear number.
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 
 #include "setup/Options.h"
 #include "support/FichiersMots.h"
+#include "support/FichiersSpeciaux.h"
 #include "support/Fils.h"
 
 namespace varlo {
@@ -37,16 +36,10 @@ Reglages Temoin() {
 TEST(LireOptions, NiTubeNiPeripheriqueNiDossier) {
   DossierTemp d;
   const std::string f = d.Fichier("options.ret");
-  const std::vector<std::pair<const char*, std::function<void()>>> cas = {
-      {"tube sans ecrivain", [&] { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); }},
-      {"lien vers /dev/zero", [&] { fs::create_symlink("/dev/zero", f); }},
-      {"lien vers /dev/null", [&] { fs::create_symlink("/dev/null", f); }},
-      {"dossier", [&] { fs::create_directory(f); }},
-  };
-  for (const auto& [quoi, creer] : cas) {
-    SCOPED_TRACE(quoi);
+  for (const test::FichierSpecial& special : test::kFichiersSpeciaux) {
+    SCOPED_TRACE(special.quoi);
     fs::remove(f);
-    creer();
+    ASSERT_TRUE(special.creer(f));
     const int statut = test::DansUnFils([&] {
       Reglages r = Temoin();
       Erreurs err;
