@@ -10,14 +10,8 @@ mkdir -p "$2"
 SORTIE="$(cd "$2" && pwd)"
 source "$(dirname "$0")/../tests/support/session-x.sh"
 
-TRAVAIL="$(mktemp -d /tmp/varlo-captures.XXXXXX)"
-PID=""
-finir() {
-  [ -n "$PID" ] && kill "$PID" 2>/dev/null
-  session_x_arreter
-  rm -rf "$TRAVAIL"
-}
-trap finir EXIT
+session_x_ouvrir captures
+TRAVAIL="$SESSION_X_TRAVAIL"
 
 cp "$JEU"/pgvarlo "$JEU"/varlodef.ret "$JEU"/varlodic.ret "$JEU"/WSon0*.wav "$JEU"/aide.htm "$TRAVAIL"/
 # One player who starts, seven letters, sounds off; a few best scores of both vocabularies.
@@ -34,21 +28,14 @@ session_x_demarrer
 export HOME="$TRAVAIL" # nothing of the caller's desktop settings
 
 chercher() { # window name pattern: the id of the first visible one, within 15 s
-  local w _
-  for _ in $(seq 1 150); do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$w" ] && { echo "$w"; return 0; }
-    kill -0 "$PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  echo "captures: the window '$1' did not appear" >&2
-  return 1
+  session_x_chercher "$1" || { echo "captures: the window '$1' did not appear" >&2; return 1; }
 }
 capture() { # window, file: the window with its frame
   import -frame -window "$1" "png:$SORTIE/$2"
 }
 
 (cd "$TRAVAIL" && exec ./pgvarlo > "$TRAVAIL/jeu.log" 2>&1) &
-PID=$!
+session_x_suivre $!
 intro=$(chercher '^  Micro VARLO$')
 xdotool windowactivate --sync "$intro" 2>/dev/null || true
 sleep 0.5

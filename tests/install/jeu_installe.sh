@@ -16,14 +16,9 @@ done
 mkdir -p "$ART"
 source "$(dirname "$0")/../support/session-x.sh"
 
-T="$(mktemp -d /tmp/varlo-installe.XXXXXX)"
+session_x_ouvrir installe || exit 1
+T="$SESSION_X_TRAVAIL"
 PID=""
-finir() {
-  [ -n "$PID" ] && kill "$PID" 2>/dev/null
-  session_x_arreter
-  rm -rf "$T"
-}
-trap finir EXIT
 echec=0
 echouer() { echo "FAIL: $*"; echec=1; }
 
@@ -48,28 +43,20 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
 DONNEES="$HOME/.local/share/micro-varlo"
 session_x_demarrer || exit 1
 
-chercher() { # window name pattern, tenths of a second: the id of the first visible one
-  local w _
-  for _ in $(seq 1 "$2"); do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
 lancer() {
   (cd "$T/ailleurs" && exec "$P/bin/micro-varlo" >> "$ART/jeu.log" 2>&1) &
   PID=$!
+  session_x_suivre "$PID"
 }
 attendre_fin() {
   local _
-  for _ in $(seq 1 100); do kill -0 "$PID" 2>/dev/null || { wait "$PID" 2>/dev/null; PID=""; return 0; }; sleep 0.1; done
+  for _ in $(seq 1 100); do kill -0 "$PID" 2>/dev/null || { session_x_finir "$PID"; PID=""; return 0; }; sleep 0.1; done
   return 1
 }
 
 # First start: the setup window, the player's folder made; its close box writes the options there.
 lancer
-if ! intro=$(chercher '^  Micro VARLO$' 200); then
+if ! intro=$(session_x_chercher '^  Micro VARLO$' 20); then
   import -window root "$ART/echec-demarrage.png"
   echo "FAIL: the installed game showed no setup window"; exit 1
 fi
@@ -86,11 +73,11 @@ grep -q $'^NomJ1=Aurel\r$' "$DONNEES/options.ret" 2>/dev/null || echouer "option
 printf 'NomJ1=Ana\xefs\r\nNomJ2=Ninette\r\nMaxPoint=4\r\nNbLet=6\r\nTpsPartie=15\r\nTps=120\r\nCorriger=1\r\nVerifier=1\r\nJeu\xe02=0\r\nSon=0\r\nArdu=1\r\nCouleur=1\r\nQuiDem=1\r\n' \
   > "$DONNEES/options.ret"
 lancer
-intro=$(chercher '^  Micro VARLO$' 200) || { echo "FAIL: no setup window on the second start"; exit 1; }
+intro=$(session_x_chercher '^  Micro VARLO$' 20) || { echo "FAIL: no setup window on the second start"; exit 1; }
 xdotool windowactivate --sync "$intro" 2>/dev/null
 sleep 0.5
 xdotool key --window "$intro" Return
-jeu=$(chercher '^     VARLO$' 100) || { import -window root "$ART/echec-jeu.png"; echo "FAIL: no game window"; exit 1; }
+jeu=$(session_x_chercher '^     VARLO$' 10) || { import -window root "$ART/echec-jeu.png"; echo "FAIL: no game window"; exit 1; }
 sleep 1.2
 xdotool windowactivate --sync "$jeu" 2>/dev/null
 import -window root "$ART/2-partie.png"
@@ -100,7 +87,7 @@ import -window root "$ART/2-partie.png"
 for mot in 1 2 3 4; do
   xdotool windowactivate --sync "$jeu" 2>/dev/null
   xdotool type --delay 40 maison
-  if ! boite=$(chercher '^Micro Varlo$' 100); then
+  if ! boite=$(session_x_chercher '^Micro Varlo$' 10); then
     import -window root "$ART/echec-mot-$mot.png"
     echouer "no message after the word $mot"
     break
@@ -110,7 +97,7 @@ for mot in 1 2 3 4; do
   xdotool key Return
   sleep 0.4
 done
-if dialogue=$(chercher '^      Micro Varlo$' 100); then
+if dialogue=$(session_x_chercher '^      Micro Varlo$' 10); then
   xdotool windowactivate --sync "$dialogue" 2>/dev/null
   import -window root "$ART/4-bravo.png"
   # A real key press ("OUI"): a key sent to the window alone (xdotool --window) would also reach the
@@ -119,7 +106,7 @@ if dialogue=$(chercher '^      Micro Varlo$' 100); then
 else
   echouer "no end-of-game dialog"
 fi
-if question=$(chercher '^Enregistrement' 100); then
+if question=$(session_x_chercher '^Enregistrement' 10); then
   xdotool windowactivate --sync "$question" 2>/dev/null
   sleep 0.3
   import -window root "$ART/5-enregistrement.png"

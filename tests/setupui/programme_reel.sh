@@ -13,18 +13,8 @@ for f in pgvarlo varlodef.ret varlodic.ret; do
 done
 source "$(dirname "$0")/../support/session-x.sh"
 
-TRAVAIL="$(mktemp -d /tmp/varlo-reel.XXXXXX)"
-pids=()
-finir() {
-  local p
-  for p in "${pids[@]}"; do
-    kill "$p" 2>/dev/null
-    wait "$p" 2>/dev/null
-  done
-  session_x_arreter
-  rm -rf "$TRAVAIL"
-}
-trap finir EXIT
+session_x_ouvrir reel || exit 1
+TRAVAIL="$SESSION_X_TRAVAIL"
 session_x_demarrer || exit 1
 cp "$JEU"/pgvarlo "$JEU"/varlodef.ret "$JEU"/varlodic.ret "$TRAVAIL"/
 cp "$JEU"/WSon0*.wav "$JEU"/aide.htm "$TRAVAIL"/ 2>/dev/null
@@ -33,12 +23,11 @@ printf 'NomJ1=Paul\r\nNomJ2=Zo\xe9\r\nMaxPoint=10\r\nNbLet=7\r\nTpsPartie=15\r\n
 
 echec=0
 echouer() { echo "FAIL: $*"; echec=1; }
-chercher() { session_x_chercher "$1" $(( $2 / 10 )); } # window name pattern, tenths of a second
 
 (cd "$TRAVAIL" && exec ./pgvarlo > "$ART/premier.log" 2>&1) &
 premier=$!
-pids+=("$premier")
-intro=$(chercher '^  Micro VARLO$' 200)
+session_x_suivre "$premier"
+intro=$(session_x_chercher '^  Micro VARLO$' 20)
 [ -n "$intro" ] || { echouer "the setup window never showed"; exit 1; }
 eval "$(xdotool getwindowgeometry --shell "$intro")"
 [ "$WIDTH" = 468 ] && [ "$HEIGHT" = 550 ] || echouer "setup window ${WIDTH}x${HEIGHT}, expected 468x550"
@@ -48,8 +37,8 @@ import -window root "$ART/reglages.png"
 # A second copy: its message, then it ends; the first one goes on.
 (cd "$TRAVAIL" && exec ./pgvarlo > "$ART/second.log" 2>&1) &
 second=$!
-pids+=("$second")
-boite=$(chercher '^Micro Varlo$' 100)
+session_x_suivre "$second"
+boite=$(session_x_chercher '^Micro Varlo$' 10)
 if [ -z "$boite" ]; then
   echouer "the second copy showed no message"
 else
@@ -65,7 +54,7 @@ kill -0 "$premier" 2>/dev/null || echouer "the first copy ended"
 rm -f "$TRAVAIL/options.ret"
 timeout 10 xdotool windowactivate --sync "$intro" 2>/dev/null
 xdotool key Return
-jeu=$(chercher '^     VARLO$' 100)
+jeu=$(session_x_chercher '^     VARLO$' 10)
 if [ -z "$jeu" ]; then
   echouer "the game window never showed"
 else

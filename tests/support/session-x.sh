@@ -3,20 +3,55 @@
 #   session_x_demarrer [--sans-gestionnaire]   # Xvfb, then openbox unless told not to
 # Afterwards DISPLAY names the new server, QT_QPA_PLATFORM is xcb, XDG_RUNTIME_DIR is a private folder and
 # every Qt variable that changes how a window looks (scale, style, platform theme) is cleared, so a test
-# behaves the same whatever its caller exported. session_x_arreter ends the servers and removes the folder:
-# call it from the script's EXIT trap. SESSION_X_PID and SESSION_X_WM_PID hold the processes.
+# behaves the same whatever its caller exported. SESSION_X_PID and SESSION_X_WM_PID hold the processes.
+#   session_x_ouvrir NAME    # a private work folder /tmp/varlo-NAME.XXXXXX in SESSION_X_TRAVAIL, and an
+#                            # EXIT trap calling session_x_arreter
+#   session_x_suivre PID...  # programs the test started, ended at exit (the last started first)
+#   session_x_finir PID      # ends one of them now and waits for it
+# session_x_arreter ends the programs followed, then the servers, and removes both folders; a script
+# without a work folder makes it its EXIT trap itself.
 # Helpers for the tests follow: windows looked for by name, their frame, pixels counted in pictures.
 # shellcheck shell=bash
 
 SESSION_X_PID=""
 SESSION_X_WM_PID=""
 SESSION_X_RUNTIME=""
+SESSION_X_TRAVAIL=""
+SESSION_X_PROGRAMMES=()
 
 session_x_arreter() {
+  local i p
+  for (( i = ${#SESSION_X_PROGRAMMES[@]} - 1; i >= 0; i-- )); do
+    p=${SESSION_X_PROGRAMMES[i]}
+    kill "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
+  SESSION_X_PROGRAMMES=()
   [ -n "$SESSION_X_WM_PID" ] && kill "$SESSION_X_WM_PID" 2>/dev/null
   [ -n "$SESSION_X_PID" ] && kill "$SESSION_X_PID" 2>/dev/null
   [ -n "$SESSION_X_RUNTIME" ] && rm -rf "$SESSION_X_RUNTIME"
-  SESSION_X_PID="" SESSION_X_WM_PID="" SESSION_X_RUNTIME=""
+  [ -n "$SESSION_X_TRAVAIL" ] && rm -rf "$SESSION_X_TRAVAIL"
+  SESSION_X_PID="" SESSION_X_WM_PID="" SESSION_X_RUNTIME="" SESSION_X_TRAVAIL=""
+  return 0
+}
+
+session_x_ouvrir() { # name
+  SESSION_X_TRAVAIL="$(mktemp -d "/tmp/varlo-$1.XXXXXX")" || return 1
+  trap session_x_arreter EXIT
+}
+
+session_x_suivre() { # pid...
+  SESSION_X_PROGRAMMES+=("$@")
+}
+
+session_x_finir() { # pid
+  local p restants=()
+  kill "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+  for p in "${SESSION_X_PROGRAMMES[@]}"; do
+    [ "$p" = "$1" ] || restants+=("$p")
+  done
+  SESSION_X_PROGRAMMES=("${restants[@]}")
   return 0
 }
 
@@ -81,7 +116,8 @@ session_x_demarrer() {
 }
 
 # The first visible window whose name matches the pattern, looked for every 10 ms for at most the given
-# seconds (default 15; 0 looks once); prints nothing when none appears.
+# seconds (default 15; 0 looks once), and no longer once the X server or every program followed has ended;
+# prints nothing and fails when none appears.
 session_x_chercher() { # pattern [seconds]
   local w="" _
   for _ in $(seq 0 $(( ${2:-15} * 100 ))); do
@@ -89,9 +125,21 @@ session_x_chercher() { # pattern [seconds]
     [ -n "$w" ] && break
     [ "${2:-15}" = 0 ] && break
     kill -0 "$SESSION_X_PID" 2>/dev/null || break
+    session_x_programme_vivant || break
     sleep 0.01
   done
   echo "$w"
+  [ -n "$w" ]
+}
+
+# Whether a program followed still runs (true when none is followed).
+session_x_programme_vivant() {
+  local p
+  [ ${#SESSION_X_PROGRAMMES[@]} = 0 ] && return 0
+  for p in "${SESSION_X_PROGRAMMES[@]}"; do
+    kill -0 "$p" 2>/dev/null && return 0
+  done
+  return 1
 }
 
 # Waits until no visible window matches the pattern (at most the given seconds, default 5); fails otherwise.

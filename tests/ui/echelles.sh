@@ -14,17 +14,8 @@ DONNEES="$3"
 source "$(dirname "$0")/../support/session-x.sh"
 mkdir -p "$ART"
 rm -f "$ART"/*.png "$ART"/*.txt "$ART"/*.log
-TRAVAIL="$(mktemp -d /tmp/varlo-echelles.XXXXXX)"
-PID_JEU=""
-finir() {
-  if [ -n "$PID_JEU" ]; then
-    kill "$PID_JEU" 2>/dev/null
-    wait "$PID_JEU" 2>/dev/null
-  fi
-  session_x_arreter
-  rm -rf "$TRAVAIL"
-}
-trap finir EXIT
+session_x_ouvrir echelles || exit 1
+TRAVAIL="$SESSION_X_TRAVAIL"
 # A screen wide enough for the game window at twice its size.
 SESSION_X_ECRAN=2560x1600x24
 session_x_demarrer || exit 1
@@ -55,10 +46,11 @@ echelle() { # scale
   printf 'NomJ1=Aurel\r\nNomJ2=Ninette\r\nMaxPoint=6\r\nNbLet=6\r\nTpsPartie=15\r\nTps=120\r\nCorriger=1\r\nVerifier=0\r\nJeu\xe02=1\r\nSon=0\r\nArdu=1\r\nCouleur=4\r\nQuiDem=1\r\n' > "$dossier/options.ret"
   (cd "$dossier" && QT_SCALE_FACTOR="$s" exec ./pgvarlo > "$ART/$nom.log" 2>&1) &
   PID_JEU=$!
+  session_x_suivre "$PID_JEU"
   local intro wid x y w h
   intro=$(session_x_chercher '^  Micro VARLO$')
   if [ -z "$intro" ]; then
-    echouer "$nom: the setup window never mapped"; kill "$PID_JEU"; wait "$PID_JEU" 2>/dev/null; PID_JEU=""; return
+    echouer "$nom: the setup window never mapped"; session_x_finir "$PID_JEU"; return
   fi
   sleep 0.5
   timeout 10 import -window "$intro" "$ART/$nom-reglages.png"
@@ -69,7 +61,7 @@ echelle() { # scale
   timeout 10 xdotool key --window "$intro" Return
   wid=$(session_x_chercher '^     VARLO$')
   if [ -z "$wid" ]; then
-    echouer "$nom: the game window never mapped"; kill "$PID_JEU"; wait "$PID_JEU" 2>/dev/null; PID_JEU=""; return
+    echouer "$nom: the game window never mapped"; session_x_finir "$PID_JEU"; return
   fi
   sleep 1
   # The layout's size is the outer size: 900x528 times the scale, within 3 pixels (the window manager's frame
@@ -96,9 +88,7 @@ echelle() { # scale
     echouer "$nom: the misplaced cell's corner is $(couleur "$ART/$nom-jeu.png" $(( x2 + 3 )) $(( y1 + 3 ))), not the black of the cell"
   [ "$(couleur "$ART/$nom-jeu.png" $(( x2 + 3 )) $(( y1 + cote / 2 )))" = "$BLEU" ] ||
     echouer "$nom: the misplaced cell's disc is $(couleur "$ART/$nom-jeu.png" $(( x2 + 3 )) $(( y1 + cote / 2 ))) at its left, not blue"
-  kill "$PID_JEU" 2>/dev/null
-  wait "$PID_JEU" 2>/dev/null
-  PID_JEU=""
+  session_x_finir "$PID_JEU"
 }
 
 for s in 1 1.5 2; do echelle "$s"; done

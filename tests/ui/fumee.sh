@@ -15,17 +15,9 @@ DONNEES="$3"
 source "$(dirname "$0")/../support/session-x.sh"
 mkdir -p "$ART"
 rm -f "$ART"/*.png "$ART"/*.txt "$ART"/*.log
-TRAVAIL="$(mktemp -d /tmp/varlo-fumee.XXXXXX)"
+session_x_ouvrir fumee || exit 1
+TRAVAIL="$SESSION_X_TRAVAIL"
 PID_JEU=""
-finir() {
-  if [ -n "$PID_JEU" ]; then
-    kill "$PID_JEU" 2>/dev/null
-    wait "$PID_JEU" 2>/dev/null
-  fi
-  session_x_arreter
-  rm -rf "$TRAVAIL"
-}
-trap finir EXIT
 session_x_demarrer || exit 1
 echots() { date +%s%N; }
 echec=0
@@ -97,10 +89,11 @@ partie() { # nbLet jeuA2 word proposal well-placed misplaced [complete]
   t0=$(echots)
   (cd "$dossier" && exec ./pgvarlo > "$ART/$nom.log" 2>&1) &
   PID_JEU=$!
+  session_x_suivre "$PID_JEU"
   intro=$(session_x_chercher '^  Micro VARLO$')
   t1=$(echots)
   if [ -z "$intro" ]; then
-    echouer "$nom: the setup window never mapped"; kill "$PID_JEU"; wait "$PID_JEU" 2>/dev/null; PID_JEU=""; return
+    echouer "$nom: the setup window never mapped"; session_x_finir "$PID_JEU"; return
   fi
   timeout 10 xdotool windowactivate --sync "$intro" 2>/dev/null
   t2=$(echots)
@@ -131,7 +124,7 @@ partie() { # nbLet jeuA2 word proposal well-placed misplaced [complete]
   wid=$(session_x_chercher '^     VARLO$')
   t3=$(echots)
   if [ -z "$wid" ]; then
-    echouer "$nom: the game window never mapped"; kill "$PID_JEU"; wait "$PID_JEU" 2>/dev/null; PID_JEU=""; return
+    echouer "$nom: the game window never mapped"; session_x_finir "$PID_JEU"; return
   fi
   echo "$nom: start to setup window shown $(( (t1 - t0) / 1000000 )) ms" >> "$ART/mesures.txt"
   echo "$nom: Enter in the setup window to game window shown $(( (t3 - t2) / 1000000 )) ms" >> "$ART/mesures.txt"
@@ -179,9 +172,7 @@ partie() { # nbLet jeuA2 word proposal well-placed misplaced [complete]
     victoire "$wid" "$nom" "$mot" "$FIN_PAUSE"
   fi
   echo "$nom: peak memory $(grep VmHWM "/proc/$PID_JEU/status" | awk '{print $2, $3}')" >> "$ART/mesures.txt"
-  kill "$PID_JEU" 2>/dev/null
-  wait "$PID_JEU" 2>/dev/null
-  PID_JEU=""
+  session_x_finir "$PID_JEU"
 }
 
 # "Couleur" four times: each scheme paints every cell in its grid colour, and the fourth brings the first

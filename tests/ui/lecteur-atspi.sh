@@ -16,20 +16,13 @@ DONNEES="$3"
 source "$(dirname "$0")/../support/session-x.sh"
 mkdir -p "$ART"
 rm -f "$ART"/*
-TRAVAIL="$(mktemp -d /tmp/varlo-lecteur.XXXXXX)"
-PID_JEU="" BUS=""
-finir() {
-  [ -n "$PID_JEU" ] && kill "$PID_JEU" 2>/dev/null && wait "$PID_JEU" 2>/dev/null
-  [ -n "$BUS" ] && kill "$BUS" 2>/dev/null
-  session_x_arreter
-  rm -rf "$TRAVAIL"
-}
-trap finir EXIT
+session_x_ouvrir lecteur || exit 1
+TRAVAIL="$SESSION_X_TRAVAIL"
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "FAIL: at-spi-bus-launcher is not installed (at-spi2-core)"; exit 1; }
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is not installed (python3-pyatspi)"; exit 1; }
 session_x_demarrer || exit 1
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
-BUS=$!
+session_x_suivre $!
 
 for _ in $(seq 840); do printf 'MAISON\tLieu d habitation\n'; done > "$TRAVAIL/m6.txt"
 cat "$TRAVAIL/m6.txt" "$TRAVAIL/m6.txt" "$TRAVAIL/m6.txt" "$TRAVAIL/m6.txt" "$TRAVAIL/m6.txt" "$TRAVAIL/m6.txt" > "$TRAVAIL/mots.txt"
@@ -38,7 +31,7 @@ sed -i '1681,$ s/^MAISON/FROMAGE/; 3361,$ s/^FROMAGE/CHAPEAUX/' "$TRAVAIL/mots.t
 cp "$JEU"/varlodic.ret "$JEU"/aide.htm "$JEU"/pgvarlo "$TRAVAIL"/
 printf 'NomJ1=Aurel\r\nNomJ2=Ninette\r\nMaxPoint=6\r\nNbLet=6\r\nTpsPartie=15\r\nTps=120\r\nCorriger=1\r\nVerifier=0\r\nJeu\xe02=1\r\nSon=0\r\nArdu=1\r\nCouleur=4\r\nQuiDem=1\r\n' > "$TRAVAIL/options.ret"
 (cd "$TRAVAIL" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec ./pgvarlo > "$ART/jeu.log" 2>&1) &
-PID_JEU=$!
+session_x_suivre $!
 intro=$(session_x_chercher '^  Micro VARLO$')
 [ -n "$intro" ] || { echo "FAIL: the setup window never mapped"; exit 1; }
 timeout 10 xdotool windowactivate --sync "$intro" 2>/dev/null

@@ -10,14 +10,9 @@ if [ -z "${VARLO_SUR_X_SESSION:-}" ]; then
   VARLO_SUR_X_SESSION=1 exec dbus-run-session -- "$0" "$@"
 fi
 source "$ICI/../support/session-x.sh"
-BUS=""
-finir() {
-  [ -n "$BUS" ] && kill "$BUS" 2>/dev/null
-  session_x_arreter
-}
-trap finir EXIT
+trap session_x_arreter EXIT
 session_x_demarrer --sans-gestionnaire || exit 1
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
-BUS=$!
+session_x_suivre $!
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 "$@"

@@ -12,17 +12,8 @@ sortie="$(mkdir -p "${2:-captures-fenetres}" && cd "${2:-captures-fenetres}" && 
 [ -x "$jeu/pgvarlo" ] || { echo "no $jeu/pgvarlo: build pgvarlo and varlo_game_data first" >&2; exit 2; }
 source "$(dirname "$0")/../support/session-x.sh"
 
-travail="$(mktemp -d /tmp/varlo-fenetres.XXXXXX)"
-jeu_pid=""
-finir() {
-  if [ -n "$jeu_pid" ]; then
-    kill "$jeu_pid" 2>/dev/null
-    wait "$jeu_pid" 2>/dev/null
-  fi
-  session_x_arreter
-  rm -rf "$travail"
-}
-trap finir EXIT
+session_x_ouvrir fenetres || exit 1
+travail="$SESSION_X_TRAVAIL"
 session_x_demarrer || exit 1
 rm -f "$sortie"/*.png
 
@@ -49,6 +40,7 @@ partie() { # jeuA2 (0 one player, 1 two players)
 
   (cd "$travail/game" && exec ./pgvarlo > "$sortie/$nom.log" 2>&1) &
   jeu_pid=$!
+  session_x_suivre "$jeu_pid"
   # The setup window comes first: "Jouer..." (Return) opens the game window.
   local intro jouer scores apropos
   intro="$(session_x_chercher '^  Micro VARLO$')"
@@ -85,9 +77,7 @@ partie() { # jeuA2 (0 one player, 1 two players)
   sleep 0.5
   [ -z "$(session_x_chercher '^Micro Varlo$' 0)" ] || { echouer "$nom: Space after the about window pressed a command"; xdotool key Escape; }
   capture "$nom-5-apres-apropos"
-  kill "$jeu_pid" 2>/dev/null
-  wait "$jeu_pid" 2>/dev/null
-  jeu_pid=""
+  session_x_finir "$jeu_pid"
   echo "$nom: best-scores and about windows opened and closed during a game"
 }
 

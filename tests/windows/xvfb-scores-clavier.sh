@@ -12,14 +12,8 @@ for f in pgvarlo varlodef.ret varlodic.ret; do
 done
 source "$(dirname "$0")/../support/session-x.sh"
 
-travail="$(mktemp -d /tmp/varlo-clavier.XXXXXX)"
-pid=""
-finir() {
-  [ -n "$pid" ] && kill "$pid" 2>/dev/null
-  session_x_arreter
-  rm -rf "$travail"
-}
-trap finir EXIT
+session_x_ouvrir clavier || exit 1
+travail="$SESSION_X_TRAVAIL"
 session_x_demarrer || exit 1
 cp "$jeu"/pgvarlo "$jeu"/varlodef.ret "$jeu"/varlodic.ret "$travail"/
 # One player who starts (no draw message).
@@ -33,15 +27,6 @@ scores() {
 echec=0
 echouer() { echo "FAIL: $*"; echec=1; }
 capture() { import -window root "png:$sortie/$1.png"; }
-chercher() { # window name pattern, tenths of a second
-  local w="" i
-  for i in $(seq 1 "$2"); do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$w" ] && break
-    sleep 0.1
-  done
-  echo "$w"
-}
 fermee() { # window id, tenths of a second
   local i
   for i in $(seq 1 "$2"); do
@@ -54,11 +39,12 @@ fermee() { # window id, tenths of a second
 
 (cd "$travail" && exec ./pgvarlo >"$sortie/pgvarlo.log" 2>&1) &
 pid=$!
-intro=$(chercher '^  Micro VARLO$' 200)
+session_x_suivre "$pid"
+intro=$(session_x_chercher '^  Micro VARLO$' 20)
 [ -n "$intro" ] || { echouer "no setup window"; exit 1; }
 sleep 0.3
 xdotool windowactivate --sync "$intro" && xdotool key Return
-partie=$(chercher '^     VARLO$' 100)
+partie=$(session_x_chercher '^     VARLO$' 10)
 [ -n "$partie" ] || { echouer "no game window"; exit 1; }
 sleep 1
 
@@ -69,13 +55,13 @@ for cas in "Non Escape clavier" "Non Return souris" "Oui Escape souris" "Oui Ret
   reponse=$1 touche=$2 maniere=$3
   scores
   xdotool windowactivate --sync "$partie" && xdotool key alt+s
-  fen=$(chercher '^LES 30 MEILLEURS SCORES$' 50)
+  fen=$(session_x_chercher '^LES 30 MEILLEURS SCORES$' 5)
   [ -n "$fen" ] || { echouer "$cas: no best-scores window"; continue; }
   sleep 0.6 # the list is read 200 ms after the window shows
   # "Effacer les scores" stands at the bottom right: 83 pixels from the right edge, 56 from the bottom.
   eval "$(xdotool getwindowgeometry --shell "$fen")"
   xdotool mousemove --window "$fen" $((WIDTH - 83)) $((HEIGHT - 56)) click 1
-  question=$(chercher '^Micro Varlo$' 30)
+  question=$(session_x_chercher '^Micro Varlo$' 3)
   [ -n "$question" ] || { echouer "$cas: no question"; continue; }
   sleep 0.3
   capture "question-$reponse-$touche-$maniere"
