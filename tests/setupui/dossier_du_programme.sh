@@ -42,10 +42,13 @@ echouer() { echo "FAIL: $*"; echec=1; }
 (cd "$TRAVAIL" && exec ./g/pgvarlo > "$ART/ailleurs.log" 2>&1) &
 pid=$!
 session_x_suivre "$pid"
-intro=$(session_x_chercher '^  Micro VARLO$' 20)
-if [ -z "$intro" ]; then
-  import -window root "$ART/ailleurs-sans-reglages.png"
-  echouer "the setup window never showed (a message about missing files instead?)"
+# The setup window, or a message box of the game (the lexicon reported missing) in its place.
+intro=$(session_x_chercher '^(  Micro VARLO|Micro Varlo)$' 20)
+[ -n "$intro" ] || { echouer "the setup window never showed"; exit 1; }
+if [ "$(xdotool getwindowname "$intro")" = "Micro Varlo" ]; then
+  sleep 0.3
+  import -window root "$ART/ailleurs-message.png"
+  echouer "a message at start-up instead of the setup window: the files beside the program were not found"
   exit 1
 fi
 sleep 0.3
