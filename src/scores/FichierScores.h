@@ -54,7 +54,8 @@ std::string LigneEntree(int32_t score, const DateHeure& quand, std::string_view 
 // optional leading sign, an optional decimal point ("1.", ".5"), and an optional exponent
 // (E or D, optional sign, digits), e.g. "864 ", " 12", "1 2 " (12), "-5" (5), "1.5" (2), "9E9" (too
 // large). A number that runs on past the seventh character into the rest of the line (more than seven
-// digits written whole; a seven-character field followed by the date "dd/mm/yy" is whole) does not fit. Nothing else is a number: an empty or all-blank text, a lone sign or point, letters.
+// digits written whole; a seven-character field followed by the date "dd/mm/yy" is whole) does not fit.
+// Nothing else is a number: an empty or all-blank text, a lone sign or point, letters.
 // The value is the absolute value rounded to a whole number, a half going to the even neighbour.
 struct ScoreLu {
   enum class Etat : uint8_t { Aucun, Valeur, Depassement };

@@ -12,8 +12,8 @@
 //   the filter's code and error 13, and is not selected.
 // - An entry line shorter than five characters with a score of at least 1 is listed as its rank, two
 //   spaces and the short line itself; the erase button is then disabled, as for the original loading.
-// - A line whose score does not fit ("9E9 ", more than seven digits) takes no rank; the loading reports it with code
-//   "102" and error 6, a filter with its own code.
+// - A line whose score does not fit ("9E9 ", more than seven digits) takes no rank; the loading reports
+//   it with code "102" and error 6, a filter with its own code.
 // - A file beyond what the game reads (kTailleMaxScores bytes, kLignesMaxScores lines) is reported with
 //   "102" and error 7 and listed from the whole lines before that bound; it is not trimmed (the lines
 //   beyond would be lost) and the erase button stays enabled.

@@ -152,7 +152,8 @@ TEST(Dossiers, DossierDeJeuEnLectureSeuleDonneSesFichiers) {
   const fs::path jeu = d.Chemin() / "jeu", maison = d.Chemin() / "maison";
   Toucher(jeu / "pgvarlo");
   Toucher(jeu / "varlodef.ret");
-  const std::string options = "NomJ1=Zo\xE9\r\nNomJ2=Luc\r\n", scores = "\r\n21589  13/12/26  21:03  Zo\xE9          21589   2\r\n";
+  const std::string options = "NomJ1=Zo\xE9\r\nNomJ2=Luc\r\n";
+  const std::string scores = "\r\n21589  13/12/26  21:03  Zo\xE9          21589   2\r\n";
   std::ofstream(jeu / "Options.RET", std::ios::binary) << options;
   std::ofstream(jeu / "bestscor.ret", std::ios::binary) << scores;
   fs::create_directories(maison);
