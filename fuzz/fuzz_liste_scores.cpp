@@ -23,10 +23,10 @@ using namespace varlo;
 // The rank order of a selection (indexes into the entry lines, whose scores as read back are given):
 // scores of at least 1, highest first, ties in their order.
 std::vector<size_t> Classer(const std::vector<ScoreLu>& scores, const std::vector<size_t>& selection) {
-  std::vector<std::pair<int, size_t>> cles;
+  std::vector<std::pair<int64_t, size_t>> cles;
   cles.reserve(selection.size());
   for (size_t i : selection)
-    if (scores[i].etat == ScoreLu::Etat::Valeur && scores[i].valeur >= 1) cles.emplace_back(-scores[i].valeur, i);
+    if (scores[i].etat == ScoreLu::Etat::Valeur && scores[i].valeur >= 1) cles.emplace_back(-int64_t{scores[i].valeur}, i);
   std::sort(cles.begin(), cles.end());
   std::vector<size_t> classees;
   for (const auto& c : cles) classees.push_back(c.second);
@@ -40,11 +40,16 @@ std::vector<std::string> Liste(const std::vector<std::string>& entrees, const st
   return liste;
 }
 
-// Short records: each byte b gives the line "<b % 97>" + spaces + (b & 1 ? "1" : "2"), or an empty line for 0.
+// Short records: each byte b gives the line "<b % 97>" padded to the score field's seven characters, a space
+// and (b & 1 ? "1" : "2"), or an empty line for 0.
 std::string Records(std::string_view octets) {
   std::string t = "\r\n";
   for (unsigned char b : octets) {
-    if (b != 0) t += std::to_string(b % 97) + "     " + (b & 1 ? "1" : "2");
+    if (b != 0) {
+      std::string score = std::to_string(b % 97);
+      score.resize(kLargeurChampScore, ' ');
+      t += score + " " + (b & 1 ? "1" : "2");
+    }
     t += "\r\n";
   }
   return t;

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const LignesFichier f = LireLignes(chemin);
   if (f.erreur != 0 || f.lignes != attendues) std::abort();
 
-  // The qualifying test: the first 30 lines that are not too large for 16 bits, 100 for a line without
+  // The qualifying test: the first 30 lines whose score is not too large, 100 for a line without
   // a score, 0 where the file ends; the first slot not above |score| lets the result in.
   const Qualification q = TesterQualification(chemin, score);
   if (q.erreur != 0) std::abort();
@@ -40,24 +40,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (n == places.size()) break;
     const ScoreLu s = LireScore(l);
     if (s.etat == ScoreLu::Etat::Depassement) continue;
-    if (s.etat == ScoreLu::Etat::Valeur && (s.valeur < 0 || s.valeur > 32767)) std::abort();
+    if (s.etat == ScoreLu::Etat::Valeur && s.valeur < 0) std::abort();
     places[n++] = s.etat == ScoreLu::Etat::Valeur ? s.valeur : kScoreSansNombre;
   }
   const int32_t absolu = score < 0 ? -static_cast<int32_t>(score) : score;
   if (q.places != places || q.qualifie != std::any_of(places.begin(), places.end(), [&](int32_t s) { return s <= absolu; }))
     std::abort();
 
-  // A score of digits alone in the first four characters reads as that number.
+  // A score of digits alone in the seven characters of the score field reads as that number when it ends
+  // there (a blank last, the end of the line, or no digit after it); one that runs on into the eighth
+  // character, without the date after a full field, is too large.
   for (const std::string& l : attendues) {
     std::string chiffres;
     bool seulement = true;
-    for (char c : std::string_view(l).substr(0, 4)) {
+    for (char c : std::string_view(l).substr(0, kLargeurChampScore)) {
       if (c == ' ' || c == '\t') continue;
       if (c < '0' || c > '9') seulement = false;
       chiffres += c;
     }
-    if (seulement && !chiffres.empty() && LireScore(l) != ScoreLu{ScoreLu::Etat::Valeur, static_cast<int16_t>(std::stoi(chiffres))})
-      std::abort();
+    if (!seulement || chiffres.empty()) continue;
+    const bool finit = l.size() <= kLargeurChampScore || l[kLargeurChampScore - 1] == ' ' ||
+                       l[kLargeurChampScore - 1] == '\t' || l[kLargeurChampScore] < '0' || l[kLargeurChampScore] > '9';
+    if (finit && LireScore(l) != ScoreLu{ScoreLu::Etat::Valeur, std::stoi(chiffres)}) std::abort();
+    if (!finit && LireScore(l).etat == ScoreLu::Etat::Valeur && LireScore(l).valeur != std::stoi(chiffres)) std::abort();
   }
 
   // The rank order: every line scoring at least 1, once, by descending score, ties in file order.
@@ -71,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t i = 0; i < ordre.size(); ++i) {
     if (ordre[i] >= attendues.size() || LireScore(attendues[ordre[i]]).valeur < 1) std::abort();
     if (i > 0) {
-      const int16_t a = LireScore(attendues[ordre[i - 1]]).valeur, b = LireScore(attendues[ordre[i]]).valeur;
+      const int32_t a = LireScore(attendues[ordre[i - 1]]).valeur, b = LireScore(attendues[ordre[i]]).valeur;
       if (a < b || (a == b && ordre[i - 1] >= ordre[i])) std::abort();
     }
   }

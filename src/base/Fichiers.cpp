@@ -194,6 +194,8 @@ bool EcrireTout(int fd, std::string_view texte, off_t offset) {
 
 namespace {
 
+constexpr int kSautsDeLienMax = 40; // links followed in a row before giving up, as the system does
+
 // The folder and the name of a path.
 void Decouper(const std::string& chemin, std::string& dossier, std::string& nom) {
   const size_t barre = chemin.find_last_of('/');
@@ -264,7 +266,42 @@ void SynchroniserDossier(const std::string& dossier) {
 
 } // namespace
 
-int16_t RemplacerFichier(const std::string& chemin, std::string_view contenu) {
+int16_t CibleDuLien(const std::string& chemin, std::string& cible) {
+  cible = chemin;
+  for (int sauts = 0; sauts < kSautsDeLienMax; ++sauts) {
+    struct stat st {};
+    if (::lstat(cible.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return 0;
+    std::string lien(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(cible.c_str(), lien.data(), lien.size());
+    if (n < 0) return NumeroErreurSysteme(errno);
+    if (static_cast<size_t>(n) >= lien.size()) return ERR_ACCES; // changed while being read
+    lien.resize(static_cast<size_t>(n));
+    if (lien.empty()) return ERR_INTROUVABLE;
+    if (lien[0] == '/') {
+      cible = lien;
+    } else {
+      std::string dossier, nom;
+      Decouper(cible, dossier, nom);
+      cible = (dossier == "/" ? "" : dossier) + "/" + lien;
+    }
+  }
+  return NumeroErreurSysteme(ELOOP);
+}
+
+bool FichierEnLectureSeule(const std::string& chemin) {
+  struct stat st {};
+  if (::stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
+int16_t RemplacerFichier(const std::string& lien, std::string_view contenu) {
+  // A link is written through: the file it leads to is replaced, in its own folder, and the link stays.
+  std::string chemin;
+  if (const int16_t e = CibleDuLien(lien, chemin); e != 0) return e;
+  // A file made read-only is meant to stay as it is; renaming over it goes through its folder, which the
+  // file's own permission does not guard, so it is checked here.
+  if (FichierEnLectureSeule(chemin)) return ERR_PERMISSION;
   std::string dossier, nom, temporaire;
   Decouper(chemin, dossier, nom);
   // The new file takes the old one's rights, or an ordinary new file's.

@@ -82,11 +82,22 @@ class LecteurLignes {
 // Writes all of texte at offset (retrying short writes); false with errno set on failure.
 bool EcrireTout(int fd, std::string_view texte, off_t offset);
 
+// The file a path leads to once every symbolic link is followed (the path itself when it is no link; a
+// link to nothing leads to the file it names, which may not exist yet). 0, or the error number (a loop of
+// links, an unreadable link).
+int16_t CibleDuLien(const std::string& chemin, std::string& cible);
+
+// An existing regular file this user may not write, or that has no write permission for anyone (the
+// superuser may write anything, yet such a file was plainly made read-only).
+bool FichierEnLectureSeule(const std::string& chemin);
+
 // Writes contenu as the whole file through a new file in the same folder, flushed to disk and renamed
 // over the old one, so that a crash, a kill or a full disk leaves either the old file or the new one,
-// never half of either. The new file keeps the old one's permissions (an ordinary new file's when there
-// was none); on failure the temporary file is removed, and the temporary files an earlier write killed
-// before its end left behind are removed first. Returns 0 or the error number.
+// never half of either. A symbolic link is written through: the file it leads to is the one replaced,
+// from its own folder, and the link stays. A read-only file (FichierEnLectureSeule) is left as it is,
+// with 70. The new file keeps the old one's permissions (an ordinary new file's when there was none); on
+// failure the temporary file is removed, and the temporary files an earlier write killed before its end
+// left behind are removed first. Returns 0 or the error number.
 int16_t RemplacerFichier(const std::string& chemin, std::string_view contenu);
 
 // Creates the file with contenu, whole or not at all, in the same way, but only where no file has that

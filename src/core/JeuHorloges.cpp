@@ -179,8 +179,10 @@ void Jeu::SubScore() {
   LigneScore.clear();
   EntreScores = FAUX;
   const int j = JoueurGagnant();
+  // The score shown in the winner's label, recorded whole: the label never shows more than 100000, and
+  // the seven characters of the score field hold anything up to 9999999.
   const int32_t score = Scores[j];
-  if (score > INT16_MAX || score < INT16_MIN) {
+  if (score > kScoreMaxEcrit || score < -kScoreMaxEcrit) {
     err_.Signaler(lieu::SCORES_ENREGISTREMENT, ERR_DEPASSEMENT);
     return;
   }

@@ -1,6 +1,7 @@
 #include "platform/Instance.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,23 +13,33 @@ namespace varlo {
 
 namespace {
 constexpr const char* kNomVerrou = "micro-varlo.lock";
+
+// The player's home: HOME when it is an absolute path, else his entry in the password database.
+std::string Maison() {
+  if (const char* maison = std::getenv("HOME"); maison && maison[0] == '/') return maison;
+  if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && pw->pw_dir[0] == '/') return pw->pw_dir;
+  return {};
+}
+
 std::string Cache() {
-  const char* maison = std::getenv("HOME");
-  return maison && *maison ? std::string(maison) + "/.cache" : std::string();
+  std::string maison = Maison();
+  if (maison.empty()) return {};
+  if (maison.back() != '/') maison += '/';
+  return maison + ".cache";
 }
 } // namespace
 
 std::vector<std::string> CheminsVerrou() {
   std::vector<std::string> chemins;
-  if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) chemins.push_back(std::string(run) + "/" + kNomVerrou);
   if (const std::string cache = Cache(); !cache.empty()) chemins.push_back(cache + "/" + kNomVerrou);
   chemins.push_back("/tmp/micro-varlo-" + std::to_string(::getuid()) + ".lock");
   return chemins;
 }
 
 VerrouInstance::Resultat VerrouInstance::Prendre() {
+  const std::string cache = Cache();
   for (const std::string& chemin : CheminsVerrou()) {
-    if (const std::string cache = Cache(); !cache.empty() && chemin.rfind(cache + "/", 0) == 0)
+    if (!cache.empty() && chemin.rfind(cache + "/", 0) == 0)
       ::mkdir(cache.c_str(), 0700); // a new account may have no ~/.cache yet
     const Resultat r = Prendre(chemin);
     if (r != Resultat::Impossible) return r;

@@ -8,8 +8,11 @@
 
 namespace varlo {
 
-// Where the user's lock file may go, in the order tried: $XDG_RUNTIME_DIR when set, ~/.cache (created when
-// missing), then the temporary folder with the user's number in the file's name.
+// Where the player's lock file may go, in the order tried: ~/.cache (created when missing; the home from
+// HOME when absolute, else from the password database), then the temporary folder with the user's number
+// in the file's name. The place depends on nothing else (not XDG_RUNTIME_DIR, which a copy started from a
+// terminal, a launcher or a remote session may have or lack): every copy of one player meets at the same
+// lock wherever it is started from.
 std::vector<std::string> CheminsVerrou();
 
 class VerrouInstance {

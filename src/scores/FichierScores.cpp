@@ -82,19 +82,39 @@ std::string LigneEntree(int32_t score, const DateHeure& quand, std::string_view 
   return ligne;
 }
 
+namespace {
+
+// "dd/mm/yy" at the start of the text: what follows the score field of an entry line.
+bool EstDate(std::string_view t) {
+  if (t.size() < 8) return false;
+  for (std::size_t i : {0u, 1u, 3u, 4u, 6u, 7u})
+    if (!std::isdigit(static_cast<unsigned char>(t[i]))) return false;
+  return t[2] == '/' && t[5] == '/';
+}
+
+} // namespace
+
 ScoreLu LireScore(std::string_view ligne) {
+  const std::string_view champ = ligne.substr(0, kLargeurChampScore);
   std::string t;
-  for (char c : ligne.substr(0, 4))
+  for (char c : champ)
     if (c != ' ' && c != '\t') t += c;
   if (!EstNombre(t)) return {};
+  // A number that goes on past its field (a score of eight digits or more written whole, pushing the date
+  // to the right) does not fit: read from its first seven characters it would be another number.
+  if (ligne.size() > kLargeurChampScore && champ.back() != ' ' && champ.back() != '\t' &&
+      std::isdigit(static_cast<unsigned char>(ligne[kLargeurChampScore])) &&
+      !EstDate(ligne.substr(kLargeurChampScore)))
+    return {ScoreLu::Etat::Depassement, 0};
   std::replace_if(t.begin(), t.end(), [](char c) { return c == 'D' || c == 'd'; }, 'E');
   double v = std::fabs(std::strtod(t.c_str(), nullptr));
-  if (!std::isfinite(v) || v >= 32767.5) return {ScoreLu::Etat::Depassement, 0};
+  constexpr double kMax = static_cast<double>(INT32_MAX);
+  if (!std::isfinite(v) || v >= kMax + 0.5) return {ScoreLu::Etat::Depassement, 0};
   double entier = std::floor(v);
   double reste = v - entier;
   if (reste > 0.5 || (reste == 0.5 && std::fmod(entier, 2.0) != 0.0)) entier += 1.0;
-  if (entier > 32767.0) return {ScoreLu::Etat::Depassement, 0};
-  return {ScoreLu::Etat::Valeur, static_cast<int16_t>(entier)};
+  if (entier > kMax) return {ScoreLu::Etat::Depassement, 0};
+  return {ScoreLu::Etat::Valeur, static_cast<int32_t>(entier)};
 }
 
 std::vector<std::size_t> OrdreDeRang(const std::vector<ScoreLu>& scores) {
@@ -151,7 +171,7 @@ Qualification TesterQualification(const std::string& chemin, int32_t score) {
     std::string_view ligne;
     if ((e = lecteur.Lire(ligne)) != 0) break;
     const ScoreLu s = LireScore(ligne);
-    // A score too large for 16 bits is no score the game wrote: the line is passed over, as the
+    // A score that does not fit is no score the game wrote: the line is passed over, as the
     // best-scores window leaves it out, so that it cannot bar every later win from the table.
     if (s.etat == ScoreLu::Etat::Depassement) continue;
     q.places[slot++] = s.etat == ScoreLu::Etat::Valeur ? s.valeur : kScoreSansNombre;
@@ -165,7 +185,10 @@ Qualification TesterQualification(const std::string& chemin, int32_t score) {
   return q;
 }
 
-int16_t AjouterLigne(const std::string& chemin, std::string_view ligne) {
+int16_t AjouterLigne(const std::string& lien, std::string_view ligne) {
+  // A link is written through: the table it leads to takes the line (or is made, where the link leads).
+  std::string chemin;
+  if (const int16_t e = CibleDuLien(lien, chemin); e != 0) return e;
   // Only a regular file takes the line: a pipe, a device or a folder in its place is refused before it
   // is opened (and again once open), and nothing here can block.
   struct stat st {};

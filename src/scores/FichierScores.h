@@ -27,6 +27,8 @@ inline constexpr std::string_view kNomFichierScores = "bestscor.ret";
 inline constexpr int kSlotsQualification = 30; // lines read by the qualifying test, leading line included
 inline constexpr int kScoreSansNombre = 100;   // slot value of a line whose score cannot be read
 inline constexpr int kLignesGardees = 60;      // entry lines kept by the trimming
+inline constexpr std::size_t kLargeurChampScore = 7; // the score field at the start of an entry line
+inline constexpr int32_t kScoreMaxEcrit = 9999999;  // the largest score its seven characters hold
 // The largest table the game reads: this many bytes and this many lines. The game itself never comes
 // near either (the table is trimmed to 60 lines each time the best-scores window opens; a line is 46
 // bytes for a name the setup window takes); beyond them the file is damaged, and reading it whole would
@@ -44,17 +46,21 @@ std::string CheminScores(std::string_view dossier);
 // digit. 46 bytes for a name of up to 12 bytes. The name is Windows-1252 and is written as it is.
 std::string LigneEntree(int32_t score, const DateHeure& quand, std::string_view nom, uint8_t ardu);
 
-// The score of a line as read back, from its first four characters.
+// The score of a line as read back, from its whole score field (its first seven characters) as a 32-bit
+// whole number. Files written with the older four-character reading read the same for every score of
+// four digits or fewer, and a five- or six-digit score is read whole (21589, not 2158).
 // "Spelling a number" follows the numeric conversion of the game's original language: blanks
 // (spaces, tabs) are ignored wherever they stand; what remains must be a whole decimal number with an
 // optional leading sign, an optional decimal point ("1.", ".5"), and an optional exponent
 // (E or D, optional sign, digits), e.g. "864 ", " 12", "1 2 " (12), "-5" (5), "1.5" (2), "9E9" (too
-// large). Nothing else is a number: an empty or all-blank text, a lone sign or point, letters.
+// large). A number that runs on past the seventh character into the rest of the line (more than seven
+// digits written whole; a seven-character field followed by the date "dd/mm/yy" is whole) does not fit.
+// Nothing else is a number: an empty or all-blank text, a lone sign or point, letters.
 // The value is the absolute value rounded to a whole number, a half going to the even neighbour.
 struct ScoreLu {
   enum class Etat : uint8_t { Aucun, Valeur, Depassement };
   Etat etat = Etat::Aucun;
-  int16_t valeur = 0; // meaningful for Etat::Valeur only; 0..32767
+  int32_t valeur = 0; // meaningful for Etat::Valeur only; 0..2147483647
   bool operator==(const ScoreLu&) const = default;
 };
 ScoreLu LireScore(std::string_view ligne);
@@ -75,7 +81,7 @@ struct Qualification {
 };
 // Fills the 30 slots from the first lines of the file (a missing file leaves them at 0; a line without a
 // score puts 100, so the empty leading line counts 100) and tells whether |score| reaches the first slot
-// it is not below. A line whose score does not fit 16 bits ("9E9") takes no slot: the next line takes
+// it is not below. A line whose score does not fit ("9E9") takes no slot: the next line takes
 // it. Reads no further than the line that fills the 30th slot. The engine builds LigneScore with
 // LigneEntree when the result qualifies.
 Qualification TesterQualification(const std::string& chemin, int32_t score);

@@ -17,7 +17,12 @@ std::string LigneListe(int rang, std::string_view entree) {
   std::snprintf(tampon, sizeof tampon, "%03d", rang);
   std::string ligne = tampon;
   ligne += "  ";
+  const std::size_t debut = ligne.size();
   ligne += entree.size() >= 5 ? entree.substr(5) : entree;
+  // What is left of the score field (its sixth and seventh characters, digits of a score of six or seven
+  // digits) is blanked: the list keeps its columns and shows no stray digits before the date; the score
+  // itself stands whole in its own column.
+  for (std::size_t i = 5; i < kLargeurChampScore && i < entree.size(); ++i) ligne[debut + i - 5] = ' ';
   return ligne;
 }
 
@@ -131,13 +136,18 @@ VueScores ListeScores::Filtrer(Filtre filtre) {
 }
 
 VueScores ListeScores::Effacer() {
+  const VueScores avant = vue_;
   vue_.liste.clear();
   vue_.rapports.clear();
   vue_.messageFichierAbsent = false;
   vue_.optionsActives = false;
   vue_.effacerActif = false;
   if (int16_t e = EffacerFichier(chemin_); e != 0) {
-    vue_.rapports.push_back({lieu::SCORES_EFFACEMENT, e});
+    // The table is still there (a read-only file, a full disk): the list keeps showing it, as it stands,
+    // and the failure is told once.
+    vue_ = avant;
+    vue_.messageFichierAbsent = false;
+    vue_.rapports = {{lieu::SCORES_EFFACEMENT, e}};
     return vue_;
   }
   lignes_.clear();

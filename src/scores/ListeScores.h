@@ -12,8 +12,8 @@
 //   the filter's code and error 13, and is not selected.
 // - An entry line shorter than five characters with a score of at least 1 is listed as its rank, two
 //   spaces and the short line itself; the erase button is then disabled, as for the original loading.
-// - A line whose score does not fit 16 bits ("9E9 ") takes no rank; the loading reports it with code
-//   "102" and error 6, a filter with its own code.
+// - A line whose score does not fit ("9E9 ", more than seven digits) takes no rank; the loading reports
+//   it with code "102" and error 6, a filter with its own code.
 // - A file beyond what the game reads (kTailleMaxScores bytes, kLignesMaxScores lines) is reported with
 //   "102" and error 7 and listed from the whole lines before that bound; it is not trimmed (the lines
 //   beyond would be lost) and the erase button stays enabled.
@@ -49,7 +49,7 @@ struct VueScores {
 };
 
 // A list line: the rank with at least three digits, two spaces, the entry line without its first
-// five characters (a shorter line is kept whole).
+// five characters (a shorter line is kept whole), the rest of its score field blanked.
 std::string LigneListe(int rang, std::string_view entree);
 
 class ListeScores {
@@ -65,7 +65,8 @@ class ListeScores {
   VueScores Filtrer(Filtre f);
 
   // "Effacer les scores" after "Oui": empties the list, disables the four controls, clears the file
-  // and forgets the stored lines. A failed write is reported with "103" and the lines are kept.
+  // and forgets the stored lines. A failed write (a read-only file: 70) is reported once with "103", the
+  // file and the stored lines are kept, and the list and the controls stay as they were.
   VueScores Effacer();
 
   const std::vector<std::string>& Lignes() const { return lignes_; } // TabLignes, file order

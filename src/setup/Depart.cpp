@@ -32,6 +32,7 @@ void InitialiserProgramme(Programme& p) {
   if (d.mode == ModeJeu::Installe) {
     // The player's folder comes into being on the first start; when it cannot, saving the options says so.
     CreerDossier(d.joueur);
+    CopierFichiersDuJeu(d);
     p.CheminJoueur = d.joueur;
     p.CheminProgramme = d.programme;
   }

@@ -5,10 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "base/Fichiers.h"
+#include "base/NomSansCasse.h"
 #include "setup/Depart.h"
 
 // The install layout comes from packaging/CMakeLists.txt; these are its defaults.
@@ -26,6 +30,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kNomDossierJoueur = "micro-varlo";
+constexpr std::string_view kNomOptions = "options.ret";
+constexpr std::string_view kNomScores = "bestscor.ret";
+// The player's files are small (the options a few hundred bytes, the table trimmed to 60 lines); a file
+// beyond this is no game file and is not copied.
+constexpr uint64_t kTailleMaxCopie = uint64_t{16} << 20;
 
 bool Absolu(const char* chemin) { return chemin != nullptr && chemin[0] == '/'; }
 
@@ -83,7 +92,11 @@ DossiersJeu ChoisirDossiers(const std::string& fichierProgramme, const std::stri
 
   std::string appli;
   if (EstFichier(dossier / "varlodef.ret")) {
-    if (::access(dossier.c_str(), W_OK) == 0) return portable;
+    // A game folder keeps its files beside its program, wherever the game is started from.
+    if (::access(dossier.c_str(), W_OK) == 0) {
+      const std::string ici = AvecSeparateur(dossier.string());
+      return {ModeJeu::Portable, ici, ici, ici};
+    }
     appli = AvecSeparateur(dossier.string());
   } else if (!plan.dossierProgramme.empty() && FinitPar(dossier, plan.dossierProgramme) &&
              EstDossier(dossier / plan.versDonnees)) {
@@ -94,6 +107,34 @@ DossiersJeu ChoisirDossiers(const std::string& fichierProgramme, const std::stri
   std::string joueur = DossierDonneesJoueur(env);
   if (joueur.empty()) joueur = dossierCourant;
   return {ModeJeu::Installe, appli, joueur, AvecSeparateur(dossier.string())};
+}
+
+int CopierFichiersDuJeu(const DossiersJeu& d) {
+  if (d.mode != ModeJeu::Installe || d.joueur.empty() || d.appli.empty()) return 0;
+  std::error_code ec;
+  if (fs::equivalent(d.appli, d.joueur, ec)) return 0;
+  int copies = 0;
+  for (const std::string_view nom : {kNomOptions, kNomScores}) {
+    const std::string source = CheminSansCasse(AvecSeparateur(d.appli), nom);
+    const std::string copie = CheminSansCasse(AvecSeparateur(d.joueur), nom);
+    // The player's own file, when he has one, is never touched (any letter case counts).
+    struct stat st {};
+    if (::lstat(copie.c_str(), &st) == 0) continue;
+    FichierLecture f;
+    if (f.Ouvrir(source) != 0 || f.Taille() > kTailleMaxCopie) continue;
+    std::string contenu(static_cast<size_t>(f.Taille()), '\0');
+    size_t lus = 0;
+    int16_t erreur = 0;
+    while (lus < contenu.size()) {
+      const ssize_t n = f.Lire(contenu.data() + lus, contenu.size() - lus, erreur);
+      if (n <= 0) break;
+      lus += static_cast<size_t>(n);
+    }
+    if (erreur != 0 || lus != contenu.size()) continue;
+    bool existait = false;
+    if (CreerFichier(copie, contenu, existait) == 0 && !existait) ++copies;
+  }
+  return copies;
 }
 
 std::string FichierDuProgramme() {

@@ -39,17 +39,25 @@ using LireEnv = std::function<const char*(const char*)>;
 std::string DossierDonneesJoueur(const LireEnv& env);
 
 // The decision. fichierProgramme is the real path of the running program (empty when unknown):
-// - its folder holds varlodef.ret and the player may write there: portable, everything in
-//   dossierCourant, as the game has always done (a game folder started from elsewhere finds its files
-//   only if it is the working directory);
+// - its folder holds varlodef.ret and the player may write there: portable, everything in that folder,
+//   whatever the working directory (a game folder started from a terminal elsewhere, a launcher or a
+//   link finds its files and keeps the player's there);
 // - its folder holds varlodef.ret but is read-only to the player (a game folder put in place by the
 //   system's administrator): installed, the game's files read from that folder;
 // - its folder is the install's program folder (it ends with plan.dossierProgramme) and the data folder
 //   plan.versDonnees from it exists: installed;
-// - anything else: portable.
+// - anything else: portable, everything in dossierCourant (a program without its game files beside it,
+//   such as the tests' own).
 // When installed without any home, the player's files stay in dossierCourant.
 DossiersJeu ChoisirDossiers(const std::string& fichierProgramme, const std::string& dossierCourant,
                             const PlanInstallation& plan, const LireEnv& env);
+
+// A read-only game folder may hold the player's options.ret and bestscor.ret (brought there before it was
+// made read-only). Each one the player's data folder has no copy of yet (in any letter case) is copied
+// there, so that his options and scores carry on; a copy he has is never replaced. Only for an installed
+// game whose folders differ; failures leave the data folder as it was (the game then starts from the
+// defaults, as without the files). Returns the number of files copied.
+int CopierFichiersDuJeu(const DossiersJeu& d);
 
 // The real path of the running program (/proc/self/exe), empty when the system does not say.
 std::string FichierDuProgramme();

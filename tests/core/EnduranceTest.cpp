@@ -208,11 +208,8 @@ class Endurance {
       const std::string& t = g.Reponse(k);
       ASSERT_TRUE(t.empty() || (t.size() == 1 && t[0] >= 'A' && t[0] <= 'Z')) << ou << " réponse " << k;
     }
-    // The only report a game may make: a win so quick that its score does not fit the table.
-    if (b_->err.nombre != 0) {
-      ASSERT_EQ(b_->err.ErrLieu, "119") << ou;
-      ASSERT_EQ(b_->err.ErrNumero, ERR_DEPASSEMENT) << ou;
-    }
+    // No report at all: even the quickest win's score fits the table.
+    ASSERT_EQ(b_->err.nombre, 0) << ou << " " << b_->err.ErrLieu << " " << b_->err.ErrNumero;
   }
 
   Config c_;

@@ -184,20 +184,25 @@ TEST(Partie, DialogueNonLaPartieResteFinie) {
   EXPECT_EQ(b.prog.ModeRetour, RETOUR_NOUVEAU);
 }
 
-// Protects the qualifying test's failures: a score that does not fit 16 bits is reported with
-// "119" and not offered; an unwritable table is reported and the next game still starts.
+// Protects the qualifying test with long scores and its failures: a quick win (its label shows 86480,
+// beyond 16 bits) is offered and prepared with the very score its label shows, written whole and read back
+// whole; an unwritable table is reported with "119" and the next game still starts.
 TEST(Partie, EchecsDuTableau) {
   {
     Reglages r = ReglagesTest();
     r.MaxPoint = 1;
     Banc b(r);
     b.Ouvrir();
-    b.jeu->Scores[1] = 50000; // a score label may show up to 100000
     b.Taper("maison");
-    EXPECT_EQ(b.err.ErrLieu, "119");
-    EXPECT_EQ(b.err.ErrNumero, ERR_DEPASSEMENT);
-    EXPECT_EQ(b.jeu->EntreScores, FAUX);
-    EXPECT_EQ(b.jeu->LigneScore, "");
+    EXPECT_EQ(b.err.nombre, 0) << b.err.ErrLieu << " " << b.err.ErrNumero;
+    EXPECT_EQ(b.jeu->EntreScores, VRAI);
+    const std::string affiche = b.jeu->plateau.LblScoJ1.texte;
+    ASSERT_GT(std::stoi(affiche), 32767);
+    const std::string champ = affiche + std::string(7 - affiche.size(), ' ');
+    ASSERT_EQ(b.jeu->LigneScore.size(), 46u);
+    EXPECT_EQ(b.jeu->LigneScore.substr(0, 7), champ); // written whole in both score fields
+    EXPECT_EQ(b.jeu->LigneScore.substr(37, 7), champ);
+    EXPECT_EQ(LireScore(b.jeu->LigneScore), (ScoreLu{ScoreLu::Etat::Valeur, std::stoi(affiche)})); // read back whole
   }
   {
     Reglages r = ReglagesTest();

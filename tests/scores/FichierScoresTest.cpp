@@ -48,21 +48,43 @@ TEST(LigneEntree, ChampsAuxBonnesPositions) {
   EXPECT_EQ(Cp1252VersUtf8(ligne), "30     03/02/01  04:05  Hélène       30      1");
 }
 
-// Protects "the number the first four characters spell, blanks ignored, absolute, half to even".
-TEST(LireScore, NombreDesQuatrePremiersCaracteres) {
+// Protects the score read from the whole seven-character field as a 32-bit whole number: blanks ignored,
+// absolute, half to even; five-digit and larger scores read whole, and what the field cannot hold (a
+// number running on past it, one beyond 32 bits) reads as too large, not as another number.
+TEST(LireScore, NombreDuChampDeSeptCaracteres) {
   using E = ScoreLu::Etat;
   struct Cas {
     std::string ligne;
     ScoreLu attendu;
   };
+  const auto entree = [](int32_t score) { return LigneEntree(score, k13Dec2026, "Aurel", 2); };
   const std::vector<Cas> cas = {
-      {"864    13/12/26  21:03  Aurel        864     2", {E::Valeur, 864}},
-      {"12345  13/12/26", {E::Valeur, 1234}}, // five digits read back as the first four
+      // The scores the game writes, read back from whole entry lines.
+      {entree(864), {E::Valeur, 864}},
+      {entree(9999), {E::Valeur, 9999}},
+      {entree(10000), {E::Valeur, 10000}},
+      {entree(21589), {E::Valeur, 21589}}, // once read as 2158
+      {entree(32767), {E::Valeur, 32767}},
+      {entree(32768), {E::Valeur, 32768}}, // once beyond 16 bits
+      {entree(86480), {E::Valeur, 86480}},
+      {entree(99999), {E::Valeur, 99999}},
+      {entree(100000), {E::Valeur, 100000}},
+      {entree(9999999), {E::Valeur, 9999999}}, // a full field, the date right after it
+      {"12345678 13/12/26  21:03  Aurel", {E::Depassement, 0}}, // eight digits run past the field
+      {"123456789", {E::Depassement, 0}},
+      {"9E9    13/12/26", {E::Depassement, 0}},
+      {"9E9 ", {E::Depassement, 0}},
+      {"3E9", {E::Depassement, 0}},
+      {"2E9", {E::Valeur, 2000000000}},
+      {"2147483647", {E::Depassement, 0}},
+      {"2147483", {E::Valeur, 2147483}},
+      {" 12", {E::Valeur, 12}},
       {"", {}},
-      {"    864", {}}, // the score is outside the first four characters
+      {"       864", {}}, // the score is outside the field
       {"   7", {E::Valeur, 7}},
       {"\t7", {E::Valeur, 7}},
       {"1 2 ", {E::Valeur, 12}},
+      {"1 2 3 4", {E::Valeur, 1234}},
       {"-5  ", {E::Valeur, 5}},
       {"+5", {E::Valeur, 5}},
       {"0   ", {E::Valeur, 0}},
@@ -74,23 +96,34 @@ TEST(LireScore, NombreDesQuatrePremiersCaracteres) {
       {"1.", {E::Valeur, 1}},
       {"1E2 ", {E::Valeur, 100}},
       {"1d3", {E::Valeur, 1000}},
-      {"9E9 ", {E::Depassement, 0}},
-      {"4E4", {E::Depassement, 0}},
-      {"3E4", {E::Valeur, 30000}},
+      {"4E4", {E::Valeur, 40000}},
       {"1E", {}},
       {"-", {}},
       {".", {}},
       {"12a4", {}},
-      {"Aure", {}},
+      {"1234a  13/12/26", {}},
+      {"Aurel  13/12/26", {}},
       {"--5", {}},
       {"\xE9t\xE9 ", {}},
   };
   for (const Cas& c : cas) EXPECT_EQ(LireScore(c.ligne), c.attendu) << "[" << c.ligne << "]";
 }
 
+// Protects files written before: every score of four digits or fewer reads as it always did (the
+// first four characters), whatever follows in the line.
+TEST(LireScore, AnciensFichiersLusPareil) {
+  for (int32_t score : {1, 7, 99, 100, 864, 1000, 4321, 9999}) {
+    for (const char* nom : {"Aurel", "", "Jean-Fran\xE7ois"}) {
+      const std::string ligne = LigneEntree(score, k13Dec2026, nom, 1);
+      EXPECT_EQ(LireScore(ligne), (ScoreLu{ScoreLu::Etat::Valeur, score})) << ligne;
+      EXPECT_EQ(LireScore(ligne), LireScore(ligne.substr(0, 4))) << ligne;
+    }
+  }
+}
+
 // Protects the rank order: descending score, equal scores in file order, 0 and no score unranked.
 TEST(OrdreDeRang, DecroissantStableSansLesNuls) {
-  const std::vector<std::string> lignes = {"50  a", "abc", "700 b", "50  c", "0   d", "", "700 e", "1   f"};
+  const std::vector<std::string> lignes = {"50     a", "abc", "700    b", "50     c", "0      d", "", "700    e", "1      f"};
   EXPECT_EQ(OrdreDeRang(lignes), (std::vector<std::size_t>{2, 6, 0, 3, 7}));
 }
 

@@ -101,7 +101,7 @@ TEST(LectureScores, TableTropGrande) {
   EXPECT_EQ(Lire(f), lignes);
 }
 
-// A score too large for 16 bits ("9E9", "1e9") among the first lines no longer bars every later win:
+// A score too large for its field ("9E9", "1e10") among the first lines no longer bars every later win:
 // such a line takes no slot, the next line takes it, and nothing is reported.
 TEST(TesterQualification, PasseUneLigneTropGrande) {
   DossierTemp d;
@@ -119,11 +119,11 @@ TEST(TesterQualification, PasseUneLigneTropGrande) {
   };
   const Cas cas[] = {
       {"seule ligne", "\r\n9E9    x\r\n", 5000, true},
-      {"seule ligne, petit score", "\r\n1e9    x\r\n", 1, true},
-      {"la 31e ligne prend sa place", "\r\n1e9    x\r\n" + cinqCents(28) + "50     x\r\n", 99, true},
-      {"la 32e ligne n'est pas lue", "\r\n1e9    x\r\n" + cinqCents(29) + "50     x\r\n", 99, false},
-      {"plusieurs", "\r\n4E4    x\r\n1D10   x\r\n" + cinqCents(29) + "50     x\r\n", 99, false},
-      {"plusieurs, dernier lu", "\r\n4E4    x\r\n1D10   x\r\n" + cinqCents(28) + "50     x\r\n", 99, true},
+      {"seule ligne, petit score", "\r\n1e10   x\r\n", 1, true},
+      {"la 31e ligne prend sa place", "\r\n1e10   x\r\n" + cinqCents(28) + "50     x\r\n", 99, true},
+      {"la 32e ligne n'est pas lue", "\r\n1e10   x\r\n" + cinqCents(29) + "50     x\r\n", 99, false},
+      {"plusieurs", "\r\n4E10   x\r\n1D10   x\r\n" + cinqCents(29) + "50     x\r\n", 99, false},
+      {"plusieurs, dernier lu", "\r\n4E10   x\r\n1D10   x\r\n" + cinqCents(28) + "50     x\r\n", 99, true},
       {"pour le seuil de 100", "9E9\r\n" + cinqCents(30) + "50     x\r\n", 100, false},
   };
   for (const Cas& c : cas) {

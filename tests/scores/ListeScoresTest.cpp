@@ -244,7 +244,7 @@ TEST(ListeScores, LignesCourtes) {
   EXPECT_EQ(v.liste[2], "003  7");
   EXPECT_FALSE(v.effacerActif);
   EXPECT_TRUE(v.optionsActives);
-  EXPECT_EQ(LigneListe(1234, "12345678"), "1234  678");
+  EXPECT_EQ(LigneListe(1234, "12345678"), "1234    8") << "the rest of the score field is blanked";
 }
 
 // Protects the window's fixed messages (exact texts, buttons, default button, icons).

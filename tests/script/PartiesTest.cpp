@@ -97,10 +97,10 @@ TEST(Parties, UnJoueurGagneEtEnregistre) {
 }
 
 // Protects a two-player game: a wrong word passes the turn and the word clock, the next row gets the
-// known letters, marks show well-placed letters. A quick win scores above 32767: the best-scores
-// test reports "119" (overflow) and offers nothing; "Non" in the dialog leaves the game over and
-// keys ignored. A slower win of the second player is recorded with her accented name in
-// Windows-1252.
+// known letters, marks show well-placed letters. A quick win scores above 32767: it is offered like any
+// other, and "Oui" records it whole, the very number its score label shows, which the best-scores window
+// then lists first; "Non" in the dialog leaves the game over and keys ignored. A slower win of the second
+// player is recorded with her accented name in Windows-1252.
 TEST(Parties, DeuxJoueursChacunSonTour) {
   DossierPartie d;
   Transcript t = d.Jouer(Parametres(2, 1, 20) +
@@ -122,13 +122,24 @@ TEST(Parties, DeuxJoueursChacunSonTour) {
   EXPECT_EQ(Champ(t.lignes[etat2], "JoueurActif"), "1");
   EXPECT_EQ(Champ(t.lignes[etat2], "timers"), "tmrTemps,tmrTemps1");
 
-  int depassement = t.Trouver("error 119 6 D\xC3\xA9passement de capacit\xC3\xA9");
+  EXPECT_LT(t.Trouver("error "), 0) << t.texte; // no overflow reported
   int dialogue = t.Trouver("dialog FrmDial1");
-  ASSERT_GT(depassement, etat2) << t.texte;
-  ASSERT_GT(dialogue, depassement);
+  ASSERT_GT(dialogue, etat2) << t.texte;
   EXPECT_EQ(Evenement(t.lignes[dialogue]), "dialog FrmDial1 Bravo ! Aurel");
-  EXPECT_LT(t.Trouver("Enregistrement..."), 0); // nothing offered, the queued answer unused
-  EXPECT_FALSE(std::filesystem::exists(d.Fichier("bestscor.ret")));
+  const std::string affiche = Champ(t.lignes[t.Trouver("labels:", dialogue)], "LblScoJ1");
+  ASSERT_GT(std::stoi(affiche), 32767) << t.texte;
+  int question = t.Trouver("message \"Enregistrement...\" Oui/Non:", dialogue);
+  ASSERT_GT(question, dialogue) << t.texte;
+  EXPECT_EQ(Evenement(t.lignes[question + 1]), "reply Oui");
+  LignesFichier rapide = LireLignes(d.Fichier("bestscor.ret"));
+  ASSERT_EQ(rapide.lignes.size(), 2u);
+  const std::string champ = affiche + std::string(7 - affiche.size(), ' ');
+  EXPECT_EQ(rapide.lignes[1].substr(0, 7), champ); // the whole score, as shown, in both fields
+  EXPECT_EQ(rapide.lignes[1].substr(37, 7), champ);
+  const VueScores liste = ListeScores(d.Fichier("bestscor.ret")).Charger();
+  ASSERT_EQ(liste.liste.size(), 1u);
+  EXPECT_EQ(liste.liste[0].substr(0, 7), "001    ");
+  EXPECT_EQ(liste.liste[0].substr(37, 7), champ);
   int etat3 = t.Trouver("state:", dialogue);
   EXPECT_EQ(Champ(t.lignes[etat3], "PartieFinie"), "1");
   EXPECT_EQ(Champ(t.lignes[etat3], "timers"), "-");

@@ -1,4 +1,4 @@
-// The game's folders: a portable game folder keeps everything in the working directory as it always did,
+// The game's folders: a portable game folder keeps everything beside its program wherever it is started from,
 // an installed game reads the install's data folder and writes the player's files in his data folder.
 #include <gtest/gtest.h>
 
@@ -9,11 +9,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 #include "setup/Depart.h"
 #include "setup/Dossiers.h"
 #include "support/FichiersMots.h"
+#include "support/Fils.h"
 
 namespace varlo {
 namespace {
@@ -36,7 +38,8 @@ LireEnv Env(std::map<std::string, std::string> vars) {
   };
 }
 
-// Where the program lies decides the mode, whatever the working directory.
+// Where the program lies decides the mode and the folders, whatever the working directory: a game folder
+// keeps its files beside its program when started from elsewhere.
 TEST(Dossiers, ModeSelonLeProgramme) {
   DossierTemp d;
   const fs::path r = d.Chemin();
@@ -68,11 +71,12 @@ TEST(Dossiers, ModeSelonLeProgramme) {
   const Cas cas[] = {
       {p + "/usr/lib/micro-varlo/pgvarlo", kPlan, ModeJeu::Installe, p + "/usr/share/micro-varlo/",
        p + "/usr/lib/micro-varlo/"},
-      {p + "/portable/pgvarlo", kPlan, ModeJeu::Portable, courant, courant},
+      {p + "/portable/pgvarlo", kPlan, ModeJeu::Portable, p + "/portable/", p + "/portable/"},
       {p + "/seul/pgvarlo", kPlan, ModeJeu::Portable, courant, courant},
       {p + "/casse/lib/micro-varlo/pgvarlo", kPlan, ModeJeu::Portable, courant, courant},
       {p + "/x/glib/micro-varlo/pgvarlo", kPlan, ModeJeu::Portable, courant, courant},
-      {p + "/double/lib/micro-varlo/pgvarlo", kPlan, ModeJeu::Portable, courant, courant},
+      {p + "/double/lib/micro-varlo/pgvarlo", kPlan, ModeJeu::Portable, p + "/double/lib/micro-varlo/",
+       p + "/double/lib/micro-varlo/"},
       {p + "/opt/libexec/jeux/varlo/pgvarlo", {"libexec/jeux/varlo", "../../../share/jeux/varlo"},
        ModeJeu::Installe, p + "/opt/share/jeux/varlo/", p + "/opt/libexec/jeux/varlo/"},
       {p + "/opt/libexec/jeux/varlo/pgvarlo", kPlan, ModeJeu::Portable, courant, courant},
@@ -84,7 +88,7 @@ TEST(Dossiers, ModeSelonLeProgramme) {
     EXPECT_EQ(dj.mode, c.mode);
     EXPECT_EQ(dj.appli, c.appli);
     EXPECT_EQ(dj.programme, c.programmeDossier);
-    EXPECT_EQ(dj.joueur, c.mode == ModeJeu::Installe ? joueur : courant);
+    EXPECT_EQ(dj.joueur, c.mode == ModeJeu::Installe ? joueur : c.appli);
   }
 }
 
@@ -138,6 +142,53 @@ TEST(Dossiers, DossierDeJeuEnLectureSeule) {
   EXPECT_EQ(WEXITSTATUS(statut), 0);
   // Writable, the same folder is a portable game folder.
   EXPECT_EQ(ChoisirDossiers((jeu / "pgvarlo").string(), "/ailleurs/", kPlan, env).mode, ModeJeu::Portable);
+}
+
+// A read-only game folder holding the player's options and scores: as an ordinary user, the first start
+// copies both into his new data folder (so his options and scores carry on), whatever the letter case of
+// their names; a later start leaves the copies he has, changed since, as they are.
+TEST(Dossiers, DossierDeJeuEnLectureSeuleDonneSesFichiers) {
+  DossierTemp d;
+  const fs::path jeu = d.Chemin() / "jeu", maison = d.Chemin() / "maison";
+  Toucher(jeu / "pgvarlo");
+  Toucher(jeu / "varlodef.ret");
+  const std::string options = "NomJ1=Zo\xE9\r\nNomJ2=Luc\r\n";
+  const std::string scores = "\r\n21589  13/12/26  21:03  Zo\xE9          21589   2\r\n";
+  std::ofstream(jeu / "Options.RET", std::ios::binary) << options;
+  std::ofstream(jeu / "bestscor.ret", std::ios::binary) << scores;
+  fs::create_directories(maison);
+  ::chmod(d.Chemin().c_str(), 0755);
+  ::chmod(jeu.c_str(), 0555);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(maison.c_str(), test::kUtilisateurOrdinaire, test::kGroupeOrdinaire), 0);
+  }
+  const auto env = Env({{"HOME", maison.string()}});
+  const auto demarrer = [&] {
+    return test::EnUtilisateurOrdinaire([&] {
+      const DossiersJeu dj = ChoisirDossiers((jeu / "pgvarlo").string(), "/ailleurs/", kPlan, env);
+      if (dj.mode != ModeJeu::Installe || !CreerDossier(dj.joueur)) return 100;
+      return CopierFichiersDuJeu(dj);
+    });
+  };
+  EXPECT_EQ(demarrer(), 2) << "125: the child stayed root; 100: not read as an install";
+  const fs::path donnees = maison / ".local/share/micro-varlo";
+  const auto lire = [](const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  EXPECT_EQ(lire(donnees / "options.ret"), options);
+  EXPECT_EQ(lire(donnees / "bestscor.ret"), scores);
+  // The player's own copies, changed since, are kept at the next start.
+  std::ofstream(donnees / "options.ret", std::ios::binary | std::ios::trunc) << "NomJ1=Autre\r\n";
+  fs::remove(donnees / "bestscor.ret");
+  std::ofstream(donnees / "BESTSCOR.RET", std::ios::binary) << "\r\n";
+  EXPECT_EQ(demarrer(), 0);
+  EXPECT_EQ(lire(donnees / "options.ret"), "NomJ1=Autre\r\n");
+  EXPECT_EQ(lire(donnees / "BESTSCOR.RET"), "\r\n");
+  EXPECT_FALSE(fs::exists(donnees / "bestscor.ret"));
+  ::chmod(jeu.c_str(), 0755);
+  // A portable game folder copies nothing: its files are already where the game reads them.
+  EXPECT_EQ(CopierFichiersDuJeu(ChoisirDossiers((jeu / "pgvarlo").string(), "/ailleurs/", kPlan, env)), 0);
 }
 
 // The player's folder is made with its missing parents, private to him; an existing folder is kept as it is.

@@ -359,6 +359,33 @@ TEST(EcrireOptions, FichierEnLectureSeule) {
   EXPECT_EQ(fs::status(d.Chemin() / "options.ret").permissions(), fs::perms(0640));
 }
 
+// A linked options file (one file shared by several game folders), saved as an ordinary user owning the
+// folders: the file the link leads to takes the new options in its own folder, keeps its permissions, and
+// the link stays a link; nothing is left beside either.
+TEST(EcrireOptions, FichierLieEcritAuBoutDuLien) {
+  DossierTemp d;
+  const fs::path jeu = d.Chemin() / "jeu", commun = d.Chemin() / "commun";
+  fs::create_directories(jeu);
+  fs::create_directories(commun);
+  EcrireOctets(commun, "options-communes.ret", Fichier(Normal()));
+  fs::create_symlink(commun / "options-communes.ret", jeu / "options.ret");
+  for (const fs::path& p : {d.Chemin(), jeu, commun, commun / "options-communes.ret"}) {
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::chown(p.c_str(), test::kUtilisateurOrdinaire, test::kGroupeOrdinaire), 0);
+    }
+  }
+  ::chmod((commun / "options-communes.ret").c_str(), 0604);
+  Reglages r = ReglagesFichierAbsent();
+  r.NomJ1 = "Lien";
+  const int statut = test::EnUtilisateurOrdinaire([&] { return EcrireOptions(jeu.string() + "/", r).ok ? 0 : 1; });
+  EXPECT_EQ(statut, 0) << "125: the child stayed root";
+  EXPECT_TRUE(fs::is_symlink(jeu / "options.ret"));
+  EXPECT_EQ(Lire((commun / "options-communes.ret").string()), TexteOptions(r));
+  EXPECT_EQ(fs::status(commun / "options-communes.ret").permissions(), fs::perms(0604));
+  EXPECT_EQ(std::distance(fs::directory_iterator(jeu), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(commun), fs::directory_iterator()), 1);
+}
+
 // The message for options that could not be saved names the file as the system spells it (an accented
 // folder name included) and the failure, in words true whether the program goes on or is ending.
 TEST(EcrireOptions, MessageEchec) {

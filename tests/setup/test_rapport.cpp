@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -211,19 +212,25 @@ class Environnement {
   bool avait_ = false;
 };
 
-// The lock's places in order: the runtime folder, ~/.cache, then the temporary folder; a variable that is
-// unset or empty drops its place.
+// The lock's places in order: ~/.cache, then the temporary folder; the runtime folder plays no part, and a
+// home that is unset, empty or relative is the one of the password database.
 TEST(VerrouInstance, DossiersDuVerrou) {
   const std::string tmp = "/tmp/micro-varlo-" + std::to_string(getuid()) + ".lock";
+  const passwd* pw = ::getpwuid(::getuid());
+  ASSERT_NE(pw, nullptr);
+  const std::string systeme = std::string(pw->pw_dir) + (std::string(pw->pw_dir).ends_with('/') ? "" : "/") +
+                              ".cache/micro-varlo.lock";
   struct Cas {
     const char *xdg, *home;
     std::vector<std::string> attendus;
   };
   const Cas cas[] = {
-      {"/run/user/4242", "/home/zoe", {"/run/user/4242/micro-varlo.lock", "/home/zoe/.cache/micro-varlo.lock", tmp}},
+      {"/run/user/4242", "/home/zoe", {"/home/zoe/.cache/micro-varlo.lock", tmp}},
       {nullptr, "/home/zoe", {"/home/zoe/.cache/micro-varlo.lock", tmp}},
-      {"", "", {tmp}},
-      {"/run/user/4242", nullptr, {"/run/user/4242/micro-varlo.lock", tmp}},
+      {"", "/home/zoe/", {"/home/zoe/.cache/micro-varlo.lock", tmp}},
+      {"", "", {systeme, tmp}},
+      {"/run/user/4242", nullptr, {systeme, tmp}},
+      {nullptr, "relatif", {systeme, tmp}},
   };
   for (const auto& c : cas) {
     Environnement xdg("XDG_RUNTIME_DIR", c.xdg), home("HOME", c.home);
@@ -231,17 +238,29 @@ TEST(VerrouInstance, DossiersDuVerrou) {
   }
 }
 
-// A place where no lock file can be made (a runtime folder that is gone) hands over to the next one, ~/.cache,
-// created for the user alone when missing; every copy meets there, so the second is still refused.
-TEST(VerrouInstance, RepliQuandUnDossierManque) {
+// One player, one lock: a copy started with a runtime folder and one started without it (or with another)
+// meet at the same lock, so the second is refused; ~/.cache is made for the player alone when missing.
+TEST(VerrouInstance, UnVerrouQuelQueSoitLeDossierDExecution) {
   using R = VerrouInstance::Resultat;
   DossierTemp d;
-  Environnement xdg("XDG_RUNTIME_DIR", d.Fichier("disparu").c_str()), home("HOME", d.Chemin().c_str());
-  VerrouInstance premier, second;
-  EXPECT_EQ(premier.Prendre(), R::Pris);
+  std::filesystem::create_directories(d.Chemin() / "run1");
+  std::filesystem::create_directories(d.Chemin() / "run2");
+  Environnement home("HOME", d.Chemin().c_str());
+  VerrouInstance premier, sans, autre;
+  {
+    Environnement xdg("XDG_RUNTIME_DIR", d.Fichier("run1").c_str());
+    EXPECT_EQ(premier.Prendre(), R::Pris);
+  }
+  {
+    Environnement xdg("XDG_RUNTIME_DIR", nullptr);
+    EXPECT_EQ(sans.Prendre(), R::DejaLance);
+  }
+  {
+    Environnement xdg("XDG_RUNTIME_DIR", d.Fichier("run2").c_str());
+    EXPECT_EQ(autre.Prendre(), R::DejaLance);
+  }
   EXPECT_TRUE(std::filesystem::exists(d.Fichier(".cache/micro-varlo.lock")));
   EXPECT_EQ(std::filesystem::status(d.Fichier(".cache")).permissions(), std::filesystem::perms::owner_all);
-  EXPECT_EQ(second.Prendre(), R::DejaLance);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The real program in a real X server with a window manager (tests/support/session-x.sh, whatever the
-# caller's environment): start-up shows the setup window, a second copy is refused with its message and
-# ends, and Enter ("Jouer...") opens the game window, the options being written first. Screenshots are kept
-# in the artefacts folder.
+# caller's environment): start-up shows the setup window, a second copy (without the first one's runtime
+# folder) is refused with its message and ends, and Enter ("Jouer...") opens the game window, the options
+# being written first. Screenshots are kept in the artefacts folder.
 #   programme_reel.sh <game folder> <artefacts folder>
 set -uo pipefail
 JEU="$1"
@@ -34,8 +34,9 @@ eval "$(xdotool getwindowgeometry --shell "$intro")"
 sleep 0.3
 import -window root "$ART/reglages.png"
 
-# A second copy: its message, then it ends; the first one goes on.
-(cd "$TRAVAIL" && exec ./pgvarlo > "$ART/second.log" 2>&1) &
+# A second copy, started without the runtime folder the first one had (as from another terminal or a
+# launcher): the same player's lock, so its message, then it ends; the first one goes on.
+(cd "$TRAVAIL" && exec env -u XDG_RUNTIME_DIR ./pgvarlo > "$ART/second.log" 2>&1) &
 second=$!
 session_x_suivre "$second"
 boite=$(session_x_chercher '^Micro Varlo$' 10)

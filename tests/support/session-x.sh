@@ -1,8 +1,8 @@
 # A private X desktop for the real-window tests, sourced by their scripts:
 #   source tests/support/session-x.sh
 #   session_x_demarrer [--sans-gestionnaire]   # Xvfb, then openbox unless told not to
-# Afterwards DISPLAY names the new server, QT_QPA_PLATFORM is xcb, XDG_RUNTIME_DIR is a private folder and
-# every Qt variable that changes how a window looks (scale, style, platform theme) is cleared, so a test
+# Afterwards DISPLAY names the new server, QT_QPA_PLATFORM is xcb, XDG_RUNTIME_DIR is a private folder, HOME
+# is a private empty home (unless the script chose its own before) and every Qt variable that changes how a window looks (scale, style, platform theme) is cleared, so a test
 # behaves the same whatever its caller exported. SESSION_X_PID and SESSION_X_WM_PID hold the processes.
 #   session_x_ouvrir NAME    # a private work folder /tmp/varlo-NAME.XXXXXX in SESSION_X_TRAVAIL, and an
 #                            # EXIT trap calling session_x_arreter
@@ -13,6 +13,7 @@
 # Helpers for the tests follow: windows looked for by name, their frame, pixels counted in pictures.
 # shellcheck shell=bash
 
+SESSION_X_HOME_APPELANT="${HOME:-}" # the caller's home, replaced by a private one unless the script changes it
 SESSION_X_PID=""
 SESSION_X_WM_PID=""
 SESSION_X_RUNTIME=""
@@ -64,6 +65,14 @@ session_x_environnement() {
   SESSION_X_RUNTIME="$(mktemp -d /tmp/varlo-xdg.XXXXXX)"
   chmod 700 "$SESSION_X_RUNTIME"
   export XDG_RUNTIME_DIR="$SESSION_X_RUNTIME"
+  # The game's lock against a second copy lies in the player's home: each session is a player of its own,
+  # so that tests run side by side (from several build folders too) never meet at one lock, and nothing of
+  # the caller's home (his options, his data folder, his desktop settings) is read or written.
+  if [ "${HOME:-}" = "$SESSION_X_HOME_APPELANT" ]; then
+    mkdir -p "$SESSION_X_RUNTIME/maison"
+    export HOME="$SESSION_X_RUNTIME/maison"
+    unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
+  fi
 }
 
 # Our own X server on a display number drawn at random far from the usual ones (:0, :99...): other tests

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -295,6 +296,37 @@ TEST_F(FenetreScores, EffacerDemandeConfirmationPuisRameneLeFichierALaLigneDeTet
   auto g = Ouvrir();
   EXPECT_EQ(g->LST()->count(), 5);
   EXPECT_FALSE(g->CmdEffacer()->isEnabled());
+}
+
+TEST_F(FenetreScores, UnTableauEnLectureSeuleResteTelQuelEtLeDitUneFois) {
+  // Protects a read-only table of 61 entries (no write permission for anyone, so it holds for the
+  // superuser too): opening lists it with its six- and five-digit scores first and leaves it untrimmed,
+  // "Effacer les scores" then "Oui" leaves it and its list as they are; each says so once.
+  std::vector<Entree> e;
+  for (int i = 1; i <= 59; ++i) e.push_back({9000, "J" + std::to_string(i), 2});
+  e.push_back({21589, "Rapide", 2});
+  e.push_back({100000, "Eclair", 1});
+  EcrireScores(e);
+  const std::string avant = LireFichier(Fichier());
+  std::filesystem::permissions(Fichier(), std::filesystem::perms(0444));
+  auto f = Ouvrir();
+  using R = std::pair<std::string, int16_t>;
+  EXPECT_EQ(rapports.liste, (std::vector<R>{{"102", ERR_PERMISSION}}));
+  EXPECT_EQ(LireFichier(Fichier()), avant);
+  const auto liste = Liste(*f);
+  ASSERT_EQ(liste.size(), 30u);
+  EXPECT_EQ(liste[0], "001    13/12/26  21:03  Eclair       100000  1");
+  EXPECT_EQ(liste[1], "002    13/12/26  21:03  Rapide       21589   2");
+
+  rapports.liste.clear();
+  hote.reponses.push_back(BOUTON_OUI);
+  f->CmdEffacer()->click();
+  EXPECT_EQ(rapports.liste, (std::vector<R>{{"103", ERR_PERMISSION}}));
+  EXPECT_EQ(LireFichier(Fichier()), avant);
+  EXPECT_EQ(Liste(*f), liste);
+  EXPECT_TRUE(f->CmdEffacer()->isEnabled() && f->Opt1()->isEnabled() && f->Opt2()->isEnabled() &&
+              f->Opt4()->isEnabled());
+  std::filesystem::permissions(Fichier(), std::filesystem::perms(0644));
 }
 
 TEST_F(FenetreScores, LOuvertureTailleLeFichierAuxSoixanteMeilleursMaisLesFiltresGardentTout) {
