@@ -9,7 +9,7 @@ VARLO_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick x11-utils openbox wmctrl
-  at-spi2-core dbus-daemon python3-pyatspi
+  at-spi2-core dbus-daemon python3-pyatspi orca speech-dispatcher
   fonts-liberation2 fonts-dejavu-core
   wfrench mythes-fr stardict-xmlittre dict-freedict-fra-eng zlib1g-dev
   xdg-utils

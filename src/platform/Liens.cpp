@@ -56,17 +56,19 @@ std::vector<std::string> CommandeSecours(const std::string& cible) {
 
 // Reaps an opener in the background; when it was xdg-open and it failed, tries the other opener
 // (and reaps that one too). The count lets AttendreOuvertures know when everything has ended.
-void Surveiller(pid_t pid, std::optional<std::string> secours) {
+void Surveiller(pid_t pid, std::optional<std::string> secours, std::function<void(bool)> fin) {
   auto& etat = Etat();
   {
     std::lock_guard<std::mutex> l(etat.verrou);
     ++etat.enCours;
   }
-  auto tache = [pid, secours]() {
-    if (!Attendre(pid) && secours) {
+  auto tache = [pid, secours, fin]() {
+    bool ouvert = Attendre(pid);
+    if (!ouvert && secours) {
       const pid_t autre = Lancer(CommandeSecours(*secours));
-      if (autre > 0) Attendre(autre);
+      ouvert = autre > 0 && Attendre(autre);
     }
+    if (fin) fin(ouvert);
     auto& e = Etat();
     std::lock_guard<std::mutex> l(e.verrou);
     --e.enCours;
@@ -86,18 +88,19 @@ std::string CibleSure(const std::string& fichier) {
   return fichier;
 }
 
-bool OuvrirParLeSysteme(const std::string& fichier) {
+bool OuvrirParLeSysteme(const std::string& fichier, const std::function<void(bool)>& fin) {
   const std::string cible = CibleSure(fichier);
   pid_t pid = Lancer({"xdg-open", cible});
   if (pid > 0) {
-    Surveiller(pid, cible);
+    Surveiller(pid, cible, fin);
     return true;
   }
   pid = Lancer(CommandeSecours(cible));
   if (pid > 0) {
-    Surveiller(pid, std::nullopt);
+    Surveiller(pid, std::nullopt, fin);
     return true;
   }
+  if (fin) fin(false);
   return false;
 }
 
@@ -160,15 +163,21 @@ void DefinirOuvreur(Ouvreur ouvreur) {
   etat.remplacant = std::move(ouvreur);
 }
 
-bool OuvrirDocument(const std::string& Fichier) {
+bool OuvrirDocument(const std::string& Fichier) { return OuvrirDocument(Fichier, nullptr); }
+
+bool OuvrirDocument(const std::string& Fichier, const std::function<void(bool)>& fin) {
   Ouvreur remplacant;
   {
     auto& etat = Etat();
     std::lock_guard<std::mutex> l(etat.verrou);
     remplacant = etat.remplacant;
   }
-  if (remplacant) return remplacant(Fichier);
-  return OuvrirParLeSysteme(Fichier);
+  if (remplacant) {
+    const bool ouvert = remplacant(Fichier);
+    if (fin) fin(ouvert);
+    return ouvert;
+  }
+  return OuvrirParLeSysteme(Fichier, fin);
 }
 
 bool AttendreOuvertures(int delaiMs) {
@@ -190,8 +199,12 @@ std::string EncodeUrl(std::string_view Texte) {
 }
 
 std::string EnvoiMail(std::string_view Destinataires, std::string_view Copies,
-                      std::string_view CopiesCachees, std::string_view Sujet, std::string_view Corps) {
-  if (Destinataires.empty()) return {};
+                      std::string_view CopiesCachees, std::string_view Sujet, std::string_view Corps,
+                      const std::function<void(bool)>& fin) {
+  if (Destinataires.empty()) {
+    if (fin) fin(false);
+    return {};
+  }
   std::string adresses;
   AjouterListe(adresses, Destinataires, "to=");
   // A list made only of separators names nobody: there is no mail to write either.
@@ -206,7 +219,7 @@ std::string EnvoiMail(std::string_view Destinataires, std::string_view Copies,
   if (!corps.empty()) suite += "&Body=" + corps;
 
   const std::string adresse = "mailto:?" + adresses + suite;
-  OuvrirDocument(adresse);
+  OuvrirDocument(adresse, fin);
   return adresse;
 }
 
@@ -221,7 +234,7 @@ std::string TexteTaille(uint64_t octets) {
 }
 
 std::string MailContact(const std::string& cheminAppli, const std::string& nomJeu,
-                        const std::string& adresseContact) {
+                        const std::string& adresseContact, const std::function<void(bool)>& fin) {
   const std::string chemin = cheminAppli + kFichierProgramme;
   std::string version;
   std::string taille;
@@ -232,7 +245,7 @@ std::string MailContact(const std::string& cheminAppli, const std::string& nomJe
     taille = TexteTaille(octets);
   }
   const std::string sujet = nomJeu + " - " + version + " - " + taille;
-  return EnvoiMail(adresseContact, "", "", sujet, " ");
+  return EnvoiMail(adresseContact, "", "", sujet, " ", fin);
 }
 
 } // namespace varlo

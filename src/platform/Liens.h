@@ -19,6 +19,10 @@ inline constexpr const char* kFichierProgramme = "pgvarlo";
 // instead. Returns false only when no opener could be started at all. The opener processes are
 // reaped in the background, so no zombie stays behind.
 bool OuvrirDocument(const std::string& Fichier);
+// The same, and `fin` hears whether it was opened: true once an opener ended in success, false when none
+// could be started or each failed (xdg-open exits 3 when nothing is associated). It is called on another
+// thread when an opener was started, at once otherwise; it may be empty.
+bool OuvrirDocument(const std::string& Fichier, const std::function<void(bool)>& fin);
 
 // Replaces the way OuvrirDocument opens things (the windows' tests record the addresses instead of
 // starting a browser). An empty function puts the system's way back.
@@ -38,8 +42,10 @@ std::string EncodeUrl(std::string_view Texte);
 // EncodeUrl; the subject keeps its blanks and printable characters, only the bytes that would cut or
 // corrupt the address ("%", "&", "#", control characters, bytes above 127) are written as %XX.
 // Returns the address opened, or an empty text when Destinataires names nobody (nothing is opened).
+// `fin` hears whether it was opened, as for OuvrirDocument.
 std::string EnvoiMail(std::string_view Destinataires, std::string_view Copies,
-                      std::string_view CopiesCachees, std::string_view Sujet, std::string_view Corps);
+                      std::string_view CopiesCachees, std::string_view Sujet, std::string_view Corps,
+                      const std::function<void(bool)>& fin = nullptr);
 
 // The size of a file for a person: "999 octets", "244, Ko", "1,177 Mo", "4,65 Go" (decimal comma,
 // the quotient cut to 4, 5 and 4 characters), or the number of bytes and a space beyond 999 Go.
@@ -50,6 +56,6 @@ std::string TexteTaille(uint64_t octets);
 // " - ", with a body of one space.
 // A missing program file leaves the version and the size empty. Returns the address opened.
 std::string MailContact(const std::string& cheminAppli, const std::string& nomJeu,
-                        const std::string& adresseContact);
+                        const std::string& adresseContact, const std::function<void(bool)>& fin = nullptr);
 
 } // namespace varlo

@@ -8,11 +8,15 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "base/Cp1252.h"
 #include "core/Plateau.h"
 #include "ui/FrmJouer.h"
+#include "ui/HoteQt.h"
 #include "platform/Liens.h"
 #include "setup/Installation.h"
+#include "setup/RapportErreur.h"
 #include "ui/Images.h"
+#include "ui/Secours.h"
 
 namespace varlo {
 namespace {
@@ -151,13 +155,35 @@ void FrmAbout::Construire() {
 
 void FrmAbout::Site() {
   foc_->setFocus();
-  // No companion program on this system: the web site goes straight to the default handler.
-  OuvrirDocument(kSiteInternet);
+  // No companion program on this system: the web site goes straight to the default handler. When nothing
+  // opens it, the player reads its address instead.
+  Programme* prog = &prog_; // program-wide
+  OuvrirDocument(kSiteInternet, SiNonOuvert(this, [prog](QWidget* fenetre) {
+    const std::string& sl = prog->SautLigne;
+    Message m;
+    m.titre = prog->NomJeu;
+    m.icone = Icone::Information;
+    m.texte = Utf8VersCp1252("Aucun navigateur n'a pu ouvrir le site Internet du jeu.") + sl + sl +
+              Utf8VersCp1252("Son adresse est :") + sl + kSiteInternet;
+    HoteQt hote(nullptr);
+    hote.DefinirFenetre(fenetre);
+    prog->Reponse = hote.Afficher(m);
+  }));
 }
 
 void FrmAbout::Mail() {
   foc_->setFocus();
-  MailContact(prog_.DossierProgramme(), prog_.NomJeu, kAdresseContact);
+  // Without a mail program, the error window's message: the address, and the site offered instead.
+  Programme* prog = &prog_;
+  MailContact(prog_.DossierProgramme(), prog_.NomJeu, kAdresseContact,
+              SiNonOuvert(this, [prog](QWidget* fenetre) {
+                const Message m = MessageSansMessagerie(*prog, kAdresseContact);
+                prog->TexteMsg = m.texte;
+                HoteQt hote(nullptr);
+                hote.DefinirFenetre(fenetre);
+                prog->Reponse = hote.Afficher(m);
+                if (prog->Reponse == BOUTON_OUI) OuvrirDocument(kSiteInternet);
+              }));
 }
 
 void FrmAbout::Fermeture() {

@@ -82,6 +82,8 @@ FrmDial1::FrmDial1(const std::string& nomJoueur, QWidget* jeu)
   pn.setColor(QPalette::WindowText, QColor(kNom));
   nom_->setPalette(pn);
   nom_->setAccessibleName(QStringLiteral("Gagnant : ") + nom_->text());
+  // Orca reads a dialog's labels of three words or more when it opens: "Bravo ! " alone would be left out.
+  bravo->setAccessibleName(bravo->text() + nom_->text());
   Etiquette(this, QStringLiteral("Vous avez gagné la partie."), kGagne, f);
   Etiquette(this, QStringLiteral("Voulez-vous en rejouer une autre ?"), kQuestion, f);
 
@@ -115,14 +117,28 @@ FrmDial1::FrmDial1(const std::string& nomJoueur, QWidget* jeu)
 
 void FrmDial1::Ouvrir() {
   rejouer_ = true;
-  QScreen* ecran = jeu_ != nullptr && jeu_->screen() != nullptr ? jeu_->screen() : QGuiApplication::primaryScreen();
-  if (ecran != nullptr) {
-    const QRect e = ecran->availableGeometry();
-    move(e.x() + (e.width() - width()) / 2, e.y() + (e.height() - height()) / 2);
-  }
   // A dialog of the game window (its parent): kept above it by the window manager, with a title bar
   // and no button on it.
   bureau::DemanderDecorations(this, bureau::Decorations::TitreSeul);
+  // The same rule as the game window's: the layout's size is the outer size, frame and title bar
+  // included, and the inside that size less the frame, as long as the frame leaves room for the texts and
+  // the buttons. Centred on the screen, frame included.
+  const QMargins cadre = bureau::Cadre(this).value_or(QMargins());
+  QRect rempli;
+  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w->isVisibleTo(this) && w->x() >= 0 && w->y() >= 0) rempli |= w->geometry();
+  const QSize dedans = QSize(Px(kLargeur), Px(kHauteur))
+                           .shrunkBy(cadre)
+                           .expandedTo(QSize(rempli.right() + 1, rempli.bottom() + 1));
+  setFixedSize(dedans);
+  QScreen* ecran = jeu_ != nullptr && jeu_->screen() != nullptr ? jeu_->screen() : QGuiApplication::primaryScreen();
+  if (ecran != nullptr) {
+    const QRect e = ecran->availableGeometry();
+    const QSize dehors = dedans.grownBy(cadre);
+    setGeometry(QRect(QPoint(e.x() + (e.width() - dehors.width()) / 2 + cadre.left(),
+                             e.y() + (e.height() - dehors.height()) / 2 + cadre.top()),
+                      dedans));
+  }
   show();
   raise();
   activateWindow();

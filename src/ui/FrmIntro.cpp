@@ -289,8 +289,26 @@ void FrmIntro::Foc() { controle(QStringLiteral("Foc"))->setFocus(); }
 void FrmIntro::NomEdite(int joueur, const QString& texte) {
   auto* boite = static_cast<QLineEdit*>(controle(joueur == 1 ? QStringLiteral("TxtNomJ1") : QStringLiteral("TxtNomJ2")));
   const std::string& avant = joueur == 1 ? modele_.txtNomJ1 : modele_.txtNomJ2;
-  // Windows-1252 has one byte per character: a character it lacks becomes "?".
-  std::string apres = Utf8VersCp1252(texte.toStdString());
+  // The name is kept in Windows-1252: a character it lacks (an emoji, a Greek letter) is refused as it is
+  // typed, so the box always shows what will be saved.
+  QString gardes;
+  int curseur = boite->cursorPosition();
+  for (int i = 0; i < texte.size();) {
+    const int n = texte.at(i).isHighSurrogate() && i + 1 < texte.size() ? 2 : 1;
+    const QString c = texte.mid(i, n);
+    const std::string u = c.toStdString();
+    if (Cp1252VersUtf8(Utf8VersCp1252(u)) == u) {
+      gardes += c;
+    } else if (i < boite->cursorPosition()) {
+      curseur -= n;
+    }
+    i += n;
+  }
+  if (gardes != texte) {
+    boite->setText(gardes);
+    boite->setCursorPosition(std::max(0, curseur));
+  }
+  std::string apres = Utf8VersCp1252(gardes.toStdString());
   if (!ModeleIntro::SaisieAcceptee(avant.size(), apres.size())) {
     const int curseur = boite->cursorPosition();
     boite->setText(HoteQt::Texte(avant));

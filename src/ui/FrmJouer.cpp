@@ -12,11 +12,13 @@
 
 #include "platform/Liens.h"
 #include "platform/qt/Son.h"
+#include "ui/Annonce.h"
 #include "ui/Bureau.h"
 #include "ui/Disposition.h"
 #include "ui/FrmDial1.h"
 #include "ui/HoteQt.h"
 #include "ui/Images.h"
+#include "ui/Secours.h"
 #include "base/Cp1252.h"
 
 namespace varlo {
@@ -88,7 +90,10 @@ FrmJouer::FrmJouer(Programme& prog, const Lexique& lexique, Erreurs& err, Son& s
   jeu_->plateau.changement = [this] { Changement(); };
 
   connect(vue_, &VuePlateau::commande, this, &FrmJouer::Executer);
-  connect(vue_, &VuePlateau::rangeeJugee, this, [this](const QString& annonce) {
+  // What Orca speaks: the judged row as a notification (it says no change of the focus button).
+  auto* notification = new Annonce(this);
+  connect(vue_, &VuePlateau::rangeeJugee, this, [this, notification](const QString& annonce) {
+    notification->Dire(annonce);
     // A new description is an event of its own; the same row again (the same letters, the same marks) is
     // announced all the same.
     if (cmdFoc_->accessibleDescription() != annonce) {
@@ -98,6 +103,8 @@ FrmJouer::FrmJouer(Programme& prog, const Lexique& lexique, Erreurs& err, Son& s
       QAccessible::updateAccessibility(&e);
     }
   });
+  // A new word: the focus button no longer carries the last word's row (Orca says it with the button).
+  connect(vue_, &VuePlateau::rangeesEffacees, this, [this] { cmdFoc_->setAccessibleDescription(QString()); });
   connect(vue_, &VuePlateau::finPause, this, [this] {
     jeu_->CmdFinPause();
     Redessiner();
@@ -164,13 +171,14 @@ void FrmJouer::Redessiner() {
     if (!place_) {
       // The layout's window size is the window's outer size, frame and title bar included: the inside
       // is that size less the frame the window manager draws (none known: the inside has the full
-      // size). Centred across, a quarter of the free height from the top.
+      // size), as long as the frame leaves room for what the layout fills. Centred across, a quarter of
+      // the free height from the top.
       bureau::DemanderDecorations(this, bureau::Decorations::FenetreFixe);
       cadre_ = bureau::Cadre(this).value_or(QMargins());
       setFixedSize(TailleInterieure());
       if (QScreen* e = screen()) {
         const QRect g = e->geometry();
-        const QSize dehors = vue_->size();
+        const QSize dehors = TailleInterieure().grownBy(cadre_);
         // The inside's place (the frame's place plus the frame), so the window manager needs no guess.
         setGeometry(QRect(QPoint(g.x() + (g.width() - dehors.width()) / 2 + cadre_.left(),
                                  g.y() + (g.height() - dehors.height()) / 4 + cadre_.top()),
@@ -235,7 +243,12 @@ void FrmJouer::Executer(Commande c) {
     case Commande::Couleur: jeu_->CmdCouleur(); break;
     case Commande::Scores: ouvrirScores(); break;
     case Commande::APropos: ouvrirAPropos(); break;
-    case Commande::Aide: OuvrirDocument(prog_.CheminAppli + "aide.htm"); break;
+    case Commande::Aide: {
+      // Without a browser the help page opens in a window of the game (Qt renders its HTML).
+      const std::string aide = prog_.CheminAppli + "aide.htm";
+      OuvrirDocument(aide, SiNonOuvert(this, [aide](QWidget* f) { MontrerAide(f, QString::fromStdString(aide)); }));
+      break;
+    }
     case Commande::Nouveau:
     case Commande::Options: {
       const bool ok = c == Commande::Nouveau ? jeu_->CmdNouveau() : jeu_->CmdOptions();

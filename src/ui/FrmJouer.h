@@ -73,7 +73,8 @@ class FrmJouer : public QWidget {
   void Surveiller(QWidget* w, std::function<void()> fermeture);
   static int16_t CodeTouche(const QKeyEvent& k);
   // The inside of the window: the layout's size less the window manager's frame.
-  QSize TailleInterieure() const { return vue_->size().shrunkBy(cadre_); }
+  // The layout's size less the frame, never smaller than what the layout fills (a thick title bar).
+  QSize TailleInterieure() const { return vue_->size().shrunkBy(cadre_).expandedTo(vue_->TailleRemplie()); }
 
   Programme& prog_;
   Erreurs& err_;

@@ -11,12 +11,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include "ui/FrmJouer.h"
@@ -55,10 +57,10 @@ void Fond(QWidget* w) {
 // A column heading over characters [premier, dernier] of the list lines, centred or left-aligned.
 // The advance of a character is fractional (12.6 pixels at 15.75 points): rounding it first would
 // shift the headings on the right by several pixels.
-QLabel* Entete(QWidget* parent, const QString& texte, int x0, double largeurCar, int premier, int dernier,
-               bool centre, int y, int h) {
+QLabel* Entete(QWidget* parent, const QString& texte, const QFont& police, int x0, double largeurCar, int premier,
+               int dernier, bool centre, int y, int h) {
   auto* l = new QLabel(texte, parent);
-  l->setFont(PoliceFixe());
+  l->setFont(police);
   const QFontMetricsF fm(l->font());
   const double largeurTexte = fm.horizontalAdvance(texte);
   double x = x0 + (premier - 1) * largeurCar;
@@ -66,6 +68,51 @@ QLabel* Entete(QWidget* parent, const QString& texte, int x0, double largeurCar,
   l->setGeometry(qRound(x), y, qCeil(largeurTexte) + 2, h);
   return l;
 }
+
+// The list lines drawn column by column: a name longer than its column (a line longer than 46 characters)
+// is cut with "…", and the score and the vocabulary digit keep their columns (38 to 46) on every line.
+class LigneDeScores : public QStyledItemDelegate {
+ public:
+  LigneDeScores(double largeurCar, QObject* parent) : QStyledItemDelegate(parent), largeurCar_(largeurCar) {}
+
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    const QString t = o.text;
+    o.text.clear();
+    const QWidget* w = o.widget;
+    QStyle* style = w != nullptr ? w->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &o, p, w); // background and selection, no text
+    const QRect r = style->subElementRect(QStyle::SE_ItemViewItemText, &o, w);
+    p->save();
+    p->setFont(o.font);
+    p->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    const int drapeaux = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    if (t.size() < kCaracteresLigne) {
+      p->drawText(r, drapeaux, t); // the lines of an empty table
+    } else {
+      const auto colonne = [&](int premier) { return r.x() + qRound((premier - 1) * largeurCar_); };
+      QString nom = t.mid(kDebutNom - 1, t.size() - (kDebutNom - 1) - kCaracteresFin);
+      while (nom.endsWith(QLatin1Char(' '))) nom.chop(1); // the padding is no part of the name
+      const QFontMetricsF fm(o.font);
+      // The name keeps one blank column before the score, as a padded name does.
+      const QString coupe = fm.elidedText(nom, Qt::ElideRight, (kDebutScore - kDebutNom - 1) * largeurCar_);
+      p->drawText(QRect(r.x(), r.y(), colonne(kDebutNom) - r.x(), r.height()), drapeaux, t.left(kDebutNom - 1));
+      p->drawText(QRect(colonne(kDebutNom), r.y(), colonne(kDebutScore) - colonne(kDebutNom), r.height()), drapeaux,
+                  coupe);
+      p->drawText(QRect(colonne(kDebutScore), r.y(), r.right() - colonne(kDebutScore) + 1, r.height()), drapeaux,
+                  t.right(kCaracteresFin));
+    }
+    p->restore();
+  }
+
+ private:
+  static constexpr int kCaracteresLigne = 46; // a line of a name of up to 12 characters
+  static constexpr int kDebutNom = 25;        // columns 25 to 37: the name
+  static constexpr int kDebutScore = 38;      // columns 38 to 46: the score, a blank, the vocabulary digit
+  static constexpr int kCaracteresFin = 9;
+  double largeurCar_;
+};
 
 } // namespace
 
@@ -108,18 +155,22 @@ FrmScore::FrmScore(Programme& prog, Hote* hote, std::unique_ptr<HoteQt> propre, 
 FrmScore::~FrmScore() = default;
 
 void FrmScore::Construire() {
-  const QFont fixe = PoliceFixe();
-  const QFontMetricsF fm(fixe);
-  const double largeurCar = fm.horizontalAdvance(QLatin1Char('M'));
-  const int hauteurLigne = qCeil(fm.lineSpacing());
   const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
   const int cadreListe = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
   const int margeTexte = style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
 
-  // The list is wide enough for the 46 characters of a line and its scroll bar; the window is about
-  // 600 pixels wide, wider when the fixed-pitch font needs it.
-  const int largeurListe = qCeil(46 * largeurCar) + 2 * margeTexte + barre + cadreListe + 6;
-  const int largeurFenetre = std::max(kLargeurVoulue, largeurListe + 4 * kMarge);
+  // The window is 600 pixels wide. The list holds the 46 characters of a line beside its scroll bar: where
+  // the fixed-pitch font is too wide for that at 15.75 points, it is drawn a little smaller (the headings
+  // too, so that they stay over their columns).
+  const int largeurFenetre = kLargeurVoulue;
+  const int largeurListe = largeurFenetre - 4 * kMarge;
+  const double placeTexte = largeurListe - 2 * margeTexte - barre - cadreListe - 6;
+  QFont fixe = PoliceFixe();
+  while (fixe.pointSizeF() > 6 && 46 * QFontMetricsF(fixe).horizontalAdvance(QLatin1Char('M')) > placeTexte)
+    fixe.setPointSizeF(fixe.pointSizeF() - 0.25);
+  const QFontMetricsF fm(fixe);
+  const double largeurCar = fm.horizontalAdvance(QLatin1Char('M'));
+  const int hauteurLigne = qCeil(fm.lineSpacing());
   const int hauteurListe = kLignesVisibles * hauteurLigne + cadreListe + 4;
 
   auto* fraSco = new QFrame(this);
@@ -132,10 +183,10 @@ void FrmScore::Construire() {
   const int xListe = kMarge;
   const int xTexte = xListe + cadreListe / 2 + margeTexte;
   const int yEntete = kMarge / 2;
-  auto* lbl3 = Entete(fraSco, QStringLiteral("Rang"), xTexte, largeurCar, 1, 3, false, yEntete, hauteurLigne);
-  auto* lbl2 = Entete(fraSco, QStringLiteral("Date / heure"), xTexte, largeurCar, 8, 22, true, yEntete, hauteurLigne);
-  auto* lbl1 = Entete(fraSco, QStringLiteral("Joueurs"), xTexte, largeurCar, 25, 37, true, yEntete, hauteurLigne);
-  auto* lbl0 = Entete(fraSco, QStringLiteral("Scores"), xTexte, largeurCar, 38, 43, false, yEntete, hauteurLigne);
+  auto* lbl3 = Entete(fraSco, QStringLiteral("Rang"), fixe, xTexte, largeurCar, 1, 3, false, yEntete, hauteurLigne);
+  auto* lbl2 = Entete(fraSco, QStringLiteral("Date / heure"), fixe, xTexte, largeurCar, 8, 22, true, yEntete, hauteurLigne);
+  auto* lbl1 = Entete(fraSco, QStringLiteral("Joueurs"), fixe, xTexte, largeurCar, 25, 37, true, yEntete, hauteurLigne);
+  auto* lbl0 = Entete(fraSco, QStringLiteral("Scores"), fixe, xTexte, largeurCar, 38, 43, false, yEntete, hauteurLigne);
   lbl3->setObjectName(QStringLiteral("Lbl3"));
   lbl2->setObjectName(QStringLiteral("Lbl2"));
   lbl1->setObjectName(QStringLiteral("Lbl1"));
@@ -152,6 +203,7 @@ void FrmScore::Construire() {
   lst_->setPalette(p);
   lst_->setGeometry(xListe, yEntete + hauteurEntetes, fraSco->width() - 2 * kMarge, hauteurListe);
   lst_->setAccessibleName(QStringLiteral("Meilleurs scores"));
+  lst_->setItemDelegate(new LigneDeScores(largeurCar, lst_));
 
   // Bottom: the filters on the left, the information picture and the two buttons on the right.
   const int yBas = fraSco->geometry().bottom() + kMarge;

@@ -352,4 +352,13 @@ QLabel* VuePlateau::VoyantEteint(int joueur, int k) const {
   return rampes_[static_cast<size_t>(joueur - 1)].eteints[static_cast<size_t>(k)];
 }
 
+QSize VuePlateau::TailleRemplie() const {
+  QRect r;
+  for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (w != menu_ && w->isVisibleTo(this)) r |= w->geometry();
+  for (QPushButton* b : boutons_)
+    if (b != nullptr && b->isVisibleTo(this)) r |= QRect(b->mapTo(this, QPoint(0, 0)), b->size());
+  return QSize(r.right() + 1, r.bottom() + 1).boundedTo(size());
+}
+
 } // namespace varlo

@@ -47,6 +47,9 @@ class VuePlateau : public QWidget {
   QLabel* CelluleGrille(int nbLet, int n) const;
   QLabel* CelluleReponse(int nbLet, int k) const;
   QPushButton* Bouton(Commande c) const { return boutons_[static_cast<size_t>(c)]; }
+  // What the layout fills: from the top left corner to the farthest edge of a command, a box or a picture
+  // shown (the command column's background, as high as the window, left out).
+  QSize TailleRemplie() const;
   QAbstractButton* BoutonSablier() const { return sablier_; }
   QWidget* Couverture() const { return pic2_; }
   QWidget* Pause() const { return pic1_; }
@@ -67,6 +70,8 @@ class VuePlateau : public QWidget {
   void clicCouverture(); // the "return to the game" cover
   // A row's marking has ended: its announcement for a screen reader, sent once per judged row.
   void rangeeJugee(const QString& annonce);
+  // The grid shows no judged row any more (a new word): the last announcement is out of date.
+  void rangeesEffacees();
 
  protected:
   void paintEvent(QPaintEvent* e) override;
@@ -125,6 +130,7 @@ class VuePlateau : public QWidget {
   bool unJoueur_ = false;
   bool nomsVisibles_[2] = {true, true};
   uint64_t rangeesAnnoncees_ = 0; // judged rows already announced
+  bool rangeeAnnonceeVisible_ = false; // the grid still shows a row announced
 };
 
 } // namespace varlo

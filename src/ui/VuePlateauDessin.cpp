@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStringList>
+#include <algorithm>
 #include <cstdlib>
 
 #include "ui/Disposition.h"
@@ -148,6 +149,14 @@ void VuePlateau::Dessiner(const Plateau& p) {
     Appliquer(w.tempsJeu, *tj[n], Genre::Valeur);
     for (size_t k = 0; k < 3; ++k) Appliquer(w.legendes[k], (*legendes[n])[k], Genre::Legende);
   }
+  // In a one-player game player 2's panel and lights lie outside the narrower window: hidden too, so that
+  // a screen reader finds nothing of a second player.
+  if (p.unJoueur) {
+    const Panneau& w = panneaux_[1];
+    for (QLabel* l : {w.nom, w.temps, w.points, w.score, w.tempsJeu}) Visible(l, false);
+    for (QLabel* l : w.legendes) Visible(l, false);
+  }
+  Visible(rampes_[1].fond, !p.unJoueur);
   Appliquer(tempsJeuSeul_, p.LblTJ1seul, Genre::Valeur);
   for (size_t k = 0; k < 2; ++k) Appliquer(legendesJeu_[k], p.LblJs[k], Genre::Legende);
   Appliquer(tempsRestant_, p.lblTempsRestJ1, Genre::Valeur);
@@ -286,7 +295,13 @@ void VuePlateau::NommerPourLecteur(const Plateau& p) {
     // A row whose marking just ended is announced once, when the board shows all its marks.
     if (p.rangeesJugees != rangeesAnnoncees_ && p.derniereRangeeJugee >= 1 && p.derniereRangeeJugee <= n) {
       rangeesAnnoncees_ = p.rangeesJugees;
+      rangeeAnnonceeVisible_ = true;
       emit rangeeJugee(AnnonceRangee(m, p.derniereRangeeJugee));
+    } else if (rangeeAnnonceeVisible_ &&
+               std::all_of(m.marques.begin() + 1, m.marques.begin() + 1 + n * n,
+                           [](Marque q) { return q == Marque::Aucune; })) {
+      rangeeAnnonceeVisible_ = false;
+      emit rangeesEffacees();
     }
   }
 
