@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "Banc.h"
@@ -116,6 +117,37 @@ TEST(Partie, TirageDuPremierJoueur) {
     b.hote.Avancer(kMsTimDeb);
     EXPECT_EQ(b.jeu->JoueurActif, tire);
   }
+}
+
+// Protects the seeding of every start from the time of day: games started at different moments draw
+// different first players and hidden words, and a start at the same moment draws the same game again.
+// The bench's generator starts from the same state every time, so only the clock's seed tells them apart.
+TEST(Partie, ChaqueDepartTireDAutresMots) {
+  SectionMots mots;
+  for (uint64_t n = 0; n < 40; ++n) mots.push_back({MotNumero(n * 131 + 5, 6), "Mot " + std::to_string(n)});
+  struct Depart {
+    int16_t premier;
+    std::string mot;
+    bool operator==(const Depart&) const = default;
+  };
+  auto Demarrer = [&mots](int heure, int minute, int seconde) {
+    Reglages r = DeuxJoueursSansHate();
+    r.QuiDem = 3;
+    Banc b(r, mots);
+    b.hote.Regler(heure, minute, seconde);
+    b.Ouvrir();
+    return Depart{b.jeu->JoueurActif, b.jeu->MotATrouver};
+  };
+  std::set<int16_t> premiers;
+  std::set<std::string> tires;
+  for (int i = 0; i < 8; ++i) {
+    const Depart d = Demarrer(9 + i, 7 * i, 11 * i % 60);
+    EXPECT_EQ(Demarrer(9 + i, 7 * i, 11 * i % 60), d) << "start " << i << " replayed at the same moment";
+    premiers.insert(d.premier);
+    tires.insert(d.mot);
+  }
+  EXPECT_EQ(premiers, (std::set<int16_t>{1, 2})) << "eight starts at different moments, always the same first player";
+  EXPECT_GE(tires.size(), 5u) << "eight starts at different moments drew " << tires.size() << " different words";
 }
 
 // Protects the best-scores offer after a win with no file: it qualifies, "Oui" creates the file with
