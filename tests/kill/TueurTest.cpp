@@ -2,7 +2,8 @@
 // window opened and trimming, the table cleared, the options rewritten) is killed with SIGKILL at random
 // moments, a few hundred times. After each kill, every file must read without error and hold exactly what
 // the saves completed before the kill left in it, plus, for the save under way, either nothing or all of
-// it; only an appended line may be cut short, and then it must read as a line like any other.
+// it: an appended line cut short is a failure, as every save is whole or not done.
+// The kills' moments come from one seed, printed at the start; VARLO_GRAINE_TUEUR=<seed> replays a run.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -158,10 +160,16 @@ TEST(SauvegardesTuees, RienDePerduRienDAbime) {
     table.contenu += LigneEntree(i * 37 % 500, {2026, 1, 1, 10, 0, 0, 0}, "Depart" + std::to_string(i), 1) + "\r\n";
   test::EcrireOctets(d.Chemin(), "bestscor.ret", table.contenu);
   std::string options;         // the name of the last options written ("" while there is no file)
-  std::random_device graine;
-  std::mt19937 hasard(graine());
-  // What the kills found, by save under way: not done / done / (appends) cut short.
-  struct Compte { int avant = 0, apres = 0, coupe = 0; };
+  const char* graineDonnee = std::getenv("VARLO_GRAINE_TUEUR");
+  const unsigned graine = graineDonnee && *graineDonnee
+                              ? static_cast<unsigned>(std::strtoul(graineDonnee, nullptr, 10))
+                              : std::random_device{}();
+  std::cout << "seed " << graine << " (VARLO_GRAINE_TUEUR=" << graine << " replays this run)" << std::endl;
+  RecordProperty("graine", std::to_string(graine));
+  SCOPED_TRACE("VARLO_GRAINE_TUEUR=" + std::to_string(graine));
+  std::mt19937 hasard(graine);
+  // What the kills found, by save under way: not done / done.
+  struct Compte { int avant = 0, apres = 0; };
   std::map<char, Compte> comptes;
   int sansOperation = 0, avecRestes = 0, operations = 0;
 
@@ -235,7 +243,8 @@ TEST(SauvegardesTuees, RienDePerduRienDAbime) {
         } else if (enCours->genre == 'A' && avant.existe && reel.existe &&
                    reel.contenu.compare(0, avant.contenu.size(), avant.contenu) == 0 &&
                    apres.contenu.compare(0, reel.contenu.size(), reel.contenu) == 0) {
-          ++c.coupe; // part of the line appended: the earlier bytes whole
+          ADD_FAILURE() << "append under way: the line was cut short, " << reel.contenu.size() - avant.contenu.size()
+                        << " of its " << apres.contenu.size() - avant.contenu.size() << " bytes written";
         } else {
           ADD_FAILURE() << "save '" << enCours->genre << "' under way: the table holds neither the before nor the after\n"
                         << "before: " << avant.contenu.size() << " bytes, found: " << reel.contenu.size() << " bytes";
@@ -269,8 +278,7 @@ TEST(SauvegardesTuees, RienDePerduRienDAbime) {
         << " between two saves;";
   for (const auto& [genre, c] : comptes)
     bilan << " " << (genre == 'A' ? "append" : genre == 'F' ? "window" : genre == 'C' ? "clear" : "options")
-          << " under way " << c.avant + c.apres + c.coupe << " (not done " << c.avant << ", done " << c.apres
-          << (genre == 'A' ? ", cut short " + std::to_string(c.coupe) : "") << ");";
+          << " under way " << c.avant + c.apres << " (not done " << c.avant << ", done " << c.apres << ");";
   bilan << " leftovers of a replacement seen after " << avecRestes << " kills, " << restesFin << " at the end";
   std::cout << bilan.str() << std::endl;
   RecordProperty("bilan", bilan.str());
