@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (n == places.size()) break;
     const ScoreLu s = LireScore(l);
     if (s.etat == ScoreLu::Etat::Depassement) continue;
-    if (s.etat == ScoreLu::Etat::Valeur && (s.valeur < 0 || s.valeur > 32767)) std::abort();
+    if (s.etat == ScoreLu::Etat::Valeur && s.valeur < 0) std::abort(); // int16_t: never above 32767
     places[n++] = s.etat == ScoreLu::Etat::Valeur ? s.valeur : kScoreSansNombre;
   }
   const int32_t absolu = score < 0 ? -static_cast<int32_t>(score) : score;
