@@ -82,10 +82,10 @@ TEST(SonTest, LeMarquageJoueSesSonsQuandLeSonEstMis) {
     if (c.son.EnCours() != vu) joues << QFileInfo(c.son.EnCours()).fileName();
     if (sonMis == 1) {
       EXPECT_EQ(joues.join(QLatin1Char(' ')).toStdString(), "WSon02.wav WSon01.wav WSon02.wav");
-      EXPECT_EQ(c.son.EnCours(), QDir(QString::fromStdString(c.dossier.Chemin().string())).filePath("WSon02.wav"));
+      EXPECT_EQ(c.son.EnCours().toStdString(), (c.dossier.Chemin() / "WSon02.wav").string());
     } else {
       EXPECT_TRUE(joues.isEmpty()) << joues.join(QLatin1Char(' ')).toStdString();
-      EXPECT_TRUE(c.son.EnCours().isEmpty());
+      EXPECT_EQ(c.son.EnCours().toStdString(), "");
     }
   }
 }
