@@ -39,8 +39,8 @@ done > "$TRAVAIL/mots.txt"
 "$DONNEES" words --plain "$TRAVAIL/mots.txt" --out "$TRAVAIL/varlodef.ret" > /dev/null || { echo "FAIL: varlo-data"; exit 1; }
 
 # options.ret for a known setup: lines in their fixed order, Windows-1252, CR LF.
-options() { # nbLet jeuA2 quiDem
-  printf 'NomJ1=Aurel\r\nNomJ2=Ninette\r\nMaxPoint=4\r\nNbLet=%s\r\nTpsPartie=15\r\nTps=120\r\nCorriger=1\r\nVerifier=0\r\nJeu\xe02=%s\r\nSon=0\r\nArdu=1\r\nCouleur=1\r\nQuiDem=%s\r\n' "$1" "$2" "$3"
+options() { # nbLet jeuA2 quiDem [seconds per word, default 120]
+  printf 'NomJ1=Aurel\r\nNomJ2=Ninette\r\nMaxPoint=4\r\nNbLet=%s\r\nTpsPartie=15\r\nTps=%s\r\nCorriger=1\r\nVerifier=0\r\nJeu\xe02=%s\r\nSon=0\r\nArdu=1\r\nCouleur=1\r\nQuiDem=%s\r\n' "$1" "${4:-120}" "$2" "$3"
 }
 
 # The pause cover of the 6-letter grid in the window's inside ("WxH+X+Y") and its hourglass's middle.
@@ -299,6 +299,41 @@ victoire() { # window name word time-the-pause-ended
   photo root "$nom-nouvelle-partie-ecran"
 }
 
+# The word clock running out in the real program: a one-player 6-letter game with 10 seconds a word where
+# nothing is typed. The game gives the second letter (MAISON: "A"), drawn in white in the first row's second
+# cell, which held only a dot. (The game clock cannot run out in a short game: the setup window allows 10
+# minutes at least; the engine's tests run it out on their virtual clock.)
+temps_du_mot() {
+  local nom="jeu-temps-du-mot" dossier="$TRAVAIL/jeu-temps-du-mot" intro wid avant apres t0
+  mkdir -p "$dossier"
+  cp "$JEU"/varlodic.ret "$JEU"/WSon0*.wav "$JEU"/aide.htm "$JEU"/pgvarlo "$TRAVAIL/varlodef.ret" "$dossier"/
+  options 6 0 1 10 > "$dossier/options.ret"
+  etape "$nom"
+  (cd "$dossier" && exec ./pgvarlo > "$ART/$nom.log" 2>&1) &
+  PID_JEU=$!
+  session_x_suivre "$PID_JEU"
+  intro=$(session_x_chercher '^  Micro VARLO$')
+  [ -n "$intro" ] || { echouer "$nom: the setup window never mapped"; session_x_finir "$PID_JEU"; return; }
+  timeout 10 xdotool windowactivate --sync "$intro" 2>/dev/null
+  timeout 10 xdotool key Return
+  wid=$(session_x_chercher '^     VARLO$')
+  t0=$(echots)
+  [ -n "$wid" ] || { echouer "$nom: the game window never mapped"; session_x_finir "$PID_JEU"; return; }
+  local case2="36x36+418+88" # the first row's second cell, inside its border
+  debut() { photo "$wid" "$nom-debut" && avant=$(session_x_compter "$ART/$nom-debut.png" 255 255 255 "$case2") && [ "$avant" -gt 0 ]; }
+  session_x_attendre 5 debut || echouer "$nom: no dot in the first row's second cell at the start"
+  donnee() { photo "$wid" "$nom-lettre-donnee" && apres=$(session_x_compter "$ART/$nom-lettre-donnee.png" 255 255 255 "$case2") && [ "$apres" -gt $(( avant + 40 )) ]; }
+  session_x_attendre 25 donnee ||
+    echouer "$nom: no letter given after the word clock ran out ($avant -> $apres white pixels in the second cell)"
+  local ecoule=$(( ($(echots) - t0) / 1000000 ))
+  echo "$nom: second letter given $ecoule ms after the game window showed (10 s a word)" >> "$ART/mesures.txt"
+  # Not before the word's 10 seconds (the game starts half a second after its window shows).
+  [ "$ecoule" -ge 9000 ] || echouer "$nom: the letter was given after $ecoule ms, before the word's 10 seconds"
+  if [ -n "$(session_x_chercher '^ERROR$' 0)" ]; then echouer "$nom: an error window opened"; photo root "$nom-echec-erreur"; fi
+  session_x_finir "$PID_JEU"
+}
+
+temps_du_mot
 partie 6 1 maison maisno 4 2 oui
 partie 6 0 maison maisno 4 2 oui
 partie 7 1 fromage fromega 5 2
