@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "Banc.h"
 #include "scores/FichierScores.h"
@@ -17,13 +15,6 @@ Reglages DeuxJoueursSansHate() {
   Reglages r = DeuxJoueurs();
   r.Tps = 120;
   return r;
-}
-
-std::string Lire(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 // Ends the current game by time with the answer Oui; returns who starts the next one.
@@ -185,7 +176,7 @@ TEST(Partie, EnregistrementDuScore) {
     EXPECT_EQ(b.jeu->EntreScores, FAUX);
     const std::string fichier = CheminScores(b.prog.CheminAppli);
     if (oui)
-      EXPECT_EQ(Lire(fichier), "\r\n" + ligne + "\r\n");
+      EXPECT_EQ(LireOctets(fichier), "\r\n" + ligne + "\r\n");
     else
       EXPECT_FALSE(std::filesystem::exists(fichier));
     // Rejouer: a new game at once.

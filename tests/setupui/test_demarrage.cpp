@@ -11,8 +11,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Outils.h"
 #include "setup/Options.h"
@@ -32,13 +30,6 @@ struct DansLeDossier {
   explicit DansLeDossier(const DossierTemp& d) { std::filesystem::current_path(d.Chemin()); }
   ~DansLeDossier() { std::filesystem::current_path(avant); }
 };
-
-std::string Lire(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
 
 // "Jouer..." opens the game window, whose opening closes the setup window after it wrote the options, before
 // the game draws who starts ("Au hasard" stays in the file).
@@ -64,7 +55,7 @@ TEST(Demarrage, DuReglageAuJeu) {
   }
   EXPECT_TRUE(Attendre([&] { return dem.intro() == nullptr; }));
   EXPECT_EQ(dem.contexte().prog.ModeRetour, RETOUR_AUCUN);
-  const std::string options = Lire(d.Fichier("options.ret"));
+  const std::string options = test::LireOctets(d.Fichier("options.ret"));
   EXPECT_NE(options.find("QuiDem=3\r\n"), std::string::npos) << options;
   EXPECT_NE(options.find("NomJ2=Ninette\r\n"), std::string::npos);
 
