@@ -181,7 +181,7 @@ partie() { # nbLet jeuA2 word proposal well-placed misplaced [complete]
     }
     session_x_attendre 10 immobile || echouer "$nom: the grid never stopped changing after the marking"
     schemas_et_pause "$wid" "$nom" "$n"
-    etape "$nom: schemes and pause"
+    etape "$nom: pause and schemes"
     victoire "$wid" "$nom" "$mot" "$FIN_PAUSE"
     etape "$nom: won"
   fi
@@ -191,22 +191,23 @@ partie() { # nbLet jeuA2 word proposal well-placed misplaced [complete]
   session_x_finir "$PID_JEU"
 }
 
-# "Couleur" four times: each scheme paints every cell in its grid colour, and the fourth brings the first
-# one back; then the pause covers the grid, its hourglass blinking between two flat colours.
+# The pause covers the grid, its hourglass blinking between two flat colours, and the hourglass ends it;
+# then "Couleur" four times: each scheme paints every cell in its grid colour, and the fourth brings the
+# first one back. The schemes come after the pause, so that their time counts in the game's.
 schemas_et_pause() { # window name nbLet
   local wid="$1" nom="$2" n="$3" i c autre
-  schema() { photo "$wid" "$nom-schema-$(( i % 4 + 1 ))"; c=$(combien "$ART/$nom-schema-$(( i % 4 + 1 )).png" "$n" "${GRILLES[$(( i % 4 ))]}"); [ "$c" = $(( n * n )) ]; }
-  for i in 1 2 3 4; do
-    timeout 10 xdotool mousemove --window "$wid" 52 160 click 1 mousemove 0 0
-    session_x_attendre 5 schema || echouer "$nom: scheme $(( i % 4 + 1 )) shows $c of $(( n * n )) cells in its grid colour"
-  done
   timeout 10 xdotool mousemove --window "$wid" 52 96 click 1 mousemove 0 0
   local p1 p2 face grille
   couverte() { photo "$wid" "$nom-pause"; grille=$(combien "$ART/$nom-pause.png" "$n" "${GRILLES[0]}"); [ "$grille" = 0 ]; }
   session_x_attendre 5 couverte || echouer "$nom: $grille grid cells still show during the pause"
-  # The hourglass blinks: the second picture is the other one of its two looks.
-  clignote() { photo "$wid" "$nom-pause-2"; ! session_x_identiques "$ART/$nom-pause.png" "$COUVERTURE6" "$ART/$nom-pause-2.png" "$COUVERTURE6"; }
-  session_x_attendre 5 clignote || echouer "$nom: the hourglass does not blink during the pause"
+  # The hourglass blinks: the second picture is the other one of its two looks (taken after uneven delays,
+  # so that pictures never keep in step with the blinking).
+  clignote() {
+    sleep "0.$(( RANDOM % 4 ))"
+    photo "$wid" "$nom-pause-2"
+    ! session_x_identiques "$ART/$nom-pause.png" "$COUVERTURE6" "$ART/$nom-pause-2.png" "$COUVERTURE6"
+  }
+  session_x_attendre 10 clignote || echouer "$nom: the hourglass does not blink during the pause"
   for p in "$ART/$nom-pause.png" "$ART/$nom-pause-2.png"; do
     p1=$(session_x_compter "$p" 192 192 192 "$COUVERTURE6")
     p2=$(session_x_compter "$p" 224 224 224 "$COUVERTURE6")
@@ -216,8 +217,14 @@ schemas_et_pause() { # window name nbLet
   # shellcheck disable=SC2086
   timeout 10 xdotool mousemove --window "$wid" $SABLIER6 click 1 mousemove 0 0
   FIN_PAUSE=$(echots)
-  reprise() { photo "$wid" "$nom-reprise"; [ "$(combien "$ART/$nom-reprise.png" "$n" "${GRILLES[0]}")" = $(( n * n )) ]; }
+  # Every cell shows again: in the grid colour, but the marked cells of the judged row.
+  reprise() { photo "$wid" "$nom-reprise"; [ "$(combien "$ART/$nom-reprise.png" "$n" "${GRILLES[0]}")" = $(( n * n - rouges - jaunes )) ]; }
   session_x_attendre 5 reprise || echouer "$nom: the hourglass did not end the pause"
+  schema() { photo "$wid" "$nom-schema-$(( i % 4 + 1 ))"; c=$(combien "$ART/$nom-schema-$(( i % 4 + 1 )).png" "$n" "${GRILLES[$(( i % 4 ))]}"); [ "$c" = $(( n * n )) ]; }
+  for i in 1 2 3 4; do
+    timeout 10 xdotool mousemove --window "$wid" 52 160 click 1 mousemove 0 0
+    session_x_attendre 5 schema || echouer "$nom: scheme $(( i % 4 + 1 )) shows $c of $(( n * n )) cells in its grid colour"
+  done
 }
 
 # Four words found: the end dialog over the board, then every way the window manager lets a player touch it.
