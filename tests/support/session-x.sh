@@ -132,11 +132,13 @@ session_x_demarrer() {
 # seconds (default 15; 0 looks once), and no longer once the X server or every program followed has ended;
 # prints nothing and fails when none appears.
 session_x_chercher() { # pattern [seconds]
-  local w="" _
-  for _ in $(seq 0 $(( ${2:-15} * 100 ))); do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+  local w="" fin=$(( $(date +%s%N) + ${2:-15} * 1000000000 ))
+  while :; do
+    w=$(timeout -k 2 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
     [ -n "$w" ] && break
     [ "${2:-15}" = 0 ] && break
+    # Bounded by the clock, not by a number of tries: on a loaded machine one search may take a second.
+    [ "$(date +%s%N)" -lt "$fin" ] || break
     kill -0 "$SESSION_X_PID" 2>/dev/null || break
     session_x_programme_vivant || break
     sleep 0.01
@@ -157,12 +159,14 @@ session_x_programme_vivant() {
 
 # Waits until no visible window matches the pattern (at most the given seconds, default 5); fails otherwise.
 session_x_attendre_fermeture() { # pattern [seconds]
-  local _
-  for _ in $(seq 1 $(( ${2:-5} * 100 ))); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+  local fin=$(( $(date +%s%N) + ${2:-5} * 1000000000 ))
+  while :; do
+    # 1: no window matches; a search cut short by its timeout proves nothing.
+    timeout -k 2 5 xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+    [ $? = 1 ] && return 0
+    [ "$(date +%s%N)" -lt "$fin" ] || return 1
     sleep 0.01
   done
-  return 1
 }
 
 # Runs a command every 50 ms until it succeeds, for at most the given seconds; fails when it never did.

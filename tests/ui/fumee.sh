@@ -46,7 +46,7 @@ options() { # nbLet jeuA2 quiDem [seconds per word, default 120]
 # The pause cover of the 6-letter grid in the window's inside ("WxH+X+Y") and its hourglass's middle.
 COUVERTURE6="248x248+373+85"
 SABLIER6="497 237"
-photo() { timeout 10 import -window "$1" "$ART/$2.png"; } # window (or root), name
+photo() { timeout -k 5 10 import -window "$1" "$ART/$2.png"; } # window (or root), name
 
 # The colour of every grid cell, "r,g,b" a line, row by row, read at a cell's corner (away from its letter).
 # Cells in the window's inside: frame at (368, 80); first cell, pitch and side by word length.
@@ -96,7 +96,7 @@ partie() { # nbLet jeuA2 word proposal well-placed misplaced [complete]
   intro=$(session_x_chercher '^  Micro VARLO$')
   t1=$(echots)
   if [ -z "$intro" ]; then
-    echouer "$nom: the setup window never mapped"; session_x_finir "$PID_JEU"; return
+    echouer "$nom: the setup window never mapped"; photo root "$nom-echec-reglages"; session_x_finir "$PID_JEU"; return
   fi
   timeout 10 xdotool windowactivate --sync "$intro" 2>/dev/null
   t2=$(echots)

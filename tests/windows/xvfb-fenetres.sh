@@ -22,7 +22,7 @@ echec=0
 echouer() { echo "FAIL $*" >&2; echec=1; }
 touches() { timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null; timeout 10 xdotool key --delay 60 "${@:2}"; }
 # White pixels of the game window: a typed capital is black on a white answer cell.
-blancs() { timeout 10 import -window "$jouer" "png:$travail/blancs.png" && session_x_compter "$travail/blancs.png" 255 255 255; }
+blancs() { timeout -k 5 10 import -window "$jouer" "png:$travail/blancs.png" && session_x_compter "$travail/blancs.png" 255 255 255; }
 # Types keys on the game window and waits until the answer row shows a letter more (fewer white pixels).
 lettre_recue() { # keys...
   local avant n
