@@ -37,13 +37,13 @@ capture() { # window, file: the window with its frame
 (cd "$TRAVAIL" && exec ./pgvarlo > "$TRAVAIL/jeu.log" 2>&1) &
 session_x_suivre $!
 intro=$(chercher '^  Micro VARLO$')
-xdotool windowactivate --sync "$intro" 2>/dev/null || true
+timeout 10 xdotool windowactivate --sync "$intro" 2>/dev/null || true
 sleep 0.5
 capture "$intro" reglages.png
 
 xdotool key --window "$intro" Return
 jeu=$(chercher '^     VARLO$')
-xdotool windowactivate --sync "$jeu" 2>/dev/null || true
+timeout 10 xdotool windowactivate --sync "$jeu" 2>/dev/null || true
 sleep 1.5
 for mot in fromage chanter; do
   xdotool type --delay 40 "$mot"

@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <set>
 
 #include "Banc.h"
 #include "scores/FichierScores.h"
@@ -16,13 +15,6 @@ Reglages DeuxJoueursSansHate() {
   Reglages r = DeuxJoueurs();
   r.Tps = 120;
   return r;
-}
-
-std::string Lire(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
 }
 
 // Ends the current game by time with the answer Oui; returns who starts the next one.
@@ -118,6 +110,37 @@ TEST(Partie, TirageDuPremierJoueur) {
   }
 }
 
+// Protects the seeding of every start from the time of day: games started at different moments draw
+// different first players and hidden words, and a start at the same moment draws the same game again.
+// The bench's generator starts from the same state every time, so only the clock's seed tells them apart.
+TEST(Partie, ChaqueDepartTireDAutresMots) {
+  SectionMots mots;
+  for (uint64_t n = 0; n < 40; ++n) mots.push_back({MotNumero(n * 131 + 5, 6), "Mot " + std::to_string(n)});
+  struct Depart {
+    int16_t premier;
+    std::string mot;
+    bool operator==(const Depart&) const = default;
+  };
+  auto Demarrer = [&mots](int heure, int minute, int seconde) {
+    Reglages r = DeuxJoueursSansHate();
+    r.QuiDem = 3;
+    Banc b(r, mots);
+    b.hote.Regler(heure, minute, seconde);
+    b.Ouvrir();
+    return Depart{b.jeu->JoueurActif, b.jeu->MotATrouver};
+  };
+  std::set<int16_t> premiers;
+  std::set<std::string> tires;
+  for (int i = 0; i < 8; ++i) {
+    const Depart d = Demarrer(9 + i, 7 * i, 11 * i % 60);
+    EXPECT_EQ(Demarrer(9 + i, 7 * i, 11 * i % 60), d) << "start " << i << " replayed at the same moment";
+    premiers.insert(d.premier);
+    tires.insert(d.mot);
+  }
+  EXPECT_EQ(premiers, (std::set<int16_t>{1, 2})) << "eight starts at different moments, always the same first player";
+  EXPECT_GE(tires.size(), 5u) << "eight starts at different moments drew " << tires.size() << " different words";
+}
+
 // Protects the best-scores offer after a win with no file: it qualifies, "Oui" creates the file with
 // the empty leading line and the entry, and the next game starts; "Non" leaves no file.
 TEST(Partie, EnregistrementDuScore) {
@@ -153,7 +176,7 @@ TEST(Partie, EnregistrementDuScore) {
     EXPECT_EQ(b.jeu->EntreScores, FAUX);
     const std::string fichier = CheminScores(b.prog.CheminAppli);
     if (oui)
-      EXPECT_EQ(Lire(fichier), "\r\n" + ligne + "\r\n");
+      EXPECT_EQ(LireOctets(fichier), "\r\n" + ligne + "\r\n");
     else
       EXPECT_FALSE(std::filesystem::exists(fichier));
     // Rejouer: a new game at once.

@@ -3,10 +3,12 @@
 # player installing to ~/.local would): the usual layout, the command a relative link to the program,
 # the icon at every size, a man page that renders cleanly, and a desktop entry and a metainfo file that
 # the desktop's validators accept without any error or warning.
-#   tests/install/arborescence.sh BUILD_FOLDER OUTPUT_FOLDER
+# With "captures" (a build that takes the screenshots), every screenshot the metainfo names must be there.
+#   tests/install/arborescence.sh BUILD_FOLDER OUTPUT_FOLDER captures|sans-captures
 set -uo pipefail
 BUILD="$1"
 SORTIE="$2"
+CAPTURES="${3:-captures}"
 for outil in desktop-file-validate appstreamcli identify man; do
   command -v "$outil" >/dev/null || { echo "SKIP: $outil is not installed"; exit 77; }
 done
@@ -73,10 +75,13 @@ else
   if grep -E '^[EW]:' <<<"$sortie"; then echouer "appstreamcli reports errors or warnings"; fi
   grep -q "<launchable type=\"desktop-id\">$(basename "${bureau:-x}")</launchable>" "$meta" || echouer "the metainfo does not launch the installed desktop entry"
   captures="$BUILD/packaging/captures"
-  if [ -d "$captures" ]; then
+  if [ "$CAPTURES" = captures ]; then
+    [ -d "$captures" ] || echouer "the build takes screenshots but $captures is missing"
     for image in $(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$meta"); do
       [ -s "$captures/$(basename "$image")" ] || echouer "the screenshot $(basename "$image") was not taken by the build"
     done
+  else
+    echo "screenshots not checked: this build takes none (-DVARLO_CAPTURES=OFF, a sanitized build or a tool missing)"
   fi
 fi
 

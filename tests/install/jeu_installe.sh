@@ -74,18 +74,18 @@ printf 'NomJ1=Ana\xefs\r\nNomJ2=Ninette\r\nMaxPoint=4\r\nNbLet=6\r\nTpsPartie=15
   > "$DONNEES/options.ret"
 lancer
 intro=$(session_x_chercher '^  Micro VARLO$' 20) || { echo "FAIL: no setup window on the second start"; exit 1; }
-xdotool windowactivate --sync "$intro" 2>/dev/null
+timeout 10 xdotool windowactivate --sync "$intro" 2>/dev/null
 sleep 0.5
 xdotool key --window "$intro" Return
 jeu=$(session_x_chercher '^     VARLO$' 10) || { import -window root "$ART/echec-jeu.png"; echo "FAIL: no game window"; exit 1; }
 sleep 1.2
-xdotool windowactivate --sync "$jeu" 2>/dev/null
+timeout 10 xdotool windowactivate --sync "$jeu" 2>/dev/null
 import -window root "$ART/2-partie.png"
 
 # Four words, each closed by the message of its definition; then the end of the game, the dialog and the
 # question of the best scores.
 for mot in 1 2 3 4; do
-  xdotool windowactivate --sync "$jeu" 2>/dev/null
+  timeout 10 xdotool windowactivate --sync "$jeu" 2>/dev/null
   xdotool type --delay 40 maison
   if ! boite=$(session_x_chercher '^Micro Varlo$' 10); then
     import -window root "$ART/echec-mot-$mot.png"
@@ -93,12 +93,12 @@ for mot in 1 2 3 4; do
     break
   fi
   [ "$mot" = 4 ] && import -window root "$ART/3-fin-de-partie.png"
-  xdotool windowactivate --sync "$boite" 2>/dev/null
+  timeout 10 xdotool windowactivate --sync "$boite" 2>/dev/null
   xdotool key Return
   sleep 0.4
 done
 if dialogue=$(session_x_chercher '^      Micro Varlo$' 10); then
-  xdotool windowactivate --sync "$dialogue" 2>/dev/null
+  timeout 10 xdotool windowactivate --sync "$dialogue" 2>/dev/null
   import -window root "$ART/4-bravo.png"
   # A real key press ("OUI"): a key sent to the window alone (xdotool --window) would also reach the
   # question that follows and answer it.
@@ -107,7 +107,7 @@ else
   echouer "no end-of-game dialog"
 fi
 if question=$(session_x_chercher '^Enregistrement' 10); then
-  xdotool windowactivate --sync "$question" 2>/dev/null
+  timeout 10 xdotool windowactivate --sync "$question" 2>/dev/null
   sleep 0.3
   import -window root "$ART/5-enregistrement.png"
   [ -e "$DONNEES/bestscor.ret" ] && echouer "the win was recorded before the question was answered"

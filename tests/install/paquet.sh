@@ -31,7 +31,11 @@ grep -q '^ Depends:.*libqt6widgets6' "$SORTIE/controle.txt" || echouer "the depe
 grep -q '^ Package: micro-varlo$' "$SORTIE/controle.txt" || echouer "the package is not named micro-varlo"
 
 lintian --info --display-info --tag-display-limit 0 "$deb" > "$SORTIE/lintian.txt" 2>&1
+statut_lintian=$?
 cat "$SORTIE/lintian.txt"
+# lintian ends with 1 when it reports an error, and with 2 or more when it could not check the package.
+[ "$statut_lintian" = 0 ] || grep -q -E '^E: ' "$SORTIE/lintian.txt" ||
+  echouer "lintian failed (status $statut_lintian) without reporting an error"
 grep -E '^E: ' "$SORTIE/lintian.txt" && echouer "lintian reports errors"
 while read -r ligne; do
   tag=$(awk '{print $3}' <<<"$ligne")

@@ -2,15 +2,20 @@
 // window opened and trimming, the table cleared, the options rewritten) is killed with SIGKILL at random
 // moments, a few hundred times. After each kill, every file must read without error and hold exactly what
 // the saves completed before the kill left in it, plus, for the save under way, either nothing or all of
-// it; only an appended line may be cut short, and then it must read as a line like any other.
+// it: an appended line cut short is a failure, as every save is whole or not done. Each save is also killed
+// after every one of its system calls in turn (traced with ptrace), which no random moment can promise.
+// The kills' moments come from one seed, printed at the start; VARLO_GRAINE_TUEUR=<seed> replays a run.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ptrace.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <random>
@@ -149,6 +154,110 @@ void VerifierLectures(const test::DossierTemp& d, const test::DossierTemp& copie
   EXPECT_EQ(err.nombre, 0);
 }
 
+// Runs `sauvegarde` in a child process stopped at each of its system calls in turn (entry and exit) and
+// killed there with SIGKILL, the first run at its first call, the next one a call later, until a run ends by
+// itself; `verifier` looks at the files after each kill, with the number of the stop. Returns the number
+// of kills, or -1 when the child could not be traced.
+int TuerAChaqueAppel(const std::function<void()>& preparer, const std::function<void()>& sauvegarde,
+                     const std::function<void(int)>& verifier) {
+  for (int arret = 1;; ++arret) {
+    preparer();
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+      if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(100);
+      ::raise(SIGSTOP);
+      sauvegarde();
+      ::_exit(0);
+    }
+    int statut = 0;
+    if (::waitpid(pid, &statut, 0) != pid || !WIFSTOPPED(statut)) return -1;
+    ::ptrace(PTRACE_SETOPTIONS, pid, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL));
+    int arrets = 0;
+    bool finie = false;
+    while (arrets < arret) {
+      if (::ptrace(PTRACE_SYSCALL, pid, nullptr, nullptr) != 0) return -1;
+      if (::waitpid(pid, &statut, 0) != pid) return -1;
+      if (WIFEXITED(statut) || WIFSIGNALED(statut)) {
+        finie = true;
+        break;
+      }
+      if (WIFSTOPPED(statut) && WSTOPSIG(statut) == (SIGTRAP | 0x80)) ++arrets;
+    }
+    if (finie) {
+      if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0) return -1;
+      return arret - 1;
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &statut, 0);
+    verifier(arret);
+    if (::testing::Test::HasFatalFailure() || ::testing::Test::HasNonfatalFailure()) return arret;
+  }
+}
+
+// Every save killed after each of its system calls in turn: the table (an append to a table, the first
+// win creating it, the window's trimming, the clearing) and the options are each found as before the save
+// or as after it, never in between. A save split in two writes shows here as a line cut short.
+TEST(SauvegardesTuees, ApresChaqueAppelSysteme) {
+  test::DossierTemp d;
+  const std::string scores = CheminScores(d.AvecSeparateur());
+  Etat table{true, "\r\n"};
+  for (int i = 1; i <= 64; ++i)
+    table.contenu += LigneEntree(i * 37 % 500, {2026, 1, 1, 10, 0, 0, 0}, "Depart" + std::to_string(i), 1) + "\r\n";
+  const std::string ligne = LigneEntree(4321, {2026, 12, 13, 21, 3, 0, 0}, "Gagnant", 2);
+  auto ecrire = [&](const Etat& e) {
+    std::filesystem::remove(scores);
+    if (e.existe) test::EcrireOctets(d.Chemin(), "bestscor.ret", e.contenu);
+  };
+  auto avantOuApres = [&](const Etat& avant, const Etat& apres, const char* sauvegarde) {
+    return [&, avant, apres, sauvegarde](int arret) {
+      const Etat reel = LireEtat(scores);
+      EXPECT_TRUE(reel == avant || reel == apres)
+          << sauvegarde << " killed at its system call stop " << arret << ": " << reel.contenu.size()
+          << " bytes, before " << avant.contenu.size() << ", after " << apres.contenu.size()
+          << (reel.existe && apres.contenu.compare(0, reel.contenu.size(), reel.contenu) == 0 ? " (cut short)" : "");
+    };
+  };
+  const Etat sansFichier{};
+  Etat ajoutee = table;
+  ajoutee.contenu += TexteAjoute(table, ligne);
+  Etat longue = ajoutee; // 65 entries: opening the window trims it
+  struct Cas {
+    const char* nom;
+    Etat avant, apres;
+    std::function<void()> sauvegarde;
+  };
+  const Cas cas[] = {
+      {"append", table, ajoutee, [&] { AjouterLigne(scores, ligne); }},
+      {"first win", sansFichier, Etat{true, "\r\n" + ligne + "\r\n"}, [&] { AjouterLigne(scores, ligne); }},
+      {"window trimming", longue, Taillee(longue), [&] { ListeScores(scores).Charger(); }},
+      {"clearing", table, Etat{true, "\r\n"}, [&] { EffacerFichier(scores); }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const Etat avant = c.avant;
+    const int tues = TuerAChaqueAppel([&] { ecrire(avant); }, c.sauvegarde, avantOuApres(c.avant, c.apres, c.nom));
+    ASSERT_GT(tues, 0) << "the save could not be traced";
+    if (HasFailure()) return;
+  }
+
+  // The options: the old name or the new one, never a file that fails to read.
+  Reglages ancien = ReglagesFichierAbsent(), nouveau = ancien;
+  ancien.NomJ1 = "Ancien";
+  nouveau.NomJ1 = "Nouveau";
+  const int tues = TuerAChaqueAppel([&] { ASSERT_TRUE(EcrireOptions(d.AvecSeparateur(), ancien).ok); },
+                                    [&] { EcrireOptions(d.AvecSeparateur(), nouveau); },
+                                    [&](int arret) {
+                                      Reglages r;
+                                      Erreurs err;
+                                      const bool lu = LireOptions(d.AvecSeparateur(), r, err).etat == LectureOptions::Etat::Lu;
+                                      EXPECT_TRUE(lu && (r.NomJ1 == "Ancien" || r.NomJ1 == "Nouveau"))
+                                          << "options killed at their system call stop " << arret << ": " << r.NomJ1;
+                                    });
+  EXPECT_GT(tues, 0) << "the options' save could not be traced";
+}
+
 TEST(SauvegardesTuees, RienDePerduRienDAbime) {
   test::DossierTemp d, copie;
   const std::string scores = CheminScores(d.AvecSeparateur());
@@ -158,10 +267,16 @@ TEST(SauvegardesTuees, RienDePerduRienDAbime) {
     table.contenu += LigneEntree(i * 37 % 500, {2026, 1, 1, 10, 0, 0, 0}, "Depart" + std::to_string(i), 1) + "\r\n";
   test::EcrireOctets(d.Chemin(), "bestscor.ret", table.contenu);
   std::string options;         // the name of the last options written ("" while there is no file)
-  std::random_device graine;
-  std::mt19937 hasard(graine());
-  // What the kills found, by save under way: not done / done / (appends) cut short.
-  struct Compte { int avant = 0, apres = 0, coupe = 0; };
+  const char* graineDonnee = std::getenv("VARLO_GRAINE_TUEUR");
+  const unsigned graine = graineDonnee && *graineDonnee
+                              ? static_cast<unsigned>(std::strtoul(graineDonnee, nullptr, 10))
+                              : std::random_device{}();
+  std::cout << "seed " << graine << " (VARLO_GRAINE_TUEUR=" << graine << " replays this run)" << std::endl;
+  RecordProperty("graine", std::to_string(graine));
+  SCOPED_TRACE("VARLO_GRAINE_TUEUR=" + std::to_string(graine));
+  std::mt19937 hasard(graine);
+  // What the kills found, by save under way: not done / done.
+  struct Compte { int avant = 0, apres = 0; };
   std::map<char, Compte> comptes;
   int sansOperation = 0, avecRestes = 0, operations = 0;
 
@@ -235,7 +350,8 @@ TEST(SauvegardesTuees, RienDePerduRienDAbime) {
         } else if (enCours->genre == 'A' && avant.existe && reel.existe &&
                    reel.contenu.compare(0, avant.contenu.size(), avant.contenu) == 0 &&
                    apres.contenu.compare(0, reel.contenu.size(), reel.contenu) == 0) {
-          ++c.coupe; // part of the line appended: the earlier bytes whole
+          ADD_FAILURE() << "append under way: the line was cut short, " << reel.contenu.size() - avant.contenu.size()
+                        << " of its " << apres.contenu.size() - avant.contenu.size() << " bytes written";
         } else {
           ADD_FAILURE() << "save '" << enCours->genre << "' under way: the table holds neither the before nor the after\n"
                         << "before: " << avant.contenu.size() << " bytes, found: " << reel.contenu.size() << " bytes";
@@ -269,8 +385,7 @@ TEST(SauvegardesTuees, RienDePerduRienDAbime) {
         << " between two saves;";
   for (const auto& [genre, c] : comptes)
     bilan << " " << (genre == 'A' ? "append" : genre == 'F' ? "window" : genre == 'C' ? "clear" : "options")
-          << " under way " << c.avant + c.apres + c.coupe << " (not done " << c.avant << ", done " << c.apres
-          << (genre == 'A' ? ", cut short " + std::to_string(c.coupe) : "") << ");";
+          << " under way " << c.avant + c.apres << " (not done " << c.avant << ", done " << c.apres << ");";
   bilan << " leftovers of a replacement seen after " << avecRestes << " kills, " << restesFin << " at the end";
   std::cout << bilan.str() << std::endl;
   RecordProperty("bilan", bilan.str());

@@ -42,7 +42,7 @@ std::pair<int, std::string> Programme(const std::string& fichier, const std::str
   if (e != 0) return {-1, ""};
   int statut = 0;
   waitpid(pid, &statut, 0);
-  return {WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, test::Lire(sortie)};
+  return {WIFEXITED(statut) ? WEXITSTATUS(statut) : -1, test::LireOctets(sortie)};
 }
 
 // "" when the two transcripts are the same bytes, else their first differing line.

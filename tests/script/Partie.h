@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <csignal>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -19,11 +18,6 @@
 #include "support/LimiteTaille.h"
 
 namespace varlo::test {
-
-inline std::string Lire(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
 
 struct Transcript {
   int code = 0;

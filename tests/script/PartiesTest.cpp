@@ -76,7 +76,7 @@ TEST(Parties, UnJoueurGagneEtEnregistre) {
   EXPECT_EQ(Evenement(t.lignes[question + 1]), "reply Oui");
 
   const std::string attendu = "\r\n15709  13/12/26  21:03  Aurel        15709   1\r\n";
-  EXPECT_EQ(test::Lire(d.Fichier("bestscor.ret")), attendu);
+  EXPECT_EQ(test::LireOctets(d.Fichier("bestscor.ret")), attendu);
 
   int nouvelle = t.Trouver("labels:", question);
   EXPECT_EQ(Champ(t.lignes[nouvelle], "LblNdeMots"), "1");
@@ -87,7 +87,7 @@ TEST(Parties, UnJoueurGagneEtEnregistre) {
   int question2 = t.Trouver("message \"Enregistrement...\"", question + 1);
   ASSERT_GT(question2, 0);
   EXPECT_EQ(Evenement(t.lignes[question2 + 1]), "reply Non");
-  EXPECT_EQ(test::Lire(d.Fichier("bestscor.ret")), attendu);
+  EXPECT_EQ(test::LireOctets(d.Fichier("bestscor.ret")), attendu);
   EXPECT_EQ(Champ(t.lignes[t.Trouver("state:", question2)], "PartieFinie"), "0");
 
   ListeScores liste(d.Fichier("bestscor.ret"));
@@ -297,7 +297,7 @@ TEST(Parties, LigneTropGrandeNeBloquePasLeTableau) {
   const int question = t.Trouver("message \"Enregistrement...\"");
   ASSERT_GE(question, 0) << t.texte;
   EXPECT_EQ(Evenement(t.lignes[question + 1]), "reply Oui");
-  const std::string apres = test::Lire(d.Fichier("bestscor.ret"));
+  const std::string apres = test::LireOctets(d.Fichier("bestscor.ret"));
   EXPECT_EQ(apres.substr(0, avant.size()), avant);
   EXPECT_NE(apres.find("Aurel"), std::string::npos);
 }

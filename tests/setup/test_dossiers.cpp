@@ -126,20 +126,15 @@ TEST(Dossiers, DossierDeJeuEnLectureSeule) {
   ::chmod(d.Chemin().c_str(), 0755);
   ::chmod(jeu.c_str(), 0555);
   const auto env = Env({{"XDG_DATA_HOME", "/maison/donnees"}});
-  const pid_t pid = fork();
-  if (pid == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+  const int statut = test::EnUtilisateurOrdinaire([&] {
     const DossiersJeu dj = ChoisirDossiers((jeu / "pgvarlo").string(), "/ailleurs/", kPlan, env);
-    _exit(dj.mode == ModeJeu::Installe && dj.appli == jeu.string() + "/" &&
-                  dj.joueur == "/maison/donnees/micro-varlo/" && dj.programme == jeu.string() + "/"
-              ? 0
-              : 1);
-  }
-  int statut = 0;
-  waitpid(pid, &statut, 0);
+    return dj.mode == ModeJeu::Installe && dj.appli == jeu.string() + "/" &&
+                   dj.joueur == "/maison/donnees/micro-varlo/" && dj.programme == jeu.string() + "/"
+               ? 0
+               : 1;
+  });
   ::chmod(jeu.c_str(), 0755);
-  ASSERT_TRUE(WIFEXITED(statut));
-  EXPECT_EQ(WEXITSTATUS(statut), 0);
+  EXPECT_EQ(statut, 0);
   // Writable, the same folder is a portable game folder.
   EXPECT_EQ(ChoisirDossiers((jeu / "pgvarlo").string(), "/ailleurs/", kPlan, env).mode, ModeJeu::Portable);
 }

@@ -344,11 +344,7 @@ TEST(EcrireOptions, FichierEnLectureSeule) {
     return e.numero == ERR_PERMISSION ? 0 : 3;
   };
   EXPECT_EQ(essai(), 0); // this process: the superuser when run as root
-  EXPECT_EQ(test::DansUnFils([&] {
-              if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 4;
-              return essai();
-            }),
-            0);
+  EXPECT_EQ(test::EnUtilisateurOrdinaire(essai), 0);
   ::chmod(d.Chemin().c_str(), 0755);
   EXPECT_EQ(Lire(d.Fichier("options.ret")), ancien);
   EXPECT_EQ(std::distance(fs::directory_iterator(d.Chemin()), fs::directory_iterator()), 1);

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QPointer>
 #include <QTimer>
-#include <cstdio>
+#include <gtest/gtest.h>
 
 namespace varlo::test {
 
@@ -59,7 +59,7 @@ void InstallerGarde() {
       vue = boite;
       depuis.start();
     } else if (boite != nullptr && depuis.elapsed() > 2000) {
-      fprintf(stderr, "unexpected message box closed: %s\n", qPrintable(boite->text()));
+      ADD_FAILURE() << "unexpected message box, closed after 2 s: " << boite->text().toStdString();
       boite->reject();
     }
   });

@@ -29,7 +29,8 @@ class Repondeur {
 // Clicks a button where a user would: an option button on its round indicator.
 void Cliquer(QWidget* bouton);
 
-// Rejects any message box left open more than 2 s, so that a test that did not expect one never hangs.
+// Rejects any message box left open more than 2 s and fails the test under way: a test that did not expect
+// one never hangs, and never passes.
 void InstallerGarde();
 
 // Waits (processing events) until `condition` holds, at most ms; true when it did. The limit only bounds a

@@ -2,6 +2,8 @@
 // setup window, and the program ends with its last window.
 #include <gtest/gtest.h>
 
+#include "support/EvenementsQt.h"
+
 #include <unistd.h>
 
 #include <QMessageBox>
@@ -9,8 +11,6 @@
 #include <QRadioButton>
 #include <QTest>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "Outils.h"
 #include "setup/Options.h"
@@ -31,13 +31,6 @@ struct DansLeDossier {
   ~DansLeDossier() { std::filesystem::current_path(avant); }
 };
 
-std::string Lire(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 // "Jouer..." opens the game window, whose opening closes the setup window after it wrote the options, before
 // the game draws who starts ("Au hasard" stays in the file).
 TEST(Demarrage, DuReglageAuJeu) {
@@ -55,10 +48,14 @@ TEST(Demarrage, DuReglageAuJeu) {
     Repondeur r("OK"); // the message naming who starts
     QTest::mouseClick(dem.intro()->controle("CmdJouer"), Qt::LeftButton);
     ASSERT_TRUE(Attendre([&] { return dem.jeu() != nullptr && dem.jeu()->isVisible(); }));
+    ASSERT_TRUE(Attendre([&] { return !r.textes.isEmpty(); }));
+    ASSERT_EQ(r.textes.size(), 1) << r.textes.join("|").toStdString();
+    EXPECT_TRUE(r.textes[0].contains(QString::fromUtf8("Après tirage aléatoire par l'ordinateur,"))) << r.textes[0].toStdString();
+    EXPECT_TRUE(r.textes[0].endsWith(" commence la partie.")) << r.textes[0].toStdString();
   }
   EXPECT_TRUE(Attendre([&] { return dem.intro() == nullptr; }));
   EXPECT_EQ(dem.contexte().prog.ModeRetour, RETOUR_AUCUN);
-  const std::string options = Lire(d.Fichier("options.ret"));
+  const std::string options = test::LireOctets(d.Fichier("options.ret"));
   EXPECT_NE(options.find("QuiDem=3\r\n"), std::string::npos) << options;
   EXPECT_NE(options.find("NomJ2=Ninette\r\n"), std::string::npos);
 
@@ -75,9 +72,11 @@ TEST(Demarrage, DuReglageAuJeu) {
 
   // "Nouveau": the game window gives way to a fresh setup window for a new game; "Quitter" ends the program.
   {
-    Repondeur r("Oui");
+    Repondeur r("Oui"); // a question would be answered, not left open
     dem.jeu()->Executer(Commande::Nouveau);
     EXPECT_EQ(dem.contexte().prog.ModeRetour, RETOUR_NOUVEAU) << r.textes.join("|").toStdString();
+    // No key was typed in this game: "Nouveau" gives it up without asking.
+    EXPECT_TRUE(r.textes.isEmpty()) << r.textes.join("|").toStdString();
     ASSERT_TRUE(Attendre([&] { return dem.intro() != nullptr && dem.intro()->isVisible(); }));
   }
   EXPECT_TRUE(Attendre([&] { return dem.jeu() == nullptr; }));
@@ -122,12 +121,12 @@ TEST(Demarrage, FinApresLaDerniereFenetre) {
     dem.intro()->close();
     if (!ensemble) {
       ASSERT_TRUE(Attendre([&] { return dem.intro() == nullptr; }));
-      QTest::qWait(50);
+      ASSERT_TRUE(test::ApresLesEvenementsEnAttente()); // the check of the end that the closing set off
       EXPECT_EQ(fins, 0);
     }
     QTest::mouseClick(FrmErr::Courante()->cmdFerme(), Qt::LeftButton);
     EXPECT_TRUE(Attendre([&] { return fins > 0; }));
-    QTest::qWait(100);
+    ASSERT_TRUE(test::ApresLesEvenementsEnAttente()); // every other check of the end the closings set off
     EXPECT_EQ(fins, 1);
   }
 }

@@ -6,10 +6,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "Outils.h"
+#include "support/EvenementsQt.h"
 #include "support/NomsAccessibles.h"
 #include "platform/Liens.h"
 #include "platform/Processus.h"
@@ -65,7 +68,12 @@ TEST(FrmErr, TextesEtBoutons) {
   EXPECT_TRUE(f->cmdFerme()->isDefault());
   // A screen reader names every control in words, the hidden box that holds the focus included.
   EXPECT_EQ(test::ControlesSansNom(f).join(QLatin1Char(',')).toStdString(), "");
-  QTest::qWait(150);
+  // The check of the code "111" runs on a single-shot timer of the window: once it has run, the window stays.
+  ASSERT_TRUE(Attendre([&] {
+    for (const QTimer* t : f->findChildren<QTimer*>())
+      if (t->isActive()) return false;
+    return true;
+  }));
   EXPECT_TRUE(f->cmdFerme()->isEnabled()); // not "111"
   EXPECT_EQ(b.fermetures, 0);
   QPointer<FrmErr> garde = f;
@@ -126,11 +134,12 @@ TEST(FrmErr, MailEnvoye) {
   EXPECT_TRUE(r.textes.isEmpty()); // no fallback message
 }
 
-// A mail program that writes its arguments and exits with `code`; with `attente`, it first waits for that file.
+// A mail program that makes `<script>.lance` as it starts, writes its arguments and exits with `code`; with
+// `attente`, it first waits for that file.
 std::string Script(const DossierTemp& d, const std::string& nom, int code, const std::string& attente = "") {
   const std::string chemin = d.Fichier(nom);
   std::ofstream f(chemin);
-  f << "#!/bin/sh\n";
+  f << "#!/bin/sh\n: > '" << chemin << ".lance'\n";
   if (!attente.empty()) f << "i=0; while [ ! -e '" << attente << "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n";
   f << "printf '%s' \"$*\" > '" << chemin << ".args'\nexit " << code << "\n";
   f.close();
@@ -165,7 +174,8 @@ TEST(FrmErr, SansMessagerie) {
     QTest::mouseClick(FrmErr::Courante()->cmdMail(), Qt::LeftButton);
     if (c.messagerie >= 0) {
       // The mail program waits for its go: the window goes on meanwhile, with nothing to say yet.
-      QTest::qWait(50);
+      ASSERT_TRUE(Attendre([&] { return std::filesystem::exists(d.Fichier("m.sh.lance")); }));
+      ASSERT_TRUE(test::ApresLesEvenementsEnAttente());
       EXPECT_TRUE(r.textes.isEmpty());
       EXPECT_TRUE(FrmErr::Courante()->isVisible());
       std::ofstream(go) << "";
@@ -196,7 +206,8 @@ TEST(FrmErr, OuvreurApresUneMessagerieEnEchec) {
   Repondeur r;
   QTest::mouseClick(FrmErr::Courante()->cmdMail(), Qt::LeftButton);
   ASSERT_TRUE(AttendreProgrammes(15000));
-  QTest::qWait(100);
+  // The programs' outcome reaches the window through a posted call, delivered by now.
+  ASSERT_TRUE(test::ApresLesEvenementsEnAttente());
   EXPECT_TRUE(r.textes.isEmpty());
   std::ifstream in(ouvreur + ".args");
   std::string adresse;

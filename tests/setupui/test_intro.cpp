@@ -15,6 +15,7 @@
 #include <filesystem>
 
 #include "Outils.h"
+#include "support/EvenementsQt.h"
 #include "setup/Options.h"
 #include "ui/Demarrage.h"
 #include "ui/FrmErr.h"
@@ -384,14 +385,16 @@ TEST(FrmIntro, FermetureEcritLesOptions) {
   {
     Repondeur r("OK");
     g.close();
-    QTest::qWait(100);
+    ASSERT_TRUE(Attendre([&] { return !r.textes.isEmpty(); }));
+    ASSERT_TRUE(test::ApresLesEvenementsEnAttente());
     ASSERT_EQ(r.textes.size(), 1);
     EXPECT_TRUE(r.textes[0].contains("disparu/options.ret"));
   }
   {
     Repondeur r("OK");
     g2->close();
-    QTest::qWait(100);
+    ASSERT_TRUE(Attendre([&] { return g2.isNull() || !g2->isVisible(); })); // closed: its options written
+    ASSERT_TRUE(test::ApresLesEvenementsEnAttente());
     EXPECT_TRUE(r.textes.isEmpty());
   }
 }

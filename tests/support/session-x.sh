@@ -1,8 +1,10 @@
 # A private X desktop for the real-window tests, sourced by their scripts:
 #   source tests/support/session-x.sh
-#   session_x_demarrer [--sans-gestionnaire]   # Xvfb, then openbox unless told not to
+#   session_x_demarrer [--sans-gestionnaire]   # Xvfb, then openbox unless told not to; the script ends
+#                                              # with status 77 (skipped) when a program they need is missing
 # Afterwards DISPLAY names the new server, QT_QPA_PLATFORM is xcb, XDG_RUNTIME_DIR is a private folder, HOME
-# is a private empty home (unless the script chose its own before) and every Qt variable that changes how a window looks (scale, style, platform theme) is cleared, so a test
+# is a private empty home (unless the script chose its own before) and every Qt variable that changes how a
+# window looks (scale, style, platform theme) is cleared, so a test
 # behaves the same whatever its caller exported. SESSION_X_PID and SESSION_X_WM_PID hold the processes.
 #   session_x_ouvrir NAME    # a private work folder /tmp/varlo-NAME.XXXXXX in SESSION_X_TRAVAIL, and an
 #                            # EXIT trap calling session_x_arreter
@@ -10,7 +12,8 @@
 #   session_x_finir PID      # ends one of them now and waits for it
 # session_x_arreter ends the programs followed, then the servers, and removes both folders; a script
 # without a work folder makes it its EXIT trap itself.
-# Helpers for the tests follow: windows looked for by name, their frame, pixels counted in pictures.
+# Helpers for the tests follow: windows looked for by name, bounded waits, their frame, pixels counted in
+# pictures.
 # shellcheck shell=bash
 
 SESSION_X_HOME_APPELANT="${HOME:-}" # the caller's home, replaced by a private one unless the script changes it
@@ -117,7 +120,18 @@ session_x_gestionnaire() {
   return 1
 }
 
+# The programs a real-window test cannot do without. Without one the test reports itself skipped (status
+# 77, CTest's SKIP_RETURN_CODE) instead of failing or vanishing from the list; scripts/test installs them
+# all, so a run of the whole suite never skips.
+session_x_outils() { # [more programs...]
+  local o
+  for o in Xvfb xdotool xprop import "$@"; do
+    command -v "$o" >/dev/null || { echo "SKIP: $o is not installed"; exit 77; }
+  done
+}
+
 session_x_demarrer() {
+  if [ "${1:-}" = "--sans-gestionnaire" ]; then session_x_outils; else session_x_outils openbox; fi
   session_x_environnement
   session_x_serveur || return 1
   [ "${1:-}" = "--sans-gestionnaire" ] && return 0
@@ -128,11 +142,13 @@ session_x_demarrer() {
 # seconds (default 15; 0 looks once), and no longer once the X server or every program followed has ended;
 # prints nothing and fails when none appears.
 session_x_chercher() { # pattern [seconds]
-  local w="" _
-  for _ in $(seq 0 $(( ${2:-15} * 100 ))); do
-    w=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+  local w="" fin=$(( $(date +%s%N) + ${2:-15} * 1000000000 ))
+  while :; do
+    w=$(timeout -k 2 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
     [ -n "$w" ] && break
     [ "${2:-15}" = 0 ] && break
+    # Bounded by the clock, not by a number of tries: on a loaded machine one search may take a second.
+    [ "$(date +%s%N)" -lt "$fin" ] || break
     kill -0 "$SESSION_X_PID" 2>/dev/null || break
     session_x_programme_vivant || break
     sleep 0.01
@@ -153,12 +169,25 @@ session_x_programme_vivant() {
 
 # Waits until no visible window matches the pattern (at most the given seconds, default 5); fails otherwise.
 session_x_attendre_fermeture() { # pattern [seconds]
-  local _
-  for _ in $(seq 1 $(( ${2:-5} * 100 ))); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+  local fin=$(( $(date +%s%N) + ${2:-5} * 1000000000 ))
+  while :; do
+    # 1: no window matches; a search cut short by its timeout proves nothing.
+    timeout -k 2 5 xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+    [ $? = 1 ] && return 0
+    [ "$(date +%s%N)" -lt "$fin" ] || return 1
     sleep 0.01
   done
-  return 1
+}
+
+# Runs a command every 50 ms until it succeeds, for at most the given seconds; fails when it never did.
+# The real-window tests wait for what they expect to see this way, never for a fixed time.
+session_x_attendre() { # seconds command...
+  local fin=$(( $(date +%s%N) + $1 * 1000000000 ))
+  shift
+  until "$@"; do
+    [ "$(date +%s%N)" -lt "$fin" ] || return 1
+    sleep 0.05
+  done
 }
 
 # The frame the window manager drew around a window, "LEFT RIGHT TOP BOTTOM" (0 0 0 0 without one).
@@ -179,16 +208,24 @@ session_x_exterieur() { # window
   echo "$(( x - g )) $(( y - hh )) $(( w + g + d )) $(( h + hh + b ))"
 }
 
-# Pixels of an exact colour in a picture, or in a region of it ("WxH+X+Y").
+# Pixels of an exact colour in a picture, or in a region of it ("WxH+X+Y"). A region that does not lie
+# whole inside the picture is a failure (nothing printed), never a count of the whole picture.
 session_x_compter() { # picture r g b [region]
-  local image="$1"
+  local image="$1" n
   if [ -n "${5:-}" ]; then
-    /usr/bin/convert "$1" -crop "$5" +repage "$1.region.png" 2>/dev/null && image="$1.region.png"
+    image="$(mktemp --suffix=.png)"
+    if ! /usr/bin/convert "$1" -crop "$5" +repage "$image" 2>/dev/null ||
+       [ "$(/usr/bin/identify -format '%wx%h' "$image" 2>/dev/null)" != "${5%%+*}" ]; then
+      echo "FAIL: region $5 is not inside $1" >&2
+      rm -f "$image"
+      return 1
+    fi
   fi
-  /usr/bin/convert "$image" -fill black +opaque "rgb($2,$3,$4)" -fill white -opaque "rgb($2,$3,$4)" \
-    -format '%[fx:round(mean*w*h)]' info: 2>/dev/null
+  n=$(/usr/bin/convert "$image" -fill black +opaque "rgb($2,$3,$4)" -fill white -opaque "rgb($2,$3,$4)" \
+    -format '%[fx:round(mean*w*h)]' info: 2>/dev/null)
   [ "$image" != "$1" ] && rm -f "$image"
-  return 0
+  [ -n "$n" ] || { echo "FAIL: $1 could not be read" >&2; return 1; }
+  echo "$n"
 }
 
 # Whether two regions ("WxH+X+Y") of two pictures hold exactly the same pixels.

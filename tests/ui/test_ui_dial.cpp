@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "OutilsUi.h"
+#include "support/EvenementsQt.h"
 #include "ui/FrmDial1.h"
 
 namespace varlo::test {
@@ -155,7 +156,7 @@ TEST(FrmDial1Test, ApresLeDialogueLesTouchesVontAuPlateau) {
     EXPECT_EQ(QApplication::focusWidget(), f->findChild<QWidget*>(QStringLiteral("CmdFoc"))) << parEntree;
     Repondeur r;
     QTest::keyClick(f->windowHandle(), Qt::Key_Space);
-    QTest::qWait(50);
+    ASSERT_TRUE(ApresLesEvenementsEnAttente()); // a question Space set off would be open and answered by now
     EXPECT_TRUE(r.textes.empty()) << parEntree << ": " << (r.textes.empty() ? "" : r.textes[0].toStdString());
     EXPECT_FALSE(c.prog.ModeRetour == RETOUR_NOUVEAU) << parEntree;
   }

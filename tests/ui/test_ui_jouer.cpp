@@ -329,13 +329,23 @@ TEST(FrmJouerTest, UnChiffreNeRetrecitQueSIlDeborde) {
   auto* l = f->vue().findChild<QLabel*>(QStringLiteral("LblScoJ1"));
   ASSERT_NE(l, nullptr);
   const QFont dessin = l->font();
-  for (const char* texte : {"100000", "42", "8888888", "0"}) {
-    f->jeu().plateau.LblScoJ1.texte = texte;
+  // Which figures overflow the score box in the figure's own font is known from the layout: six and seven
+  // digits do, one and two do not.
+  const struct {
+    const char* texte;
+    bool retrecit;
+  } cas[] = {{"100000", true}, {"42", false}, {"8888888", true}, {"0", false}};
+  for (const auto& k : cas) {
+    f->jeu().plateau.LblScoJ1.texte = k.texte;
     f->jeu().plateau.Modifie();
     f->Redessiner();
-    const bool tient = QFontMetrics(dessin).horizontalAdvance(QString::fromLatin1(texte)) <= l->width() - 2;
-    EXPECT_EQ(l->font().pointSizeF() == dessin.pointSizeF(), tient) << texte;
-    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width()) << texte;
+    EXPECT_EQ(l->text(), QString::fromLatin1(k.texte));
+    if (k.retrecit) {
+      EXPECT_LT(l->font().pointSizeF(), dessin.pointSizeF()) << k.texte;
+    } else {
+      EXPECT_EQ(l->font().pointSizeF(), dessin.pointSizeF()) << k.texte;
+    }
+    EXPECT_LE(QFontMetrics(l->font()).horizontalAdvance(l->text()), l->width()) << k.texte;
   }
 }
 

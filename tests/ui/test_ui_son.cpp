@@ -1,6 +1,8 @@
 // Sound playback: the game's paths become local paths, a missing file plays nothing, a new sound
-// replaces the one playing.
+// replaces the one playing, and the game window plays its marking sounds when "Son" is on.
 #include <QDir>
+#include <QFileInfo>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "OutilsUi.h"
@@ -50,6 +52,42 @@ TEST(SonTest, UnFichierAbsentNeJoueRien) {
   EXPECT_TRUE(son.EnCours().endsWith(QStringLiteral("WSon02.wav")));
   // A folder is not a sound.
   EXPECT_FALSE(son.Jouer(d.AvecSeparateur()));
+}
+
+// The game window with "Son" on (the default) plays a sound for each marked letter of a judged row, in
+// the order of the marks: WSon02 for a letter in its place, WSon01 for a letter elsewhere, none for an
+// absent one. With "Son" off it plays nothing. The sounds started are read from the player while the
+// marking's pauses run the event loop.
+TEST(SonTest, LeMarquageJoueSesSonsQuandLeSonEstMis) {
+  for (int16_t sonMis : {int16_t{1}, int16_t{0}}) {
+    SCOPED_TRACE(sonMis == 1 ? "Son=1" : "Son=0");
+    ContexteJeu c("MAISON", 6, 1);
+    c.prog.reglages.Son = sonMis;
+    c.prog.reglages.Verifier = 0;
+    for (const char* nom : {"WSon01.wav", "WSon02.wav", "WSon03.wav", "WSon04.wav"})
+      EcrireOctets(c.dossier.Chemin(), nom, Wav());
+    auto f = c.Ouvrir();
+    QStringList joues;
+    QString vu;
+    QTimer guet;
+    guet.setInterval(5);
+    QObject::connect(&guet, &QTimer::timeout, [&] {
+      if (c.son.EnCours() != vu) joues << QFileInfo(vu = c.son.EnCours()).fileName();
+    });
+    guet.start();
+    QTest::keyClicks(f.get(), "msizzz"); // M and I in their places, S elsewhere, Z absent
+    f->jeu().Tick(Minuterie::TimCoup);
+    f->Redessiner();
+    guet.stop();
+    if (c.son.EnCours() != vu) joues << QFileInfo(c.son.EnCours()).fileName();
+    if (sonMis == 1) {
+      EXPECT_EQ(joues.join(QLatin1Char(' ')).toStdString(), "WSon02.wav WSon01.wav WSon02.wav");
+      EXPECT_EQ(c.son.EnCours().toStdString(), (c.dossier.Chemin() / "WSon02.wav").string());
+    } else {
+      EXPECT_TRUE(joues.isEmpty()) << joues.join(QLatin1Char(' ')).toStdString();
+      EXPECT_EQ(c.son.EnCours().toStdString(), "");
+    }
+  }
 }
 
 } // namespace varlo::test

@@ -1,5 +1,5 @@
-// Helpers of the window tests: a host that records message boxes and answers them from a queue, a
-// random generator, and the error reports collected from the error hook.
+// Helpers of the window tests: a host that records message boxes and answers them from a queue, and the
+// error reports collected from the error hook.
 #pragma once
 
 #include <deque>
@@ -28,17 +28,9 @@ class HoteFactice : public Hote {
   void JouerSon(const std::string&) override {}
   void Pause(int) override {}
   void OuvrirFinDePartie(const std::string&) override {}
-  void ArmerMinuterie(Minuterie t, int ms) override { armees.emplace_back(t, ms); }
+  void ArmerMinuterie(Minuterie, int) override {}
   void ArreterMinuterie(Minuterie) override {}
   DateHeure Maintenant() override { return {2026, 12, 13, 21, 3, 0, 0}; }
-
-  std::vector<std::pair<Minuterie, int>> armees;
-};
-
-class HasardFixe : public Hasard {
- public:
-  void Graine(uint32_t) override {}
-  float Suivant() override { return 0.5f; }
 };
 
 // The error reports (location code, number) made through err, in order.

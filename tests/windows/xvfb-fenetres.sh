@@ -20,7 +20,17 @@ rm -f "$sortie"/*.png
 capture() { import -window root "png:$sortie/$1.png"; echo "saved $sortie/$1.png"; }
 echec=0
 echouer() { echo "FAIL $*" >&2; echec=1; }
-touches() { timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null; xdotool key --delay 60 "${@:2}"; }
+touches() { timeout 10 xdotool windowactivate --sync "$1" 2>/dev/null; timeout 10 xdotool key --delay 60 "${@:2}"; }
+# White pixels of the game window: a typed capital is black on a white answer cell.
+blancs() { timeout -k 5 10 import -window "$jouer" "png:$travail/blancs.png" && session_x_compter "$travail/blancs.png" 255 255 255; }
+# Types keys on the game window and waits until the answer row shows a letter more (fewer white pixels).
+lettre_recue() { # keys...
+  local avant n
+  avant=$(blancs) || return 1
+  touches "$jouer" "$@"
+  moins_blanc() { n=$(blancs) && [ "$n" -lt "$avant" ]; }
+  session_x_attendre 5 moins_blanc
+}
 
 partie() { # jeuA2 (0 one player, 1 two players)
   local j="$1" nom
@@ -49,9 +59,9 @@ partie() { # jeuA2 (0 one player, 1 two players)
   touches "$intro" Return
   jouer="$(session_x_chercher '^     VARLO$')"
   [ -n "$jouer" ] || { capture "$nom-echec"; echouer "$nom: no game window"; return; }
-  sleep 1.5
-  touches "$jouer" b o n
-  sleep 0.5
+  sleep 1.5 # the game takes keys half a second after its window opens
+  lettre_recue b || echouer "$nom: the typed letters did not reach the answer row"
+  touches "$jouer" o n
   capture "$nom-1-partie"
 
   touches "$jouer" alt+s # "Scores" (its shortcut)
@@ -61,7 +71,8 @@ partie() { # jeuA2 (0 one player, 1 two players)
   capture "$nom-2-scores"
   touches "$scores" Escape
   session_x_attendre_fermeture '^LES 30 MEILLEURS SCORES$' || echouer "$nom: the best-scores window did not close"
-  sleep 0.3
+  # Back on the game window, the keys reach the board again.
+  lettre_recue j || echouer "$nom: after the best-scores window the keys did not reach the board"
   capture "$nom-3-apres-scores"
 
   touches "$jouer" alt+a # "À propos" (its shortcut)
@@ -71,11 +82,10 @@ partie() { # jeuA2 (0 one player, 1 two players)
   capture "$nom-4-apropos"
   touches "$apropos" Escape
   session_x_attendre_fermeture '^  A propos de$' || echouer "$nom: the about window did not close"
-  sleep 0.5
-  # Back on the game window, the keys reach the board: Space is no command ("Nouveau" would ask).
-  xdotool key space
-  sleep 0.5
-  [ -z "$(session_x_chercher '^Micro Varlo$' 0)" ] || { echouer "$nom: Space after the about window pressed a command"; xdotool key Escape; }
+  # Back on the game window, the keys reach the board: Space is no command ("Nouveau" would ask). The letter
+  # typed after it is seen in the answer row first, so Space has been handled when a question is looked for.
+  lettre_recue space u || echouer "$nom: after the about window the keys did not reach the board"
+  [ -z "$(session_x_chercher '^Micro Varlo$' 0)" ] || { echouer "$nom: Space after the about window pressed a command"; timeout 10 xdotool key Escape; }
   capture "$nom-5-apres-apropos"
   session_x_finir "$jeu_pid"
   echo "$nom: best-scores and about windows opened and closed during a game"

@@ -43,7 +43,7 @@ session_x_suivre "$pid"
 intro=$(session_x_chercher '^  Micro VARLO$' 20)
 [ -n "$intro" ] || { echouer "no setup window"; exit 1; }
 sleep 0.3
-xdotool windowactivate --sync "$intro" && xdotool key Return
+timeout 10 xdotool windowactivate --sync "$intro" && timeout 10 xdotool key Return
 partie=$(session_x_chercher '^     VARLO$' 10)
 [ -n "$partie" ] || { echouer "no game window"; exit 1; }
 sleep 1
@@ -54,7 +54,7 @@ for cas in "Non Escape clavier" "Non Return souris" "Oui Escape souris" "Oui Ret
   set -- $cas
   reponse=$1 touche=$2 maniere=$3
   scores
-  xdotool windowactivate --sync "$partie" && xdotool key alt+s
+  timeout 10 xdotool windowactivate --sync "$partie" && timeout 10 xdotool key alt+s
   fen=$(session_x_chercher '^LES 30 MEILLEURS SCORES$' 5)
   [ -n "$fen" ] || { echouer "$cas: no best-scores window"; continue; }
   sleep 0.6 # the list is read 200 ms after the window shows
@@ -88,7 +88,7 @@ for cas in "Non Escape clavier" "Non Return souris" "Oui Escape souris" "Oui Ret
   xdotool key "$touche" # to whatever window has the keyboard, as a player's key would go
   if ! fermee "$fen" 20; then
     echouer "$cas: $touche did not close the best-scores window"
-    xdotool windowactivate --sync "$fen" && xdotool key Escape
+    timeout 10 xdotool windowactivate --sync "$fen" && timeout 10 xdotool key Escape
     fermee "$fen" 20
   fi
   sleep 0.3
