@@ -43,8 +43,11 @@ for section in "MAISON	Lieu d'habitation." "MAISON	Lieu d'habitation." "FROMAGE	
 done > "$liste"
 "$VARLO_DATA" words --plain "$liste" --out "$INSTALLE/varlodef.ret" > /dev/null ||
   { echo "FAIL: the test word file could not be made"; exit 1; }
-# The prefix's state, the player's data folder left out.
-etat_prefixe() { (cd "$P" && find . -path ./share/micro-varlo -prune -o -printf '%p %s %T@ %m\n' | LC_ALL=C sort); }
+# The prefix's state, the player's data folder left out (and share/ itself, whose time changes as that
+# folder is made in it).
+etat_prefixe() {
+  (cd "$P" && find . -path ./share/micro-varlo -prune -o ! -path ./share -printf '%p %s %T@ %m\n' | LC_ALL=C sort)
+}
 etat_prefixe > "$T/prefixe-avant.txt"
 session_x_demarrer || exit 1
 

@@ -50,8 +50,11 @@ cmp -s "$x/usr/share/doc/micro-varlo/copyright" "$SOURCES/debian/copyright" ||
   echouer "the package's copyright file is not debian/copyright"
 grep -qx 'Exec=/usr/games/micro-varlo' "$x/usr/share/applications/example.micro_varlo.micro_varlo.desktop" ||
   echouer "the desktop entry does not start /usr/games/micro-varlo"
-grep -q "<release version=\"$version\"" "$x/usr/share/metainfo/example.micro_varlo.micro_varlo.metainfo.xml" ||
-  echouer "the metainfo does not list the release $version"
+jour="$(date -u -d "$(cd "$SOURCES" && dpkg-parsechangelog -S Date)" +%F)"
+grep -q "<release version=\"$version\" date=\"$jour\"" "$x/usr/share/metainfo/example.micro_varlo.micro_varlo.metainfo.xml" ||
+  echouer "the metainfo does not list the release $version of $jour"
+grep -q "^\.TH MICRO-VARLO 6 \"$jour\"" <(zcat "$x/usr/share/man/man6/micro-varlo.6.gz") ||
+  echouer "the man page is not dated $jour"
 
 champ() { sed -n "s/^ $1: //p" "$SORTIE/controle.txt"; }
 [ "$(champ Package)" = micro-varlo ] || echouer "Package: $(champ Package)"
