@@ -20,7 +20,7 @@
 #define VARLO_DOSSIER_PROGRAMME_INSTALLE "lib/micro-varlo"
 #endif
 #ifndef VARLO_DONNEES_DEPUIS_PROGRAMME
-#define VARLO_DONNEES_DEPUIS_PROGRAMME "../../share/micro-varlo"
+#define VARLO_DONNEES_DEPUIS_PROGRAMME "../../share/games/micro-varlo"
 #endif
 
 namespace varlo {

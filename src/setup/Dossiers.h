@@ -16,7 +16,7 @@ enum class ModeJeu { Portable, Installe };
 // data folder relative to the program's folder. The build passes the layout it installs.
 struct PlanInstallation {
   std::string dossierProgramme; // "lib/micro-varlo"
-  std::string versDonnees;      // "../../share/micro-varlo"
+  std::string versDonnees;      // "../../share/games/micro-varlo"
 };
 
 // The layout this build installs (set by CMake from GNUInstallDirs).

@@ -28,5 +28,22 @@ TEST(PageAide, EncodageEtContenu) {
   for (const char* texte : attendus) EXPECT_NE(page.find(texte), std::string::npos) << texte;
 }
 
+// Protects the credits: every source whose words or texts the game's files hold is named on the help
+// page with its licence, the Littré first, and the texts the game's authors wrote are said to be theirs.
+TEST(PageAide, CreditsDesSources) {
+  const std::string page = Lire(DossierJeu() + "/aide.htm");
+  const size_t mots = page.find("<h2 id=\"mots\">Les mots du jeu</h2>");
+  ASSERT_NE(mots, std::string::npos);
+  const std::string section = page.substr(mots);
+  for (const char* texte : {"Dictionnaire de la langue française</em>\nd'Émile Littré", "XMLittré",
+                            "François Gannaz", "Paul Leyland", "an-array-of-french-words", "Kevin Hendricks",
+                            "FreeDict", "french-badwords-list", "écrites par les auteurs du jeu",
+                            "domaine public", "licence MIT", "licence GNU LGPL", "GNU GPL, version 2"})
+    EXPECT_NE(section.find(texte), std::string::npos) << texte;
+  // The paragraph on definitions says where they come from, not only what they look like.
+  EXPECT_NE(page.find("<strong>sa définition</strong> s'affiche. C'est le plus souvent un sens du\nmot tiré du"),
+            std::string::npos);
+}
+
 } // namespace
 } // namespace varlo::test

@@ -199,9 +199,8 @@ TEST(ConstructionDesDonnees, SortieIdentiqueOctetPourOctet) {
   const std::string sources = VARLO_TEST_DATA_SOURCES;
   const std::vector<std::string> args = {
       "build", "--out", a.Chemin().string(), "--badwords", VARLO_TEST_BADWORDS,
-      "--french-words", VARLO_TEST_FRENCH_WORDS, "--npm-pins", sources + "/paquets-npm.txt",
-      "--senses", sources + "/sens-usuels.txt", "--excluded", sources + "/mots-exclus.txt",
-      "--familiar", sources + "/mots-familiers.txt", "--help-page", sources + "/aide.htm"};
+      "--french-words", VARLO_TEST_FRENCH_WORDS, "--senses", sources + "/sens-usuels.txt",
+      "--excluded", sources + "/mots-exclus.txt", "--familiar", sources + "/mots-familiers.txt", "--help-page", sources + "/aide.htm"};
   ASSERT_EQ(LancerOutil(args, out, err), 0) << err;
   // Every word the editor's file names is a candidate: a slip of the pen would be a choice lost.
   EXPECT_EQ(err.find("no candidates"), std::string::npos) << err;
@@ -218,7 +217,7 @@ TEST(ConstructionDesDonnees, SortieIdentiqueOctetPourOctet) {
 TEST_F(FichiersGeneres, LexiqueAccepteLesMotsDeLaListeFrancaise) {
   std::vector<std::string> liste;
   std::string err;
-  ASSERT_TRUE(data::LireTableauJson(VARLO_TEST_FRENCH_WORDS, liste, err)) << err;
+  ASSERT_TRUE(data::LireListeMots(VARLO_TEST_FRENCH_WORDS, liste, err)) << err;
   ASSERT_GT(liste.size(), 300000u);
   std::array<size_t, 3> total{}, acceptes{};
   std::array<std::vector<std::string>, 3> refuses;
@@ -243,7 +242,7 @@ TEST_F(FichiersGeneres, DefinitionsEnMotsFrancais) {
   std::vector<std::string> entrees;
   std::string err;
   ASSERT_TRUE(data::LireListeMots("/usr/share/dict/french", entrees, err)) << err;
-  ASSERT_TRUE(data::LireTableauJson(VARLO_TEST_FRENCH_WORDS, entrees, err)) << err;
+  ASSERT_TRUE(data::LireListeMots(VARLO_TEST_FRENCH_WORDS, entrees, err)) << err;
   std::set<std::string> francais;
   for (const auto& e : entrees) {
     std::string courant;
@@ -297,24 +296,6 @@ TEST(ConstructionDesDonnees, SourceManquanteSignalee) {
     EXPECT_NE(err.find(c.paquet), std::string::npos) << err;
     EXPECT_TRUE(std::filesystem::is_empty(d.Chemin()));
   }
-}
-
-// Protects the pinning of the npm inputs: a package installed at another version than the pinned one
-// stops the build with a message naming both versions, and nothing is written.
-TEST(ConstructionDesDonnees, VersionNpmNonEpingleeRefusee) {
-  DossierTemp d;
-  std::filesystem::create_directories(d.Fichier("paquet"));
-  std::ofstream(d.Fichier("paquet/package.json")) << "{\n  \"name\": \"french-badwords-list\",\n  \"version\": \"9.9.9\"\n}\n";
-  std::ofstream(d.Fichier("paquet/list.txt")) << "merde\n";
-  std::filesystem::create_directories(d.Fichier("sortie"));
-  std::string out, err;
-  EXPECT_EQ(LancerOutil({"build", "--out", d.Fichier("sortie"), "--badwords", d.Fichier("paquet/list.txt"),
-                         "--npm-pins", std::string(VARLO_TEST_DATA_SOURCES) + "/paquets-npm.txt"},
-                        out, err),
-            1);
-  EXPECT_NE(err.find("french-badwords-list 9.9.9 is installed"), std::string::npos) << err;
-  EXPECT_NE(err.find("is pinned in"), std::string::npos) << err;
-  EXPECT_TRUE(std::filesystem::is_empty(d.Fichier("sortie")));
 }
 
 } // namespace

@@ -531,23 +531,6 @@ TEST(Littre, ArticleLu) {
   EXPECT_EQ(data::MotDeVedette("A TÂTONS"), "");
 }
 
-// Protects the reading of the npm word list, a JSON array of strings: escapes undone, and a damaged
-// file refused with a message rather than read in part.
-TEST(ListeNpm, TableauJson) {
-  DossierTemp d;
-  std::ofstream(d.Fichier("ok.json"), std::ios::binary) << "[\"a\",\"clopes\", \"\\u00e9t\\u00e9\",\"c\\\"d\"]";
-  std::vector<std::string> mots;
-  std::string err;
-  ASSERT_TRUE(data::LireTableauJson(d.Fichier("ok.json"), mots, err)) << err;
-  EXPECT_EQ(mots, (std::vector<std::string>{"a", "clopes", "été", "c\"d"}));
-  for (const char* mauvais : {"{\"a\":1}", "[\"a\"", "[\"a\" \"b\"]", "[\"a\\q\"]", "[1]", ""}) {
-    std::ofstream(d.Fichier("x.json"), std::ios::binary | std::ios::trunc) << mauvais;
-    std::vector<std::string> x;
-    EXPECT_FALSE(data::LireTableauJson(d.Fichier("x.json"), x, err)) << mauvais;
-    EXPECT_NE(err.find("x.json"), std::string::npos) << err;
-  }
-}
-
 // Protects the levels: Facile is the 840 first candidates whatever defines them; Moyen skips the words
 // only synonyms define; too few candidates give no levels.
 TEST(Classement, NiveauxSansSynonymesSeulsEnMoyen) {

@@ -23,9 +23,9 @@ cmake --install "$BUILD" --prefix "$P" > "$SORTIE/install.log" 2>&1 || { cat "$S
 (cd "$P" && find . | LC_ALL=C sort) > "$SORTIE/arborescence.txt"
 
 # The read-only files in the data folder, the program in its private folder, the command on the PATH.
-for f in share/micro-varlo/varlodef.ret share/micro-varlo/varlodic.ret share/micro-varlo/aide.htm \
-         share/micro-varlo/WSon01.wav share/micro-varlo/WSon02.wav share/micro-varlo/WSon03.wav \
-         share/micro-varlo/WSon04.wav lib/micro-varlo/pgvarlo share/man/man6/micro-varlo.6.gz \
+for f in share/games/micro-varlo/varlodef.ret share/games/micro-varlo/varlodic.ret share/games/micro-varlo/aide.htm \
+         share/games/micro-varlo/WSon01.wav share/games/micro-varlo/WSon02.wav share/games/micro-varlo/WSon03.wav \
+         share/games/micro-varlo/WSon04.wav lib/micro-varlo/pgvarlo share/man/man6/micro-varlo.6.gz \
          share/doc/micro-varlo/copyright share/doc/micro-varlo/changelog.gz; do
   [ -f "$P/$f" ] || echouer "$f is not installed"
 done
@@ -36,6 +36,8 @@ lien="$(readlink "$P/bin/micro-varlo")"
 for f in options.ret bestscor.ret; do
   [ -z "$(find "$P" -iname "$f")" ] || echouer "$f is installed: it belongs to each player"
 done
+# Nothing in share/micro-varlo/, the players' own data folder under the prefix ~/.local.
+[ ! -e "$P/share/micro-varlo" ] || echouer "share/micro-varlo is installed: it is each player's data folder under ~/.local"
 [ -z "$(find "$P/share" -type f -perm /111)" ] || echouer "executable files under share/: $(find "$P/share" -type f -perm /111)"
 
 # The icon at every size the desktop asks for, each file exactly its size.
@@ -90,6 +92,22 @@ avertissements=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$P/share/man/man6
 [ -z "$avertissements" ] || echouer "man page: $avertissements"
 LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$P/share/man/man6/micro-varlo.6.gz" 2>/dev/null > "$SORTIE/micro-varlo.6.txt"
 grep -q 'micro-varlo - jeu de lettres' "$SORTIE/micro-varlo.6.txt" || echouer "the man page has no NAME line"
+
+# A user who cannot write in the build folder (made by sudo scripts/play) is told so before anything is
+# installed, instead of an install that puts every file in place and then fails on its list of files.
+if [ "$(id -u)" = 0 ] && command -v setpriv >/dev/null; then
+  Q="$T/prefixe-interdit"
+  mkdir -p "$Q"
+  chmod 755 "$T"
+  chown nobody "$Q"
+  sortie=$(cd / && setpriv --reuid=nobody --regid=nogroup --clear-groups cmake --install "$BUILD" --prefix "$Q" 2>&1)
+  code=$?
+  echo "$sortie" > "$SORTIE/install-interdite.log"
+  [ "$code" != 0 ] || echouer "an install by a user who cannot write in the build folder reports success"
+  grep -q 'Nothing installed: you cannot write in the build folder' <<<"$sortie" ||
+    echouer "no clear message when the build folder cannot be written: $sortie"
+  [ -z "$(ls -A "$Q")" ] || echouer "files installed before the failure: $(cd "$Q" && find . -type f | head -3)"
+fi
 
 [ "$echec" = 0 ] && echo "install tree, desktop entry, metainfo, icons and man page checked"
 exit $echec

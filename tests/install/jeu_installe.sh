@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# The installed game as a player meets it: installed into a temporary prefix, started by its command from
-# another folder with an empty home, under a window manager. The first start shows the setup window and
+# The installed game as a player meets it: installed into ~/.local of an empty home, started by its
+# command from another folder, under a window manager. The first start shows the setup window and
 # makes the player's data folder; closing it writes options.ret there. The second start, with settings
 # written by this script (one player, six letters) and a word file whose every 6-letter word is MAISON,
 # plays a game to its win and records it: bestscor.ret then lies in the player's data folder, and nothing
-# was written in the install prefix nor in the working directory.
+# was written in the install prefix nor in the working directory. Removing the install then leaves the
+# player's files.
 #   tests/install/jeu_installe.sh BUILD_FOLDER VARLO_DATA_TOOL OUTPUT_FOLDER
 set -uo pipefail
 BUILD="$1"
@@ -22,8 +23,17 @@ PID=""
 echec=0
 echouer() { echo "FAIL: $*"; echec=1; }
 
-P="$T/prefixe"
+# The player: an empty home, no XDG folders of his own but the runtime one. He installs into his home with
+# the README's prefix ~/.local, where his own data folder lies too: the two must stay apart.
+export HOME="$T/maison"
+mkdir -p "$HOME" "$T/ailleurs"
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
+DONNEES="$HOME/.local/share/micro-varlo"
+P="$HOME/.local"
 cmake --install "$BUILD" --prefix "$P" > "$ART/install.log" 2>&1 || { echo "FAIL: cmake --install"; exit 1; }
+cp "$BUILD/install_manifest.txt" "$T/installes.txt"
+INSTALLE="$P/share/games/micro-varlo"
+[ -f "$INSTALLE/varlodic.ret" ] || { echo "FAIL: the word files are not in $INSTALLE"; exit 1; }
 
 # A word file where every 6-letter word is MAISON, so that the script knows the word to type.
 liste="$T/liste.txt"
@@ -31,16 +41,14 @@ for section in "MAISON	Lieu d'habitation." "MAISON	Lieu d'habitation." "FROMAGE	
                "FROMAGE	Aliment." "CHAPEAUX	Coiffures." "CHAPEAUX	Coiffures."; do
   for _ in $(seq 840); do printf '%s\n' "$section"; done
 done > "$liste"
-"$VARLO_DATA" words --plain "$liste" --out "$P/share/micro-varlo/varlodef.ret" > /dev/null ||
+"$VARLO_DATA" words --plain "$liste" --out "$INSTALLE/varlodef.ret" > /dev/null ||
   { echo "FAIL: the test word file could not be made"; exit 1; }
-etat_prefixe() { (cd "$P" && find . -printf '%p %s %T@ %m\n' | LC_ALL=C sort); }
+# The prefix's state, the player's data folder left out (and share/ itself, whose time changes as that
+# folder is made in it).
+etat_prefixe() {
+  (cd "$P" && find . -path ./share/micro-varlo -prune -o ! -path ./share -printf '%p %s %T@ %m\n' | LC_ALL=C sort)
+}
 etat_prefixe > "$T/prefixe-avant.txt"
-
-# The player: an empty home, no XDG folders of his own but the runtime one; the game started elsewhere.
-export HOME="$T/maison"
-mkdir -p "$HOME" "$T/ailleurs"
-unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_CACHE_HOME
-DONNEES="$HOME/.local/share/micro-varlo"
 session_x_demarrer || exit 1
 
 lancer() {
@@ -133,6 +141,12 @@ diff "$T/prefixe-avant.txt" "$T/prefixe-apres.txt" > "$ART/prefixe.diff" || echo
 ls -A "$DONNEES" > "$ART/donnees.txt"
 [ "$(LC_ALL=C sort "$ART/donnees.txt" | tr '\n' ' ')" = "bestscor.ret options.ret " ] ||
   echouer "the player's data folder holds: $(tr '\n' ' ' < "$ART/donnees.txt")"
+
+# Removing the install (every file it listed, and its data folder) leaves the player's files.
+xargs -d '\n' rm -f < "$T/installes.txt"
+rm -rf "$INSTALLE"
+[ -s "$DONNEES/bestscor.ret" ] && [ -s "$DONNEES/options.ret" ] ||
+  echouer "removing the install removed the player's files: $(ls -A "$DONNEES" 2>&1 | tr '\n' ' ')"
 
 [ "$echec" = 0 ] && echo "the installed game played a won game; the player's files are in $DONNEES only"
 exit $echec

@@ -2,7 +2,8 @@
 // came (compared with pictures kept in tests/ui/references), and "Contraste" with marks told apart by shape
 // and luminance, and every text of the board at 4.5:1 or more against what lies behind it. The measured
 // table of every scheme and the pictures of a judged row in each (and "Contraste" in greyscale) are written
-// to artefacts-contraste/ in the build folder.
+// to artefacts-contraste/ beside the test program, in the build folder, whatever the working directory.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -22,7 +23,7 @@ namespace {
 const char* const kNomsSchemas[] = {"", "Turquoise", "Gris", "Paille", "Contraste"};
 
 QString DossierArtefacts() {
-  const QString d = QDir::currentPath() + QStringLiteral("/artefacts-contraste");
+  const QString d = QCoreApplication::applicationDirPath() + QStringLiteral("/artefacts-contraste");
   QDir().mkpath(d);
   return d;
 }

@@ -45,40 +45,10 @@ void AjouterMotsFrancais(const std::string& entree, std::unordered_set<std::stri
   }
 }
 
-// The npm packages read: their versions are printed, and must be the pinned ones, so that a checkout
-// always builds the same bytes.
-bool VerifierPaquetsNpm(const Options& o, std::ostream& journal, std::ostream& erreurs) {
-  std::map<std::string, std::string> epinglees;
-  std::string err;
-  if (!o.versionsNpm.empty() && !LireVersionsEpinglees(o.versionsNpm, epinglees, err)) {
-    erreurs << "varlo-data: " << err << "\n";
-    return false;
-  }
-  for (const std::string* f : {&o.grossiers, &o.motsFrancais}) {
-    std::string nom, version;
-    if (!Existe(*f) || !LirePaquetNpm(*f, nom, version)) continue;
-    journal << "npm " << nom << " " << version << "\n";
-    if (o.versionsNpm.empty()) continue;
-    const auto it = epinglees.find(nom);
-    if (it == epinglees.end()) {
-      erreurs << "varlo-data: npm package " << nom << " is not pinned in " << o.versionsNpm << "\n";
-      return false;
-    }
-    if (it->second != version) {
-      erreurs << "varlo-data: npm package " << nom << " " << version << " is installed, " << it->second
-              << " is pinned in " << o.versionsNpm << "; run scripts/test or scripts/play to install it\n";
-      return false;
-    }
-  }
-  return true;
-}
-
 } // namespace
 
 bool Lire(const Options& o, Lecture& l, std::ostream& journal, std::ostream& erreurs) {
   std::string err;
-  // The pinned npm versions first: a wrong one stops the build before any long reading.
-  if (!VerifierPaquetsNpm(o, journal, erreurs)) return false;
   // Required sources: the build cannot make real French data without them.
   if (!Existe(o.listeMots)) {
     erreurs << "varlo-data: the French word list " << o.listeMots
@@ -104,8 +74,8 @@ bool Lire(const Options& o, Lecture& l, std::ostream& journal, std::ostream& err
     erreurs << "varlo-data: warning: no basic dictionary (" << o.dictionnaire
             << "; Debian package dict-freedict-fra-eng): words ranked without it\n";
   if (!Existe(o.grossiers) || !LireMotsExclus(o.grossiers, l.exclus, err))
-    erreurs << "varlo-data: warning: french-badwords-list not found (" << o.grossiers
-            << "; scripts/lib.sh varlo_install_npm): only our own list of excluded words is used\n";
+    erreurs << "varlo-data: warning: the offensive words of french-badwords-list not found (" << o.grossiers
+            << "; data/npm/mots-grossiers.txt): only our own list of excluded words is used\n";
   l.nbGrossiers = l.exclus.size();
   if (!o.exclus.empty() && !LireMotsExclus(o.exclus, l.exclus, err)) {
     erreurs << "varlo-data: " << err << "\n";
@@ -115,10 +85,9 @@ bool Lire(const Options& o, Lecture& l, std::ostream& journal, std::ostream& err
     erreurs << "varlo-data: " << err << "\n";
     return false;
   }
-  if (!Existe(o.motsFrancais) || !LireTableauJson(o.motsFrancais, l.motsNpm, err))
-    erreurs << "varlo-data: warning: an-array-of-french-words not found (" << o.motsFrancais
-            << "; scripts/lib.sh varlo_install_npm): the lexicon holds the words of " << o.listeMots
-            << " alone\n";
+  if (!Existe(o.motsFrancais) || !LireListeMots(o.motsFrancais, l.motsNpm, err))
+    erreurs << "varlo-data: warning: the words of an-array-of-french-words not found (" << o.motsFrancais
+            << "; data/npm/mots-francais.txt): the lexicon holds the words of " << o.listeMots << " alone\n";
 
   // The Littré gives the definitions; without it they come from the thesaurus alone.
   std::string idx = o.corpus;
@@ -130,6 +99,9 @@ bool Lire(const Options& o, Lecture& l, std::ostream& journal, std::ostream& err
     erreurs << "varlo-data: " << err << "\n";
     return false;
   }
+
+  journal << "word lists: " << l.entrees.size() << " entries of " << o.listeMots << ", " << l.motsNpm.size()
+          << " of an-array-of-french-words\n";
 
   // The lexicon: every word of either list. The forms of the npm list also tell the ranking which
   // words are inflections of others.

@@ -22,9 +22,8 @@ struct Options {
   std::string thesaurus = "/usr/share/mythes/thes_fr.dat";        // mythes-fr
   std::string corpus = "/usr/share/stardict/dic/XMLittre.dict.dz"; // stardict-xmlittre (its .idx beside it)
   std::string dictionnaire = "/usr/share/dictd/freedict-fra-eng.index"; // dict-freedict-fra-eng
-  std::string grossiers;  // french-badwords-list's list.txt (npm)
-  std::string motsFrancais; // an-array-of-french-words' index.json (npm): more words for the lexicon
-  std::string versionsNpm;  // the pinned versions of the npm packages (data/paquets-npm.txt)
+  std::string grossiers;    // french-badwords-list's list (npm, committed as data/npm/mots-grossiers.txt)
+  std::string motsFrancais; // an-array-of-french-words, one a line (npm, data/npm/mots-francais.txt)
   std::string choixSens;    // the editor's choice of senses (data/sens-usuels.txt)
   std::string exclus;     // our own list of excluded words
   std::string familiers;  // our own list of familiar and slang words (data/mots-familiers.txt)
@@ -56,7 +55,7 @@ struct Lecture {
   Lecture& operator=(const Lecture&) = delete;
 };
 
-// Reads the sources and ranks the candidates: warnings and the npm versions on `journal`; on a
+// Reads the sources and ranks the candidates: warnings on `journal`; on a
 // missing required source or a bad input writes a clear message to `erreurs` and returns false.
 bool Lire(const Options& o, Lecture& l, std::ostream& journal, std::ostream& erreurs);
 

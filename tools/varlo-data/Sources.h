@@ -1,6 +1,6 @@
-// Readers of the open data the game's word files are made from (all shipped in Debian packages, plus
-// one npm package): the word list, the thesaurus, a dictionary's headword index, a text corpus, and the
-// lists of excluded words.
+// Readers of the open data the game's word files are made from (shipped in Debian packages, and two
+// lists derived from npm packages committed under data/npm/): the word lists, the thesaurus, a
+// dictionary's headword index, a text corpus, and the lists of excluded words.
 #pragma once
 
 #include <map>
@@ -42,16 +42,5 @@ bool CompterCorpus(const std::string& cheminGz, std::unordered_map<std::string, 
 // A list of excluded words, one a line, "#" comments; entries written with digits or symbols (spelling
 // games meant to dodge filters) are skipped. Returns the words folded to A-Z.
 bool LireMotsExclus(const std::string& chemin, std::set<std::string>& mots, std::string& erreur);
-
-// The strings of a JSON array of strings (the npm package an-array-of-french-words' index.json), UTF-8,
-// with their escapes undone. False with a message on anything else.
-bool LireTableauJson(const std::string& chemin, std::vector<std::string>& mots, std::string& erreur);
-
-// The name and version of the npm package a file belongs to, from the package.json beside it.
-bool LirePaquetNpm(const std::string& fichier, std::string& nom, std::string& version);
-
-// The pinned versions of the npm packages: "name version" a line, "#" comments.
-bool LireVersionsEpinglees(const std::string& chemin, std::map<std::string, std::string>& versions,
-                           std::string& erreur);
 
 } // namespace varlo::data

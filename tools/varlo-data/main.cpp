@@ -1,6 +1,6 @@
 // varlo-data: makes the game's data files from open French data.
 //   varlo-data build --out DIR [--dict F] [--thesaurus F] [--corpus F] [--dictionary F]
-//                    [--badwords F] [--french-words F] [--npm-pins F] [--senses F]
+//                    [--badwords F] [--french-words F] [--senses F]
 //                    [--excluded F] [--familiar F] [--help-page F] [--list F]
 //   varlo-data review --out FILE [--extra N] [the sources' options of build]
 //   varlo-data words --plain FILE [--out PATH]
@@ -22,7 +22,7 @@ namespace {
 int Usage() {
   std::cerr << "usage: varlo-data build --out DIR [--dict FILE] [--thesaurus FILE] [--corpus FILE]\n"
                "                        [--dictionary FILE] [--badwords FILE] [--french-words FILE]\n"
-               "                        [--npm-pins FILE] [--senses FILE] [--excluded FILE]\n"
+               "                        [--senses FILE] [--excluded FILE]\n"
                "                        [--familiar FILE] [--help-page FILE] [--list FILE]\n"
                "       varlo-data review --out FILE [--extra N] [the sources' options of build]\n"
                "       varlo-data words --plain FILE [--out PATH]\n"
@@ -104,7 +104,6 @@ int main(int argc, char** argv) {
     else if (a == "--dictionary") o.dictionnaire = v;
     else if (a == "--badwords") o.grossiers = v;
     else if (a == "--french-words") o.motsFrancais = v;
-    else if (a == "--npm-pins") o.versionsNpm = v;
     else if (a == "--senses") o.choixSens = v;
     else if (a == "--excluded") o.exclus = v;
     else if (a == "--familiar") o.familiers = v;
