@@ -200,7 +200,8 @@ TEST(ConstructionDesDonnees, SortieIdentiqueOctetPourOctet) {
   const std::vector<std::string> args = {
       "build", "--out", a.Chemin().string(), "--badwords", VARLO_TEST_BADWORDS,
       "--french-words", VARLO_TEST_FRENCH_WORDS, "--npm-pins", sources + "/paquets-npm.txt",
-      "--senses", sources + "/sens-usuels.txt", "--excluded", sources + "/mots-exclus.txt",
+      "--senses", sources + "/sens-usuels.txt", "--written", sources + "/definitions-redigees.txt",
+      "--excluded", sources + "/mots-exclus.txt",
       "--familiar", sources + "/mots-familiers.txt", "--help-page", sources + "/aide.htm"};
   ASSERT_EQ(LancerOutil(args, out, err), 0) << err;
   // Every word the editor's file names is a candidate: a slip of the pen would be a choice lost.
