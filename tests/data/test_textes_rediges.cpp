@@ -90,9 +90,9 @@ int Construire(const DossierTemp& d, const std::string& rediges, const std::stri
   const std::string sources = VARLO_TEST_DATA_SOURCES;
   std::string out;
   return LancerOutil({"build", "--out", d.Fichier("jeu"), "--badwords", VARLO_TEST_BADWORDS, "--french-words",
-                      VARLO_TEST_FRENCH_WORDS, "--npm-pins", sources + "/paquets-npm.txt", "--senses",
-                      d.Fichier("usuels.txt"), "--written", d.Fichier("rediges.txt"), "--excluded",
-                      sources + "/mots-exclus.txt", "--familiar", sources + "/mots-familiers.txt"},
+                      VARLO_TEST_FRENCH_WORDS, "--senses", d.Fichier("usuels.txt"), "--written",
+                      d.Fichier("rediges.txt"), "--excluded", sources + "/mots-exclus.txt", "--familiar",
+                      sources + "/mots-familiers.txt"},
                      out, err);
 }
 
