@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "Outils.h"
 #include "Sources.h"
@@ -192,7 +193,8 @@ TEST_F(FichiersGeneres, EnregistrementsBruts) {
 }
 
 // Protects reproducible builds: the tool run again on the same inputs writes the same bytes as the
-// build's own run that filled the game folder; and the editor's file names only candidates.
+// build's own run that filled the game folder; the editor's file names only candidates; and the bare
+// lists of synonyms left among the 5040 words to find stay few (50 at most: each wants a phrase).
 TEST(ConstructionDesDonnees, SortieIdentiqueOctetPourOctet) {
   DossierTemp a;
   std::string out, err;
@@ -200,10 +202,22 @@ TEST(ConstructionDesDonnees, SortieIdentiqueOctetPourOctet) {
   const std::vector<std::string> args = {
       "build", "--out", a.Chemin().string(), "--badwords", VARLO_TEST_BADWORDS,
       "--french-words", VARLO_TEST_FRENCH_WORDS, "--senses", sources + "/sens-usuels.txt",
-      "--excluded", sources + "/mots-exclus.txt", "--familiar", sources + "/mots-familiers.txt", "--help-page", sources + "/aide.htm"};
+      "--written", sources + "/definitions-redigees.txt", "--excluded", sources + "/mots-exclus.txt",
+      "--familiar", sources + "/mots-familiers.txt", "--help-page", sources + "/aide.htm"};
   ASSERT_EQ(LancerOutil(args, out, err), 0) << err;
   // Every word the editor's file names is a candidate: a slip of the pen would be a choice lost.
   EXPECT_EQ(err.find("no candidates"), std::string::npos) << err;
+  size_t listes = 0, longueurs = 0;
+  std::istringstream journal(out);
+  for (std::string l; std::getline(journal, l);) {
+    if (!l.starts_with("words of ")) continue;
+    const size_t fin = l.find(" given a list of synonyms in all");
+    ASSERT_NE(fin, std::string::npos) << l;
+    listes += std::stoul(l.substr(l.rfind(' ', fin - 1) + 1));
+    ++longueurs;
+  }
+  EXPECT_EQ(longueurs, 3u) << out;
+  EXPECT_LE(listes, 50u) << out;
   for (const char* f : {"varlodic.ret", "varlodef.ret", "WSon01.wav", "WSon02.wav", "WSon03.wav",
                         "WSon04.wav", "aide.htm"}) {
     const std::string x = Lire(a.Fichier(f));

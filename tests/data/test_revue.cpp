@@ -26,6 +26,7 @@ struct Bloc {
   std::string mot, section; // section: "6 Facile", "7 reserve"...
   std::string definition;
   bool synonymesSeuls = false;
+  bool notre = false; // the team's own text replaces the sources'
   std::vector<Candidature> candidats;
 };
 
@@ -42,6 +43,7 @@ std::vector<Bloc> LireRevue(const std::string& texte) {
       b.mot = l.substr(2, l.find(' ', 2) - 2);
       b.section = section;
       b.synonymesSeuls = l.find("synonyms only") != std::string::npos;
+      b.notre = l.ends_with("  ours");
       blocs.push_back(std::move(b));
     } else if (l.starts_with("= ") && !blocs.empty()) {
       blocs.back().definition = l.substr(2);
@@ -66,7 +68,9 @@ std::vector<Bloc> LireRevue(const std::string& texte) {
 std::vector<std::string> ArgumentsSources(const std::string& choix) {
   const std::string sources = VARLO_TEST_DATA_SOURCES;
   return {"--badwords", VARLO_TEST_BADWORDS, "--french-words", VARLO_TEST_FRENCH_WORDS, "--senses", choix,
-          "--excluded", sources + "/mots-exclus.txt", "--familiar", sources + "/mots-familiers.txt"};
+          "--written", sources + "/definitions-redigees.txt",
+          "--excluded", sources + "/mots-exclus.txt",
+          "--familiar", sources + "/mots-familiers.txt"};
 }
 
 // Protects the contract between the review dump and the build: the dump holds the words to find of
@@ -107,15 +111,30 @@ TEST(RevueDesSens, LesLignesProposeesDonnentCeQueLaRevueMontre) {
         EXPECT_TRUE(c.jeton.starts_with(b.mot + " ")) << c.jeton;
       }
   EXPECT_GT(marques, blocs.size() * 9 / 10);
+  // A word with a text of ours shows it, current, first among its lines; no other word has such a line.
+  size_t notres = 0;
+  for (const Bloc& b : blocs) {
+    notres += b.notre;
+    size_t lignesNotres = 0;
+    for (const auto& c : b.candidats) lignesNotres += c.jeton == b.mot + " ours";
+    EXPECT_EQ(lignesNotres, b.notre ? 1u : 0u) << b.mot;
+    if (!b.notre) continue;
+    ASSERT_FALSE(b.candidats.empty()) << b.mot;
+    EXPECT_EQ(b.candidats[0].jeton, b.mot + " ours");
+    EXPECT_TRUE(b.candidats[0].courante) << b.mot;
+    EXPECT_EQ(b.candidats[0].texte, b.definition) << b.mot;
+  }
+  EXPECT_GT(notres, 0u);
 
   // Choices as editors would make them: another Littré sense, a thesaurus sense, a 6-letter Facile
-  // word kept for Moyen, an 8-letter Moyen word left out.
+  // word kept for Moyen (one with a text of ours: "WORD moyen" chooses no sense, and the text stays),
+  // an 8-letter Moyen word left out. A word with a text of ours takes no sense from the editor's file.
   const Candidature* littre = nullptr;
   const Candidature* thesaurus = nullptr;
   const Bloc *blocLittre = nullptr, *blocThesaurus = nullptr;
   for (const Bloc* b : parSection["7 Facile"])
     for (const auto& c : b->candidats) {
-      if (c.courante || c.refusee || c.texte == b->definition) continue;
+      if (b->notre || c.courante || c.refusee || c.texte == b->definition) continue;
       const bool deThesaurus = c.jeton.find(" thesaurus ") != std::string::npos;
       if (!deThesaurus && !littre && c.jeton.find(':') != std::string::npos && b != blocThesaurus) {
         littre = &c;
@@ -126,7 +145,15 @@ TEST(RevueDesSens, LesLignesProposeesDonnentCeQueLaRevueMontre) {
       }
     }
   ASSERT_TRUE(littre && thesaurus);
-  const std::string moyen = parSection["6 Facile"][10]->mot, ecarte = parSection["8 Moyen"][10]->mot;
+  std::string moyen, ecarte, texteMoyen;
+  for (const Bloc* b : parSection["6 Facile"])
+    if (b->notre && moyen.empty()) {
+      moyen = b->mot;
+      texteMoyen = b->definition;
+    }
+  for (size_t i = 10; i < parSection["8 Moyen"].size() && ecarte.empty(); ++i)
+    if (!parSection["8 Moyen"][i]->notre) ecarte = parSection["8 Moyen"][i]->mot;
+  ASSERT_FALSE(moyen.empty() || ecarte.empty());
   std::string entrant;
   for (const Bloc* b : parSection["8 reserve"])
     if (!b->synonymesSeuls) {
@@ -158,6 +185,7 @@ TEST(RevueDesSens, LesLignesProposeesDonnentCeQueLaRevueMontre) {
   EXPECT_EQ(construit[blocThesaurus->mot].second, thesaurus->texte) << thesaurus->jeton;
   ASSERT_TRUE(construit.count(moyen)) << moyen;
   EXPECT_EQ(construit[moyen].first, 1) << moyen << " is kept for Moyen";
+  EXPECT_EQ(construit[moyen].second, texteMoyen) << moyen << " keeps our text";
   EXPECT_EQ(construit.count(ecarte), 0u) << ecarte << " is left out";
   ASSERT_TRUE(construit.count(entrant)) << entrant << " enters";
   EXPECT_EQ(construit[entrant].first, 5) << entrant;

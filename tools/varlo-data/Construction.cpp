@@ -49,6 +49,23 @@ void AjouterMotsFrancais(const std::string& entree, std::unordered_set<std::stri
 
 bool Lire(const Options& o, Lecture& l, std::ostream& journal, std::ostream& erreurs) {
   std::string err;
+  // The editor's files first: a bad line is a slip to fix at once, before any long reading.
+  if (!o.choixSens.empty() && !LireChoixSens(o.choixSens, l.choix, err)) {
+    erreurs << "varlo-data: " << err << "\n";
+    return false;
+  }
+  // The team's own texts: a text that gives its word away, or a word the editor's file also chooses a
+  // sense for, stops the build here too.
+  if (!o.textesRediges.empty()) {
+    if (!LireTextesRediges(o.textesRediges, l.rediges, err)) {
+      erreurs << "varlo-data: " << err << "\n";
+      return false;
+    }
+    if (const std::string d = DefautTextesRediges(o.textesRediges, l.rediges, l.choix, {}); !d.empty()) {
+      erreurs << "varlo-data: " << d << "\n";
+      return false;
+    }
+  }
   // Required sources: the build cannot make real French data without them.
   if (!Existe(o.listeMots)) {
     erreurs << "varlo-data: the French word list " << o.listeMots
@@ -95,10 +112,6 @@ bool Lire(const Options& o, Lecture& l, std::ostream& journal, std::ostream& err
   if (!Existe(idx) || !l.littre.Charger(idx, o.corpus, err))
     erreurs << "varlo-data: warning: no Littré (" << idx
             << "; Debian package stardict-xmlittre): definitions made from the thesaurus alone\n";
-  if (!o.choixSens.empty() && !LireChoixSens(o.choixSens, l.choix, err)) {
-    erreurs << "varlo-data: " << err << "\n";
-    return false;
-  }
 
   journal << "word lists: " << l.entrees.size() << " entries of " << o.listeMots << ", " << l.motsNpm.size()
           << " of an-array-of-french-words\n";
@@ -122,11 +135,17 @@ bool Lire(const Options& o, Lecture& l, std::ostream& journal, std::ostream& err
   sig.littre = l.littre.Vide() ? nullptr : &l.littre;
   sig.choix = &l.choix;
   sig.francais = [&f = l.francais](const std::string& mot) { return f.count(Plier(mot)) != 0; };
+  if (const std::string d = DefautTextesRediges(o.textesRediges, l.rediges, l.choix, sig.francais); !d.empty()) {
+    erreurs << "varlo-data: " << d << "\n";
+    return false;
+  }
+  sig.rediges = &l.rediges;
   // The whole thesaurus, to check that a synonym's own entry names the word back.
   l.savoir.thesaurus = &l.th.entrees;
   sig.savoir = &l.savoir;
-  std::set<std::string> choixLus;
+  std::set<std::string> choixLus, redigesLus;
   sig.choixLus = &choixLus;
+  sig.redigesLus = &redigesLus;
   try {
     l.candidats = ClasserCandidats(l.lexique, sig);
   } catch (const std::exception& e) {
@@ -134,6 +153,16 @@ bool Lire(const Options& o, Lecture& l, std::ostream& journal, std::ostream& err
     return false;
   }
   sig.choixLus = nullptr;
+  sig.redigesLus = nullptr;
+  // A text of ours for a word that is no candidate (a slip, an excluded or familiar word) would be
+  // lost without a word: the build refuses it.
+  size_t nbInconnus = 0;
+  const std::string inconnus = MotsRedigesInconnus(l.rediges, redigesLus, nbInconnus);
+  if (nbInconnus) {
+    erreurs << "varlo-data: the team's texts " << o.textesRediges << " name " << nbInconnus
+            << " word(s) that are no candidates: " << inconnus << "\n";
+    return false;
+  }
   // A choice for a word that is no candidate (a slip of the pen, a word the filters leave out) does
   // nothing: say which.
   std::string inutiles;
@@ -172,11 +201,16 @@ int Construire(const Options& o, std::ostream& journal, std::ostream& erreurs) {
         sections[2 * k + n].push_back({c->mot, c->definition});
         aTrouver.insert(c->mot);
       }
-    size_t synonymes = 0;
+    size_t synonymes = 0, listes = 0, rediges = 0;
     for (int n = 0; n < 2; ++n)
-      for (const Candidat* c : niveaux[n]) synonymes += c->synonymesSeuls;
+      for (const Candidat* c : niveaux[n]) {
+        synonymes += c->synonymesSeuls;
+        listes += c->listeSynonymes;
+        rediges += c->redige;
+      }
     journal << "words of " << k + 6 << " letters: " << candidats[k].size()
-            << " candidates, 840 Facile + 840 Moyen, " << synonymes << " defined by synonyms alone\n";
+            << " candidates, 840 Facile + 840 Moyen, " << synonymes << " defined by synonyms alone, "
+            << listes << " given a list of synonyms in all, " << rediges << " in the team's own words\n";
   }
 
   std::map<std::string, size_t> rang;

@@ -12,6 +12,7 @@
 #include "Definitions.h"
 #include "Littre.h"
 #include "Sources.h"
+#include "TextesRediges.h"
 #include "Vocabulaire.h"
 
 namespace varlo::data {
@@ -25,6 +26,7 @@ struct Options {
   std::string grossiers;    // french-badwords-list's list (npm, committed as data/npm/mots-grossiers.txt)
   std::string motsFrancais; // an-array-of-french-words, one a line (npm, data/npm/mots-francais.txt)
   std::string choixSens;    // the editor's choice of senses (data/sens-usuels.txt)
+  std::string textesRediges; // the team's own definitions (data/definitions-redigees.txt)
   std::string exclus;     // our own list of excluded words
   std::string familiers;  // our own list of familiar and slang words (data/mots-familiers.txt)
   std::string aide;       // source of aide.htm
@@ -43,6 +45,7 @@ struct Lecture {
   std::set<std::string> familiers; // familiar and slang words, folded: no words to find
   Littre littre;
   ChoixEditoriaux choix;
+  TextesRediges rediges; // the team's own texts, by word
   std::set<std::string> formes, formesNpm;
   ParLongueur lexique;
   std::unordered_set<std::string> francais; // the words a definition may use, folded

@@ -15,7 +15,7 @@ constexpr const char* kEntete =
     "# varlo-data review: the words to find of the build, then the candidates that would enter when\n"
     "# words are left out, one block a word, by section (\"## 6 Facile\", \"## 6 Moyen\", \"## 6 reserve\").\n"
     "#\n"
-    "# @ WORD  length level position  rank R  [synonyms only] [editor: token]\n"
+    "# @ WORD  length level position  rank R  [synonyms only] [editor: token] [ours]\n"
     "#   R is the word's rank among the candidates of its length (most common first): Facile takes the\n"
     "#   840 first, Moyen the next ones; a word left out of Facile lets the first Moyen word rise, and a\n"
     "#   word left out of Moyen the first of the reserve. \"synonyms only\": no Littré sense defines it\n"
@@ -30,6 +30,10 @@ constexpr const char* kEntete =
     "#                        phrase leaned on an object pronoun whose referent was cut (the rules\n"
     "#                        never take it; the editor may). REFUSED: the build\n"
     "#                        refuses that line (why, then the opening words of the phrase).\n"
+    "#   WORD ours | text     the team's own text (data/definitions-redigees.txt, \"ours\" on the\n"
+    "#                        @ line): it replaces the sources' for the word, whose sense the editor's\n"
+    "#                        file then never chooses. Removing its line there gives the word back\n"
+    "#                        the sense the editor's file or the rules give it.\n"
     "# Besides: \"WORD -\" leaves the word out; \"WORD moyen\" keeps it out of Facile (known to too few\n"
     "# players) with its current sense, and \"moyen\" may end any line (\"WORD 2:1 moyen\").\n";
 
@@ -75,11 +79,15 @@ void Bloc(const Lecture& l, const Candidat& c, const std::string& niveau, size_t
          "  rank " + std::to_string(rang);
   if (c.synonymesSeuls) out += "  synonyms only";
   if (choix != l.choix.end()) out += "  editor: " + mot + " " + JetonDuChoix(choix->second);
+  const auto redige = l.rediges.find(mot);
+  if (redige != l.rediges.end()) out += "  ours";
   out += "\n= " + c.definition + "\n";
 
   const EstMotFrancais& francais = l.signaux.francais;
   const std::vector<ArticleLittre> articles = l.littre.Vide() ? std::vector<ArticleLittre>{} : l.littre.Articles(mot);
   std::vector<Ligne> lignes;
+  if (redige != l.rediges.end())
+    lignes.push_back({mot + " ours", redige->second.texte, redige->second.texte == c.definition});
   for (size_t a = 0; a < articles.size(); ++a) {
     const ArticleLittre& art = articles[a];
     if (art.EstRenvoi()) continue;

@@ -1,6 +1,7 @@
 // The review dump: for every word to find of the build and the candidates that would come next, the
 // definition it has now and every sense it could take, each with the line of the editor's file that
-// chooses it and the text that line would give. Editors choose senses from it; they write no text.
+// chooses it and the text that line would give, and the team's own text where there is one. Editors
+// choose senses from it and see which words still want a text of our own.
 #pragma once
 
 #include <ostream>

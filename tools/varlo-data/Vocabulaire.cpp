@@ -266,11 +266,22 @@ std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique
       if (it != s.choix->end()) sources.choix = &it->second;
       if (it != s.choix->end() && s.choixLus) s.choixLus->insert(mot);
     }
+    // The team's own text, where there is one, replaces the sources' (the editor's file then chooses
+    // no sense for the word: the build checked it).
+    const TexteRedige* redige = nullptr;
+    if (s.rediges) {
+      const auto it = s.rediges->find(mot);
+      if (it != s.rediges->end()) redige = &it->second;
+      if (redige && s.redigesLus) s.redigesLus->insert(mot);
+    }
     bool synonymesSeuls = false;
-    std::string def = DefinirMot(mot, sources, &synonymesSeuls);
+    std::string def = redige ? redige->texte : DefinirMot(mot, sources, &synonymesSeuls);
     if (def.empty()) continue;
     Candidat c;
     c.pasFacile = sources.choix && sources.choix->moyen;
+    c.redige = redige != nullptr;
+    c.listeSynonymes = synonymesSeuls || (!redige && sources.choix && sources.choix->thesaurus &&
+                                          !sources.choix->sensDesRegles && !sources.choix->ecarte);
     c.sens = sens;
     c.mot = mot;
     c.definition = std::move(def);

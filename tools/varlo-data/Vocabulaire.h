@@ -11,6 +11,7 @@
 #include "Definitions.h"
 #include "Littre.h"
 #include "Sources.h"
+#include "TextesRediges.h"
 
 namespace varlo::data {
 
@@ -50,6 +51,8 @@ struct Signaux {
   const Littre* littre = nullptr;
   const ChoixEditoriaux* choix = nullptr; // the editor's choice of senses
   std::set<std::string>* choixLus = nullptr; // when set, receives the words whose choice was read
+  const TextesRediges* rediges = nullptr;     // the team's own texts: each replaces the sources' one
+  std::set<std::string>* redigesLus = nullptr; // when set, receives the words whose text was taken
   EstMotFrancais francais;                // the words a definition may use
   const SavoirSynonymes* savoir = nullptr; // checks and orders the synonyms a definition shows
 };
@@ -66,6 +69,8 @@ struct Candidat {
   bool dictionnaire = false;
   bool synonymesSeuls = false; // defined by the thesaurus alone, the Littré giving no phrase
   bool pasFacile = false;      // the editor keeps it out of Facile: known to too few players
+  bool listeSynonymes = false; // the definition is a list of thesaurus synonyms (the rules' or the editor's)
+  bool redige = false;         // the definition is the team's own text
   std::vector<const std::vector<Sens>*> sens; // the thesaurus senses of its spellings, leading first
 };
 

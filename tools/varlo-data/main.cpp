@@ -1,7 +1,7 @@
 // varlo-data: makes the game's data files from open French data.
 //   varlo-data build --out DIR [--dict F] [--thesaurus F] [--corpus F] [--dictionary F]
 //                    [--badwords F] [--french-words F] [--senses F]
-//                    [--excluded F] [--familiar F] [--help-page F] [--list F]
+//                    [--written F] [--excluded F] [--familiar F] [--help-page F] [--list F]
 //   varlo-data review --out FILE [--extra N] [the sources' options of build]
 //   varlo-data words --plain FILE [--out PATH]
 //   varlo-data sample [--file varlodef.ret] [--seed N] [--count N]
@@ -22,8 +22,9 @@ namespace {
 int Usage() {
   std::cerr << "usage: varlo-data build --out DIR [--dict FILE] [--thesaurus FILE] [--corpus FILE]\n"
                "                        [--dictionary FILE] [--badwords FILE] [--french-words FILE]\n"
-               "                        [--senses FILE] [--excluded FILE]\n"
-               "                        [--familiar FILE] [--help-page FILE] [--list FILE]\n"
+               "                        [--senses FILE] [--written FILE]\n"
+               "                        [--excluded FILE] [--familiar FILE] [--help-page FILE]\n"
+               "                        [--list FILE]\n"
                "       varlo-data review --out FILE [--extra N] [the sources' options of build]\n"
                "       varlo-data words --plain FILE [--out PATH]\n"
                "       varlo-data sample [--file varlodef.ret] [--seed N] [--count N]\n"
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     else if (a == "--badwords") o.grossiers = v;
     else if (a == "--french-words") o.motsFrancais = v;
     else if (a == "--senses") o.choixSens = v;
+    else if (a == "--written") o.textesRediges = v;
     else if (a == "--excluded") o.exclus = v;
     else if (a == "--familiar") o.familiers = v;
     else if (a == "--help-page") o.aide = v;
