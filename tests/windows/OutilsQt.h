@@ -26,7 +26,6 @@ class HoteFactice : public Hote {
     return r;
   }
   void JouerSon(const std::string&) override {}
-  void Pause(int) override {}
   void OuvrirFinDePartie(const std::string&) override {}
   void ArmerMinuterie(Minuterie t, int ms) override { armees.emplace_back(t, ms); }
   void ArreterMinuterie(Minuterie) override {}
