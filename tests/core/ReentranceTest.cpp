@@ -7,7 +7,7 @@
 namespace varlo::test {
 namespace {
 
-// Protects the word clock held during a check: a long-open solution message and the marking pauses
+// Protects the word clock held during a check: a long-open solution message and the marking
 // cost no time-out and no letter, while the game clock keeps counting.
 TEST(Reentrance, HorlogeDuMotRetenuePendantLaVerification) {
   for (int16_t jeuA2 : {int16_t{0}, int16_t{1}}) {

@@ -1,5 +1,5 @@
 // The Qt host of the engine: message boxes in French with their answer codes, named timers calling
-// the engine's tick, the marking pause that lets events run, and the clock.
+// the engine's tick, and the clock.
 #include <QDateTime>
 #include <QMessageBox>
 #include <QPushButton>
