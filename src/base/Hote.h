@@ -1,6 +1,5 @@
 // The engine reaches the outside world only through these small interfaces: message boxes, sounds,
-// a pause that lets pending events (timer ticks) run, the end-of-game dialog, named timers that the
-// host runs, the clock and the random generator. The Qt windows, varlo-script and the tests each
+// the end-of-game dialog, named timers that the host runs, the clock and the random generator. The Qt windows, varlo-script and the tests each
 // provide their own.
 #pragma once
 
@@ -38,6 +37,7 @@ enum class Minuterie : uint8_t {
   TimPause,       // 1000 ms: hourglass blink, one-player time kept still
   TimRetourAbout, // 250 ms once: second release after the about window
   TimRetourFen2,  // 200 ms once: best-scores question, then next game
+  TimMarque,      // 250 ms once per arming: marks the next letter of a judged row
   Nombre
 };
 
@@ -61,13 +61,11 @@ class Hote {
   // machine without audio plays nothing and says nothing.
   virtual void JouerSon(const std::string& chemin) = 0;
 
-  // Waits ms milliseconds while processing pending events, so timer ticks run during the wait.
-  virtual void Pause(int ms) = 0;
-
   // Opens the end-of-game dialog without waiting for it, showing the winner's name.
   virtual void OuvrirFinDePartie(const std::string& nomJoueur) = 0;
 
-  // Arms (or re-arms, restarting its count) a named timer; stops it.
+  // Arms (or re-arms, restarting its count) a named timer; stops it. An interval of 0 falls due as
+  // soon as the events already under way have run.
   virtual void ArmerMinuterie(Minuterie t, int ms) = 0;
   virtual void ArreterMinuterie(Minuterie t) = 0;
 

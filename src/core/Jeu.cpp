@@ -1,5 +1,5 @@
-// The engine's frame: construction, timers, message boxes, the marking pause, board helpers and the
-// dispatch of timer ticks.
+// The engine's frame: construction, timers, message boxes, board helpers and the dispatch of timer
+// ticks.
 #include "core/Jeu.h"
 
 #include "core/Textes.h"
@@ -64,20 +64,30 @@ void Jeu::Tick(Minuterie t) {
     case Minuterie::TimPause: TickPause(); break;
     case Minuterie::TimRetourAbout: TickRetourAbout(); break;
     case Minuterie::TimRetourFen2: TickRetourFen2(); break;
+    case Minuterie::TimMarque: TickMarque(); break;
     case Minuterie::Nombre: break;
   }
   plateau.Modifie();
 }
 
-// ---- Host calls that may let other events run ----
+// ---- Message boxes: they let other events run before they return ----
 
 int16_t Jeu::Afficher(const varlo::Message& m) {
   plateau.Modifie();
-  ++occupe_;
+  Occuper();
   int16_t r = hote_.Afficher(m);
-  --occupe_;
+  Desoccuper();
   prog.Reponse = r;
   return r;
+}
+
+void Jeu::Desoccuper() {
+  --occupe_;
+  // The letter that fell due while the box was open is marked as soon as the events under way have run.
+  if (occupe_ == 0 && marquage_.enAttente) {
+    marquage_.enAttente = false;
+    Armer(Minuterie::TimMarque, 0);
+  }
 }
 
 int16_t Jeu::Message(const std::string& texte, Boutons b, Icone i, int16_t parDefaut) {
@@ -89,13 +99,6 @@ int16_t Jeu::Message(const std::string& texte, Boutons b, Icone i, int16_t parDe
   m.icone = i;
   m.parDefaut = parDefaut;
   return Afficher(m);
-}
-
-void Jeu::PauseMarque() {
-  plateau.Modifie();
-  ++occupe_;
-  hote_.Pause(kMsPauseMarque);
-  --occupe_;
 }
 
 void Jeu::JouerSon(const char* fichier) {

@@ -3,10 +3,15 @@
 // window and the pause. Plain C++: the host (Qt window, varlo-script, tests) forwards events to the
 // methods below and draws `plateau`; every game rule lives here.
 //
-// Re-entrancy: message boxes (Hote::Afficher) and the marking pause (Hote::Pause) let timer ticks and,
-// during the pause, clicks run before they return. While such a procedure of the engine is under way
-// (Occupe() true) the word clocks hold still, a row is not judged (TimCoup is re-armed instead), the
-// game clock does not reach its end and the best-scores question waits: each then runs afterwards.
+// The marking of a judged row runs on the engine's own timer TimMarque: one letter per tick, and
+// what follows the marking (points, messages, the next word, the turn) runs when the last letter is
+// shown. Other events run between the letters as they come.
+//
+// Re-entrancy: a message box (Hote::Afficher) lets timer ticks run before it returns. While a message
+// box of the engine is open or a check is under way (from the judging of a full row to the end of what
+// follows its marking) the word clocks hold still, a row is not judged (TimCoup is re-armed instead),
+// the game clock does not reach its end and the best-scores question waits: each then runs afterwards.
+// A letter falling due while a message box is open waits for the box to close.
 #pragma once
 
 #include <array>
@@ -24,7 +29,7 @@ namespace varlo {
 
 class Lexique;
 
-// Timer intervals (ms) and the marking pause.
+// Timer intervals (ms).
 inline constexpr int kMsTimDeb = 500;         // opening → first game
 inline constexpr int kMsTimCoup = 350;        // last key → check of a full row
 inline constexpr int kMsTimCligno = 500;      // blink step of a newly lit light
@@ -32,7 +37,7 @@ inline constexpr int kMsHorloge = 1000;       // tmrTemps, tmrTemps1, tmrTemps2
 inline constexpr int kMsTimPause = 1000;      // hourglass blink, one-player time kept still
 inline constexpr int kMsTimRetourAbout = 250; // second release after the about window
 inline constexpr int kMsTimRetourFen2 = 200;  // best-scores question after the end-of-game dialog
-inline constexpr int kMsPauseMarque = 250;    // pause after each marked letter
+inline constexpr int kMsTimMarque = 250;      // a marked letter → the next one
 
 // Colours (red in the low byte).
 inline constexpr uint32_t kCoulBienPlace = 236;     // mark 1
@@ -86,9 +91,9 @@ class Jeu {
   int ClicCouverture();     // click on the cover: 1 close the scores window, 2 the about window, 0 none
   void FermetureFinDePartie(bool rejouer); // the end-of-game dialog closed with OUI (true) or Non
 
-  // True while a procedure of the engine waits in a message box or the marking pause; a host must
+  // True while a procedure of the engine waits in a message box or a row is being marked; a host must
   // not destroy the engine then (close the window once it returns false).
-  bool Occupe() const { return occupe_ > 0; }
+  bool Occupe() const { return occupe_ > 0 || marquage_.enCours; }
 
   // ---- Procedures of the game window ----
   void SubCouleur();
@@ -101,7 +106,7 @@ class Jeu {
   void AffTrouve();
   void Reinit();
   void NouveauMot();
-  void CoulBruit(int16_t Rang);
+  void CoulBruit(int16_t Rang); // starts the marking of the row from cell Rang; TimMarque goes on
   void SubScore();
   void Verification(); // tick of TimCoup: the check of a full answer row
 
@@ -160,7 +165,8 @@ class Jeu {
   int16_t Message(const std::string& texte, Boutons b = Boutons::OK, Icone i = Icone::Aucune,
                   int16_t parDefaut = BOUTON_OK);
   int16_t Afficher(const varlo::Message& m);
-  void PauseMarque();
+  void Occuper() { ++occupe_; }
+  void Desoccuper(); // the end of a message box: a letter that fell due meanwhile is marked next
   void JouerSon(const char* fichier);
 
   int L() const; // the word length in use: NbLet, kept within 6..8
@@ -189,6 +195,10 @@ class Jeu {
   void TickPause();
   void TickRetourAbout();
   void TickRetourFen2();
+  void TickMarque();
+  void MarquerSuite();                // marks letters up to the next one that takes a tick
+  void FinMarquage();                 // the row is marked, or its word was closed meanwhile
+  void FinVerification();             // what follows the marking of a judged row
   bool FinDeTemps(); // the end-of-time question; false when the game is over
   int16_t JoueurGagnant() const;
   std::string NomJoueur(int j) const;
@@ -201,8 +211,19 @@ class Jeu {
   Erreurs& err_;
   std::string cheminVarlodef_;
   std::array<bool, kNombreMinuteries> actif_{};
-  int occupe_ = 0;            // depth of message boxes and marking pauses under way
-  bool enVerification_ = false;
+  int occupe_ = 0;            // depth of message boxes under way
+  bool enVerification_ = false; // from the judging of a full row to the end of what follows its marking
+  // The row being marked: its first cell, the next letter, whether a check waits for its end (and
+  // what the check decided before it), and a letter that fell due while a message box was open.
+  struct Marquage {
+    bool enCours = false;
+    int16_t rang = 0;
+    int lettre = 1;
+    bool pourVerification = false;
+    bool trouve = false;
+    int n = 0;
+    bool enAttente = false;
+  } marquage_;
   bool enTempsNul_ = false;
   bool quitte_ = false;
   bool attenteRetour_ = false; // from a win to the end of the best-scores offer

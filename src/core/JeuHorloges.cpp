@@ -144,9 +144,9 @@ void Jeu::AutrePartie() {
   Armer(Minuterie::tmrTemps, kMsHorloge);
   for (int n = kNbLetMin; n <= kNbLetMax; ++n) plateau.Grille(n)->visible = n == R.NbLet;
   // The word file may show a message: nothing of the game moves until it is answered.
-  ++occupe_;
+  Occuper();
   ChoixDico(ListeMots, chiffre, R.NbLet, R.Ardu, cheminVarlodef_, hote_, prog, err_);
-  --occupe_;
+  Desoccuper();
   NouveauMot();
 }
 

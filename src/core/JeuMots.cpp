@@ -68,9 +68,9 @@ void Jeu::NouveauMot() {
   // Every word of the section has been drawn in this game: the section is loaded again, so words
   // come back rather than the game stopping on an empty list.
   if (ListeMots.NbMots < 1) {
-    ++occupe_;
+    Occuper();
     ChoixDico(ListeMots, chiffre, R.NbLet, R.Ardu, cheminVarlodef_, hote_, prog, err_);
-    --occupe_;
+    Desoccuper();
   }
   if (Choisirmot(ListeMots, hasard_, MotATrouver, DefMot)) {
     if (CompteMots < INT16_MAX) ++CompteMots;

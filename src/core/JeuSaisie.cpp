@@ -1,4 +1,5 @@
-// The key handler, the check of a full answer row with its marking animation, and the light blink.
+// The key handler, the check of a full answer row with its marking animation (one letter per tick of
+// TimMarque), and the light blink.
 #include "core/Jeu.h"
 #include "core/Textes.h"
 #include "words/Lexique.h"
@@ -46,13 +47,12 @@ void Jeu::KeyPress(int16_t& KeyAscii) {
 void Jeu::Verification() {
   Arreter(Minuterie::TimCoup);
   if (enVerification_) return;
-  // Another procedure is waiting in a message box or a pause: judge the row once it has finished.
+  // Another procedure is waiting in a message box: judge the row once it has finished.
   if (occupe_ > 0 || enTempsNul_) {
     Armer(Minuterie::TimCoup, kMsTimCoup);
     return;
   }
   if (prog.JeuSuspendu == VRAI || PartieFinie == VRAI || attenteRetour_) return;
-  bool motDevoile = false;
   const int n = L();
   if (PosRep != n + 1) return;
 
@@ -63,25 +63,33 @@ void Jeu::Verification() {
   for (int k = 1; k <= n; ++k) Proposition += G().reponse[static_cast<size_t>(k)];
   // Whether the proposal is the hidden word is decided now: a word closed during the check draws a
   // new hidden word, which must not be compared with this proposal.
-  const bool trouve = Proposition == MotATrouver;
+  marquage_.trouve = Proposition == MotATrouver;
+  marquage_.n = n;
 
   if (R.Verifier == 1 && !lexique_.MotExist(Proposition)) {
     SiFaute();
-  } else {
-    PosRep = 1;
-    Marques.fill(0);
-    if (DebLigne > DebutDerniereLigne()) DebLigne = static_cast<int16_t>(DebutDerniereLigne());
-    if (DebLigne < 1) DebLigne = 1;
-    for (int k = 0; k < n; ++k) {
-      EcrireCase(DebLigne + k, G().reponse[static_cast<size_t>(PosRep)]);
-      ++PosRep;
-    }
-    Marques = Marquer(MotATrouver, Proposition);
-    for (int i = 1; i <= n; ++i)
-      if (Marques[static_cast<size_t>(i)] == 1) LettresConnues[static_cast<size_t>(i)] = Proposition.substr(i - 1, 1);
-    CoulBruit(DebLigne);
+    FinVerification();
+    return;
   }
+  PosRep = 1;
+  Marques.fill(0);
+  if (DebLigne > DebutDerniereLigne()) DebLigne = static_cast<int16_t>(DebutDerniereLigne());
+  if (DebLigne < 1) DebLigne = 1;
+  for (int k = 0; k < n; ++k) {
+    EcrireCase(DebLigne + k, G().reponse[static_cast<size_t>(PosRep)]);
+    ++PosRep;
+  }
+  Marques = Marquer(MotATrouver, Proposition);
+  for (int i = 1; i <= n; ++i)
+    if (Marques[static_cast<size_t>(i)] == 1) LettresConnues[static_cast<size_t>(i)] = Proposition.substr(i - 1, 1);
+  marquage_.pourVerification = true;
+  CoulBruit(DebLigne); // FinVerification follows the last letter
+}
 
+void Jeu::FinVerification() {
+  const int n = marquage_.n;
+  const bool trouve = marquage_.trouve;
+  bool motDevoile = false;
   for (int k = 1; k <= n; ++k) EcrireReponse(k, "");
 
   // Next row.
@@ -157,24 +165,58 @@ void Jeu::Verification() {
 }
 
 void Jeu::CoulBruit(int16_t Rang) {
-  for (int i = 1; i <= L(); ++i) {
-    const int cellule = Rang + i - 1;
+  marquage_.enCours = true;
+  marquage_.enAttente = false;
+  marquage_.rang = Rang;
+  marquage_.lettre = 1;
+  MarquerSuite();
+}
+
+void Jeu::TickMarque() {
+  Arreter(Minuterie::TimMarque); // one-shot
+  if (!marquage_.enCours) return;
+  // A message box is open: the letter waits for it to close (Desoccuper arms the timer again).
+  if (occupe_ > 0) {
+    marquage_.enAttente = true;
+    return;
+  }
+  MarquerSuite();
+}
+
+void Jeu::MarquerSuite() {
+  while (marquage_.lettre <= L()) {
+    const int i = marquage_.lettre++;
+    const int cellule = marquage_.rang + i - 1;
     if (StopAnim == VRAI) {
       StopAnim = FAUX;
+      FinMarquage();
       return;
     }
     if (ToutRevele == VRAI) continue;
     const int16_t m = Marques[static_cast<size_t>(i)];
     MarquerCase(cellule, m);
     if (m == 1 || m == 2) {
+      // The letter is shown and heard; the next one comes with the next tick of TimMarque.
       JouerSon(m == 1 ? "WSon02.wav" : "WSon01.wav");
-      PauseMarque();
+      plateau.Modifie();
+      Armer(Minuterie::TimMarque, kMsTimMarque);
+      return;
     }
   }
   // The whole row is marked: a view may now announce it.
   ++plateau.rangeesJugees;
-  plateau.derniereRangeeJugee = (Rang - 1) / L() + 1;
+  plateau.derniereRangeeJugee = (marquage_.rang - 1) / L() + 1;
   plateau.Modifie();
+  FinMarquage();
+}
+
+void Jeu::FinMarquage() {
+  marquage_.enCours = false;
+  marquage_.enAttente = false;
+  if (marquage_.pourVerification) {
+    marquage_.pourVerification = false;
+    FinVerification();
+  }
 }
 
 void Jeu::TickCligno() {

@@ -92,7 +92,7 @@ void Demarrage::OuvrirJeu() {
 
 void Demarrage::RetourReglages() {
   // "Nouveau" or "Options" confirmed: the game window closes without a question, then a fresh setup window
-  // opens. Never while the game window waits in a message box or a pause: try again a little later.
+  // opens. Never while the game window waits in a message box or marks a row: try again a little later.
   if (jeu_ != nullptr && jeu_->jeu().Occupe()) {
     QTimer::singleShot(kAttenteOccupe, this, &Demarrage::RetourReglages);
     return;

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QDateTime>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -72,13 +71,6 @@ int16_t HoteQt::Afficher(const Message& m) {
 
 void HoteQt::JouerSon(const std::string& chemin) {
   if (son_ != nullptr) son_->Jouer(chemin);
-}
-
-void HoteQt::Pause(int ms) {
-  // Waits in a nested event loop, so clock ticks, repaints and keys run during the pause.
-  QEventLoop boucle;
-  QTimer::singleShot(ms < 0 ? 0 : ms, Qt::PreciseTimer, &boucle, &QEventLoop::quit);
-  boucle.exec();
 }
 
 void HoteQt::OuvrirFinDePartie(const std::string& nomJoueur) {

@@ -1,5 +1,5 @@
 // The engine's host on Qt: each named engine timer is a QTimer calling back the engine's tick, message
-// boxes are French QMessageBoxes, the marking pause runs the event loop, sounds go to Son. The host
+// boxes are French QMessageBoxes, sounds go to Son. The host
 // knows nothing of the game: the window connects the callbacks below to its engine.
 #pragma once
 
@@ -36,7 +36,6 @@ class HoteQt : public QObject, public Hote {
 
   int16_t Afficher(const Message& m) override;
   void JouerSon(const std::string& chemin) override;
-  void Pause(int ms) override;
   void OuvrirFinDePartie(const std::string& nomJoueur) override;
   void ArmerMinuterie(Minuterie t, int ms) override;
   void ArreterMinuterie(Minuterie t) override;

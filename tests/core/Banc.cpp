@@ -21,17 +21,11 @@ int16_t HoteFactice::Afficher(const Message& m) {
 
 void HoteFactice::JouerSon(const std::string& chemin) { sons.push_back(chemin); }
 
-void HoteFactice::Pause(int ms) {
-  ++pauses;
-  dureesPauses.push_back(ms);
-  Avancer(ms);
-  if (pendantPause) pendantPause();
-}
-
 void HoteFactice::ArmerMinuterie(Minuterie t, int ms) {
   Etat& e = m_[static_cast<int>(t)];
   e.arme = true;
-  e.intervalle = std::max(ms, 1);
+  e.intervalle = std::max(ms, 0);
+  if (t == Minuterie::TimMarque) dureesPauses.push_back(ms);
   e.echeance = ms_ + e.intervalle;
   e.ordre = ++ordre_;
 }
@@ -57,7 +51,8 @@ void HoteFactice::Regler(int heure, int minute, int seconde) {
 }
 
 void HoteFactice::Avancer(int64_t ms) {
-  const int64_t cible = ms_ + ms;
+  int64_t cible = ms_ + ms;
+  ++profondeur_;
   for (;;) {
     int suivant = -1;
     for (int i = 0; i < kNombreMinuteries; ++i) {
@@ -67,12 +62,24 @@ void HoteFactice::Avancer(int64_t ms) {
           (e.echeance == m_[suivant].echeance && e.ordre < m_[suivant].ordre))
         suivant = i;
     }
-    if (suivant < 0) break;
+    if (suivant < 0) {
+      const Etat& marque = m_[static_cast<int>(Minuterie::TimMarque)];
+      if (marquageEntier && profondeur_ == 1 && marque.arme) {
+        cible = marque.echeance;
+        continue;
+      }
+      break;
+    }
     Etat& e = m_[suivant];
     ms_ = std::max(ms_, e.echeance);
-    e.echeance += e.intervalle; // periodic until its handler stops it
+    e.echeance += std::max(e.intervalle, 1); // periodic until its handler stops it
+    if (suivant == static_cast<int>(Minuterie::TimMarque)) {
+      ++pauses;
+      if (pendantPause) pendantPause();
+    }
     if (tick) tick(static_cast<Minuterie>(suivant));
   }
+  --profondeur_;
   ms_ = std::max(ms_, cible);
 }
 

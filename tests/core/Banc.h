@@ -1,6 +1,6 @@
 // Test bench of the engine: a fake host on a virtual clock (timers fire in due order, message boxes
-// answered from a queue and recorded, sounds and pauses recorded), and a game set up on word files
-// written to a temporary folder.
+// answered from a queue and recorded, sounds and the marking's steps recorded), and a game set up on
+// word files written to a temporary folder.
 #pragma once
 
 #include <array>
@@ -26,7 +26,8 @@ class HoteFactice : public Hote {
   std::deque<int16_t> reponses;
   // Virtual milliseconds that pass while each message box is open (ticks fire inside the box).
   int64_t msDansMessage = 0;
-  // Runs inside each message box and each pause, after the clock moved (events of the user).
+  // Runs inside each message box, after the clock moved, and at each tick of TimMarque before the
+  // engine marks the next letter (events of the user between two letters).
   std::function<void()> pendantMessage, pendantPause;
   // When set, answers every message box in place of the queue (it may move the clock itself).
   std::function<int16_t(const Message&)> repondre;
@@ -34,18 +35,20 @@ class HoteFactice : public Hote {
   std::vector<Message> messages;
   std::vector<std::string> sons;
   std::vector<std::string> finsDePartie;
-  int pauses = 0;
-  std::vector<int> dureesPauses; // the length asked of each pause, in ms
+  int pauses = 0;                // ticks of TimMarque: the waits between marked letters
+  std::vector<int> dureesPauses; // the interval of each arming of TimMarque, in ms
+  // When true (the default), a wait that is not inside a message box goes on until the row being
+  // marked is done, as a player watching the marking sees it; false stops it where it was asked.
+  bool marquageEntier = true;
 
   int16_t Afficher(const Message& m) override;
   void JouerSon(const std::string& chemin) override;
-  void Pause(int ms) override;
   void OuvrirFinDePartie(const std::string& nom) override { finsDePartie.push_back(nom); }
   void ArmerMinuterie(Minuterie t, int ms) override;
   void ArreterMinuterie(Minuterie t) override;
   DateHeure Maintenant() override;
 
-  // Moves the clock by ms, running every tick that falls due (ticks may nest).
+  // Moves the clock by ms, running every tick that falls due (ticks may nest; see marquageEntier).
   void Avancer(int64_t ms);
   // Sets the time of day the clock shows now (the date stays 13/12/2026).
   void Regler(int heure, int minute, int seconde);
@@ -67,6 +70,7 @@ class HoteFactice : public Hote {
   int64_t ms_ = 0;
   int64_t origine_ = 21 * 3600 * 1000LL; // 21:00:00
   uint64_t ordre_ = 0;
+  int profondeur_ = 0;
 };
 
 // Settings of most tests: one player, 6 letters, 4 points, 15 s per proposal, 10 minutes, sounds on,

@@ -77,7 +77,7 @@ class Endurance {
     return r == 0 ? BOUTON_OK : r == 1 ? BOUTON_OUI : BOUTON_NON;
   }
 
-  // What a user may do while the marking pause processes events.
+  // What a user may do between two letters of the marking.
   void PendantPause() {
     Verifier("dans une pause");
     switch (Tirer(12)) {

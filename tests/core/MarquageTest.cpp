@@ -146,5 +146,46 @@ TEST(Marquage, StopAnimArreteLAnimation) {
   EXPECT_EQ(b.jeu->StopAnim, FAUX);
 }
 
+// Protects the marking as the window sees it between two letters: one marked letter per tick of
+// TimMarque (250 ms), the engine busy and the keys refused meanwhile, and what follows the marking
+// (the next row's known letters, the clock shown again, keys taken again) only after the last letter.
+TEST(Marquage, UneLettreParTic) {
+  Reglages r = ReglagesTest();
+  r.Verifier = 0;
+  Banc b(r, "BALLON", "Sphère");
+  b.Ouvrir();
+  b.hote.marquageEntier = false;
+  const auto colorees = [&] {
+    int n = 0;
+    for (int c = 1; c <= 6; ++c) n += b.Grille().marques[static_cast<size_t>(c)] != Marque::Aucune;
+    return n;
+  };
+  b.Taper("BOLLAL"); // marks 1 2 1 1 2 0: five letters that take a tick each
+  for (int k = 1; k <= 5; ++k) {
+    SCOPED_TRACE("letter " + std::to_string(k));
+    EXPECT_EQ(colorees(), k);
+    EXPECT_EQ(b.hote.sons.size(), static_cast<size_t>(k));
+    EXPECT_TRUE(b.jeu->Occupe());
+    EXPECT_EQ(b.jeu->PretSaisie, FAUX);
+    EXPECT_EQ(b.Ligne(2), "      ") << "the next row waits for the end of the marking";
+    ASSERT_TRUE(b.hote.Arme(Minuterie::TimMarque));
+    int16_t touche = 'z';
+    b.jeu->KeyPress(touche);
+    EXPECT_EQ(b.Reponse(), "BOLLAL") << "the proposal stays in the answer row, the key is refused";
+    b.hote.Avancer(kMsTimMarque - 1);
+    EXPECT_EQ(colorees(), k) << "no letter before its 250 ms";
+    b.hote.Avancer(1);
+  }
+  EXPECT_EQ(colorees(), 6); // the absent L is marked at once after the last marked letter
+  EXPECT_EQ(b.Grille().marques[6], Marque::Absente);
+  EXPECT_FALSE(b.hote.Arme(Minuterie::TimMarque));
+  EXPECT_FALSE(b.jeu->Occupe());
+  EXPECT_EQ(b.jeu->PretSaisie, VRAI);
+  EXPECT_EQ(b.Reponse(), "      ");
+  EXPECT_EQ(b.Ligne(2), "B.LL..");
+  EXPECT_EQ(b.jeu->plateau.rangeesJugees, 1);
+  EXPECT_EQ(b.hote.dureesPauses, std::vector<int>(5, kMsTimMarque));
+}
+
 } // namespace
 } // namespace varlo::test

@@ -1,5 +1,5 @@
-// Ticks and clicks that arrive while the engine waits in a message box or in the marking pause: no
-// rule may run on a half-done state.
+// Ticks and clicks that arrive while the engine waits in a message box or between two letters of the
+// marking: no rule may run on a half-done state.
 #include <gtest/gtest.h>
 
 #include "Banc.h"
@@ -7,7 +7,7 @@
 namespace varlo::test {
 namespace {
 
-// Protects the word clock held during a check: a long-open solution message and the marking pauses
+// Protects the word clock held during a check: a long-open solution message and the marking
 // cost no time-out and no letter, while the game clock keeps counting.
 TEST(Reentrance, HorlogeDuMotRetenuePendantLaVerification) {
   for (int16_t jeuA2 : {int16_t{0}, int16_t{1}}) {
@@ -173,6 +173,36 @@ TEST(Reentrance, AProposPendantLAnimation) {
   EXPECT_EQ(b.prog.JeuSuspendu, FAUX);
   EXPECT_FALSE(b.jeu->plateau.Pic2Visible);
   EXPECT_EQ(b.jeu->PretSaisie, VRAI);
+}
+
+// Protects the marking under a message box opened between two letters ("Nouveau" answered "Non"
+// after a while): no letter is marked while the box is open, the letter that fell due meanwhile is
+// marked as soon as it closes, and the marking ends as before, 250 ms per letter after it.
+TEST(Reentrance, LettreDueSousUneBoite) {
+  Reglages r = ReglagesTest();
+  r.Verifier = 0;
+  Banc b(r);
+  b.Ouvrir();
+  b.hote.marquageEntier = false;
+  b.Taper("maison");
+  ASSERT_EQ(b.hote.sons.size(), 1u);
+  int dansLaBoite = -1;
+  b.hote.msDansMessage = 1000;
+  b.hote.pendantMessage = [&] { dansLaBoite = static_cast<int>(b.hote.sons.size()); };
+  EXPECT_FALSE(b.jeu->CmdNouveau()); // the box: "Non"
+  b.hote.msDansMessage = 0;
+  b.hote.pendantMessage = nullptr;
+  EXPECT_EQ(dansLaBoite, 1) << "no letter while the box is open";
+  const int64_t fermeture = b.hote.Ms();
+  ASSERT_TRUE(b.hote.Arme(Minuterie::TimMarque));
+  b.hote.Avancer(0);
+  EXPECT_EQ(b.hote.sons.size(), 2u) << "the letter due under the box comes as it closes";
+  b.hote.marquageEntier = true;
+  b.hote.Avancer(0);
+  EXPECT_EQ(b.hote.Ms(), fermeture + 5 * kMsTimMarque); // letters 3 to 6, and the wait after the last
+  EXPECT_EQ(b.hote.sons.size(), 6u);
+  EXPECT_EQ(b.jeu->Points[1], 1);
+  EXPECT_FALSE(b.jeu->Occupe());
 }
 
 } // namespace

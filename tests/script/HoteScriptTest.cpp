@@ -39,8 +39,8 @@ TEST(HoteScript, OrdreDesTicks) {
   EXPECT_EQ(h.Ms(), 2099);
 }
 
-// Protects re-entrant waits: a message box answered "after" and a pause inside a tick let the other
-// timers tick at their own times, and the outer wait resumes without replaying or losing ticks.
+// Protects re-entrant waits: a message box answered "after" inside a tick lets the other timers tick
+// at their own times, and the outer wait resumes without replaying or losing ticks.
 TEST(HoteScript, AttentesImbriquees) {
   std::ostringstream sortie;
   HoteScript h(sortie);
@@ -55,7 +55,6 @@ TEST(HoteScript, AttentesImbriquees) {
       m.boutons = Boutons::OuiNon;
       m.parDefaut = BOUTON_NON;
       EXPECT_EQ(h.Afficher(m), BOUTON_OUI);
-      h.Pause(250);
       journal.push_back("fin@" + std::to_string(h.Ms()));
     }
   };
@@ -64,9 +63,30 @@ TEST(HoteScript, AttentesImbriquees) {
   h.ArmerMinuterie(Minuterie::TimRetourFen2, 200);
   h.Avancer(4000);
   EXPECT_EQ(journal, (std::vector<std::string>{"TimRetourFen2@200", "tmrTemps@1000", "tmrTemps@2000",
-                                               "fin@2950", "tmrTemps@3000", "tmrTemps@4000"}));
+                                               "fin@2700", "tmrTemps@3000", "tmrTemps@4000"}));
   EXPECT_NE(sortie.str().find("[200] message \"T\" Oui/Non: a\\nb\n[2700] reply Oui\n"), std::string::npos)
       << sortie.str();
+}
+
+// Protects a timer armed at 0 ms inside a tick: it ticks at the same time, after the ticks already
+// due then, and a one-shot one ticks once.
+TEST(HoteScript, IntervalleNul) {
+  std::ostringstream sortie;
+  HoteScript h(sortie);
+  std::vector<std::string> journal;
+  h.tick = [&](Minuterie t) {
+    journal.push_back(std::string(NomMinuterie(t)) + "@" + std::to_string(h.Ms()));
+    if (t == Minuterie::TimCoup) {
+      h.ArreterMinuterie(t);
+      h.ArmerMinuterie(Minuterie::TimMarque, 0);
+    }
+    if (t == Minuterie::TimMarque) h.ArreterMinuterie(t);
+  };
+  h.ArmerMinuterie(Minuterie::TimCoup, 1000);
+  h.ArmerMinuterie(Minuterie::tmrTemps, 1000);
+  h.Avancer(1500);
+  EXPECT_EQ(journal, (std::vector<std::string>{"TimCoup@1000", "tmrTemps@1000", "TimMarque@1000"}));
+  EXPECT_FALSE(h.Arme(Minuterie::TimMarque));
 }
 
 // Protects the default button when no answer is queued, and an answer the box does not offer.

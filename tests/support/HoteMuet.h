@@ -16,7 +16,6 @@ class HoteMuet : public Hote {
     return BOUTON_OK;
   }
   void JouerSon(const std::string&) override {}
-  void Pause(int) override {}
   void OuvrirFinDePartie(const std::string&) override {}
   void ArmerMinuterie(Minuterie, int) override {}
   void ArreterMinuterie(Minuterie) override {}

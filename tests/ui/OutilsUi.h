@@ -115,6 +115,15 @@ struct ContexteJeu {
   }
 };
 
+// The check of a full answer row as TimCoup runs it, waited for as the window lives it: the event loop
+// turns while TimMarque marks the letters, 250 ms each, until what follows the marking has run.
+inline void Juger(FrmJouer& f) {
+  f.jeu().Tick(Minuterie::TimCoup);
+  QElapsedTimer t;
+  t.start();
+  while (f.jeu().Occupe() && t.elapsed() < 20000) QTest::qWait(5);
+}
+
 // The text of a label as the game writes it (Windows-1252 bytes in UTF-8 here).
 inline QString Q(const char* utf8) { return QString::fromUtf8(utf8); }
 

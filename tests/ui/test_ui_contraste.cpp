@@ -43,7 +43,7 @@ struct RangeeJugee {
     f->hote().ToutArreter();
     QTest::keyClicks(f.get(), "mszzzz");
     f->hote().ToutArreter();
-    f->jeu().Tick(Minuterie::TimCoup);
+    Juger(*f);
     f->hote().ToutArreter();
     QTest::keyClicks(f.get(), "ma");
     f->hote().ToutArreter();

@@ -1,7 +1,6 @@
 // The Qt host of the engine: message boxes in French with their answer codes, named timers calling
-// the engine's tick, the marking pause that lets events run, and the clock.
+// the engine's tick, and the clock.
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -137,20 +136,6 @@ TEST(HoteQtTest, UneMinuterieArreteeSeTait) {
   EXPECT_GE(std::count(tics.begin(), arret, Minuterie::tmrTemps1), 1);
   EXPECT_EQ(std::count(arret, tics.end(), Minuterie::tmrTemps1), 0);
   EXPECT_FALSE(hote.MinuterieActive(Minuterie::tmrTemps1));
-  hote.ToutArreter();
-}
-
-// The marking pause lasts at least its time, and timers falling due meanwhile tick inside it.
-TEST(HoteQtTest, LaPauseLaisseTournerLesMinuteries) {
-  HoteQt hote(nullptr);
-  int tics = 0;
-  hote.surTic = [&](Minuterie) { ++tics; };
-  hote.ArmerMinuterie(Minuterie::tmrTemps1, 10);
-  QElapsedTimer t;
-  t.start();
-  hote.Pause(80);
-  EXPECT_GE(t.elapsed(), 80);
-  EXPECT_GE(tics, 1); // due at 10 ms, before the pause's end at 80 ms
   hote.ToutArreter();
 }
 

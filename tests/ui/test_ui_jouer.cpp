@@ -80,13 +80,20 @@ TEST(FrmJouerTest, LesTouchesTapeesArriventDansLaRangeeReponse) {
 }
 
 // A full row is judged after the check timer: well-placed letters turn red, misplaced ones dark yellow,
-// absent ones keep the grid colour, and the next row shows the known letters.
+// absent ones keep the grid colour, and the next row shows the known letters. The letters are marked
+// one by one while the window's event loop runs: the first shows at once, the next 250 ms later.
 TEST(FrmJouerTest, UneRangeePleineEstJugeeEtColoree) {
   ContexteJeu c("MAISON", 6, 1);
   c.prog.reglages.Verifier = 0;
   auto f = c.Ouvrir();
   QTest::keyClicks(f.get(), "mszzzz");
   f->jeu().Tick(Minuterie::TimCoup);
+  f->Redessiner();
+  EXPECT_EQ(Pixel(*f, f->vue().CelluleGrille(6, 1)), dispo::Couleur(kCoulBienPlace));
+  EXPECT_EQ(Pixel(*f, f->vue().CelluleGrille(6, 2)), dispo::Couleur(f->jeu().CoulGrille));
+  EXPECT_TRUE(f->hote().MinuterieActive(Minuterie::TimMarque));
+  EXPECT_EQ(f->hote().Intervalle(Minuterie::TimMarque), kMsTimMarque);
+  QTRY_VERIFY_WITH_TIMEOUT(!f->jeu().Occupe(), 5000);
   f->Redessiner();
   EXPECT_EQ(Ligne(*f, 6, 1), QStringLiteral("MSZZZZ"));
   const uint32_t grille = f->jeu().CoulGrille;

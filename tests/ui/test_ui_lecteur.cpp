@@ -78,7 +78,7 @@ TEST(LecteurEcranTest, LePlateauSeLitEtSuitLaPartie) {
   QTest::keyClick(f.get(), Qt::Key_Backspace);
   QTest::keyClicks(f.get(), "szzzz");
   f->hote().ToutArreter();
-  f->jeu().Tick(Minuterie::TimCoup);
+  Juger(*f);
   f->Redessiner();
   const char* attendus[] = {"ligne 1, case 1 : M, bien placée", "ligne 1, case 2 : S, mal placée",
                             "ligne 1, case 3 : Z, absente",     "ligne 1, case 6 : Z, absente",
@@ -102,7 +102,7 @@ TEST(LecteurEcranTest, LePlateauSeLitEtSuitLaPartie) {
   Repondeur r;
   QTest::keyClicks(f.get(), "maison");
   f->hote().ToutArreter();
-  f->jeu().Tick(Minuterie::TimCoup);
+  Juger(*f);
   f->hote().ToutArreter();
   f->Redessiner();
   ASSERT_FALSE(r.textes.empty());
@@ -181,7 +181,7 @@ TEST(LecteurEcranTest, UneRangeeJugeeEstAnnonceeUneFoisSonMarquageFini) {
   EXPECT_TRUE(annonces.empty());
   QTest::keyClicks(f.get(), "mouton");
   f->hote().ToutArreter();
-  f->jeu().Tick(Minuterie::TimCoup);
+  Juger(*f);
   f->Redessiner();
   QCoreApplication::processEvents();
   ASSERT_EQ(annonces.size(), 1u);

@@ -26,7 +26,6 @@ class HoteFactice : public Hote {
     return r;
   }
   void JouerSon(const std::string&) override {}
-  void Pause(int) override {}
   void OuvrirFinDePartie(const std::string&) override {}
   void ArmerMinuterie(Minuterie, int) override {}
   void ArreterMinuterie(Minuterie) override {}

@@ -40,6 +40,7 @@ const char* NomMinuterie(Minuterie t) {
     case Minuterie::TimPause: return "TimPause";
     case Minuterie::TimRetourAbout: return "TimRetourAbout";
     case Minuterie::TimRetourFen2: return "TimRetourFen2";
+    case Minuterie::TimMarque: return "TimMarque";
     case Minuterie::Nombre: break;
   }
   return "?";
@@ -105,8 +106,6 @@ void HoteScript::JouerSon(const std::string& chemin) {
   Ecrire("sound " + UneLigne(pos == std::string::npos ? chemin : chemin.substr(pos + 1)));
 }
 
-void HoteScript::Pause(int ms) { Avancer(std::max(ms, 0)); }
-
 void HoteScript::OuvrirFinDePartie(const std::string& nomJoueur) {
   dialogueOuvert_ = true;
   Ecrire("dialog FrmDial1 Bravo ! " + UneLigne(nomJoueur));
@@ -115,7 +114,7 @@ void HoteScript::OuvrirFinDePartie(const std::string& nomJoueur) {
 void HoteScript::ArmerMinuterie(Minuterie t, int ms) {
   EtatMinuterie& m = minuteries_[static_cast<int>(t)];
   m.arme = true;
-  m.intervalle = std::max(ms, 1);
+  m.intervalle = std::max(ms, 0);
   m.echeance = ms_ + m.intervalle;
   m.ordre = prochainOrdre_++;
 }
@@ -123,7 +122,12 @@ void HoteScript::ArmerMinuterie(Minuterie t, int ms) {
 void HoteScript::ArreterMinuterie(Minuterie t) { minuteries_[static_cast<int>(t)].arme = false; }
 
 void HoteScript::Avancer(int64_t ms) {
-  const int64_t cible = ms_ + std::max<int64_t>(ms, 0);
+  int64_t cible = ms_ + std::max<int64_t>(ms, 0);
+  struct Niveau {
+    int& p;
+    explicit Niveau(int& n) : p(++n) {}
+    ~Niveau() { --p; }
+  } niveau(profondeur_);
   for (;;) {
     int suivante = -1;
     for (int i = 0; i < kNombreMinuteries; ++i) {
@@ -133,13 +137,21 @@ void HoteScript::Avancer(int64_t ms) {
           (m.echeance == minuteries_[suivante].echeance && m.ordre < minuteries_[suivante].ordre))
         suivante = i;
     }
-    if (suivante < 0) break;
+    if (suivante < 0) {
+      const EtatMinuterie& marque = minuteries_[static_cast<int>(Minuterie::TimMarque)];
+      if (profondeur_ == 1 && marque.arme) {
+        cible = marque.echeance;
+        continue;
+      }
+      break;
+    }
     EtatMinuterie& m = minuteries_[suivante];
     ms_ = std::max(ms_, m.echeance);
     // The next due time is set before the tick: a re-arming inside the tick replaces it. Ticks
     // missed while a nested wait ran past them are not replayed, as a window system's timer does.
-    m.echeance += m.intervalle;
-    if (m.echeance <= ms_) m.echeance = ms_ + m.intervalle;
+    const int pas = std::max(m.intervalle, 1);
+    m.echeance += pas;
+    if (m.echeance <= ms_) m.echeance = ms_ + pas;
     if (tick) tick(static_cast<Minuterie>(suivante));
   }
   ms_ = std::max(ms_, cible);

@@ -34,7 +34,6 @@ class HoteScript : public Hote {
   // ---- Hote ----
   int16_t Afficher(const Message& m) override;
   void JouerSon(const std::string& chemin) override;
-  void Pause(int ms) override;
   void OuvrirFinDePartie(const std::string& nomJoueur) override;
   void ArmerMinuterie(Minuterie t, int ms) override;
   void ArreterMinuterie(Minuterie t) override;
@@ -42,8 +41,10 @@ class HoteScript : public Hote {
 
   // ---- Script side ----
   // Moves the clock by ms, running every tick that falls due, in due order (ties: earlier armed
-  // first). A timer re-armed in its tick gets the new due time; ticks may nest (message boxes and
-  // pauses inside a tick move the clock further).
+  // first). A timer re-armed in its tick gets the new due time; an interval of 0 falls due at once,
+  // after the ticks already due; ticks may nest (a message box answered "after" moves the clock further).
+  // A wait of the script never ends in the middle of a row's marking: it goes on to the last letter,
+  // so the script's next line comes after the marking and what follows it.
   void Avancer(int64_t ms);
   // Sets the date and time of day the clock shows now.
   void Regler(const DateHeure& quand);
@@ -67,6 +68,7 @@ class HoteScript : public Hote {
   int64_t ms_ = 0;
   std::array<EtatMinuterie, kNombreMinuteries> minuteries_{};
   uint64_t prochainOrdre_ = 0;
+  int profondeur_ = 0; // waits under way: the script's own, and those of boxes answered "after" 
   std::deque<ReponseAttendue> reponses_;
   bool dialogueOuvert_ = false;
   int64_t baseMs_ = 0;       // clock value at which the date below was set
