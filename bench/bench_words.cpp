@@ -92,7 +92,7 @@ void BM_LexiqueCharger(benchmark::State& state) {
   Erreurs err;
   Lexique lex;
   size_t n = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(*chemins[n++ & 1], hote, prog, err));
+  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(*chemins[n++ & 1], err));
   if (!lex.Regulier()) state.SkipWithError("not taken at fixed steps");
   struct stat st {};
   ::stat(chemin.c_str(), &st);
@@ -110,7 +110,7 @@ void BM_LexiqueChargerChamps(benchmark::State& state) {
   Erreurs err;
   Lexique lex;
   size_t n = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(LesFichiers().champs[n++ & 1], hote, prog, err));
+  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(LesFichiers().champs[n++ & 1], err));
   if (lex.Regulier()) state.SkipWithError("took the fixed-step path");
   state.counters["erreurs"] = err.nombre;
 }
@@ -123,7 +123,7 @@ void BM_LexiqueRecharger(benchmark::State& state) {
   Programme prog;
   Erreurs err;
   Lexique lex;
-  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(chemin, hote, prog, err));
+  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(chemin, err));
   state.counters["erreurs"] = err.nombre;
 }
 BENCHMARK(BM_LexiqueRecharger)->Unit(benchmark::kMicrosecond);
@@ -133,7 +133,7 @@ std::unique_ptr<Lexique> LexiqueCharge() {
   HoteMuet hote;
   Programme prog;
   Erreurs err;
-  lex->Charger(LesFichiers().lexique, hote, prog, err);
+  lex->Charger(LesFichiers().lexique, err);
   return lex;
 }
 

@@ -308,20 +308,13 @@ int Lexique::TailleListe(int longueur) const {
   return l < 0 ? 0 : d_->tailles[static_cast<size_t>(l)];
 }
 
-ResultatLexique Lexique::Charger(const std::string& chemin, Hote& hote, const Programme& prog, Erreurs& err) {
+ResultatLexique Lexique::Charger(const std::string& chemin, Erreurs& err) {
   Octets& neuf = d_->reserve;
   int erreur = 0;
   {
     LecteurChamps lecteur; // closes the file on every way out
     if (const int e = lecteur.Ouvrir(chemin); e != 0) {
-      if (e == ERR_INTROUVABLE) {
-        Message m;
-        m.titre = prog.NomJeu;
-        m.texte = "Le fichier varlodic.ret est introuvable.";
-        hote.Afficher(m);
-        err.Signaler(lieu::LEXIQUE_ABSENT, ERR_INTROUVABLE);
-        return ResultatLexique::Absent;
-      }
+      if (e == ERR_INTROUVABLE) return ResultatLexique::Absent;
       err.Signaler(lieu::LEXIQUE_LECTURE, static_cast<int16_t>(e));
       return ResultatLexique::Partiel;
     }

@@ -20,10 +20,9 @@ struct Banc {
   DossierTemp dossier;
   HoteTest hote;
   test::ErreursTest erreurs{hote};
-  Programme prog;
   Lexique lex;
 
-  ResultatLexique Charger(const std::string& chemin) { return lex.Charger(chemin, hote, prog, erreurs.err); }
+  ResultatLexique Charger(const std::string& chemin) { return lex.Charger(chemin, erreurs.err); }
 
   // MotExist and the plain scan agree on `mot`, and the answer is `attendu`.
   void Verifier(std::string_view mot, bool attendu) {
@@ -235,17 +234,15 @@ TEST(Lexique, MotsRepetes) {
   for (const char* mot : {"MAISONS", "CHAISE", "PLANCHES", "FENETRES"}) b.Verifier(mot, false);
 }
 
-// A missing lexicon: the message, then "109"/53, result Absent, lists untouched.
+// A missing lexicon: result Absent, lists untouched, and nothing told nor reported by the lexicon
+// itself: the caller tells the player first (ChargerLexique, tested with the start-up values).
 TEST(Lexique, FichierAbsent) {
   Banc b;
   ASSERT_EQ(b.Charger(EcrireVarlodic(b.dossier.Chemin(), {"MAISON"}, {}, {})), ResultatLexique::Ok);
   EXPECT_EQ(b.Charger(b.dossier.Fichier("autre.ret")), ResultatLexique::Absent);
-  ASSERT_EQ(b.hote.messages.size(), 1u);
-  EXPECT_EQ(b.hote.messages[0].texte, "Le fichier varlodic.ret est introuvable.");
-  EXPECT_EQ(b.hote.messages[0].titre, "Micro Varlo");
-  EXPECT_EQ(b.erreurs.messagesAvantFenetre, 1u);
-  EXPECT_EQ(b.erreurs.err.ErrLieu, "109");
-  EXPECT_EQ(b.erreurs.err.ErrNumero, 53);
+  EXPECT_TRUE(b.hote.messages.empty());
+  EXPECT_EQ(b.erreurs.fenetres, 0);
+  EXPECT_EQ(b.erreurs.err.nombre, 0);
   b.Verifier("MAISON", true);
 }
 
