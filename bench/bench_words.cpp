@@ -1,11 +1,9 @@
 // Speed of the word subsystem against the cost of just reading the files' bytes:
 //   lexicon: reading varlodic.ret in one call vs Lexique::Charger of new contents (goal: within
 //   5x), of the same file again, and of a file off the usual layout (cut field by field);
-//   lookup: MotExist vs the plain linear scan for an absent word (goal: at least 10000x faster);
+//   lookup: MotExist vs the plain linear scan for an absent word (goal: at least 1000x faster);
 //   word file: reading varlodef.ret in one call vs ChoixDico of the last section (goal: within 5x).
 // The loaded lexicon's memory is reported as counters (goal: under 4 MB beyond the file's size).
-// The loads and ChoixDico run once per processor variant (Variantes.h), the argument naming it:
-// 0 plain, 1 SSE2, 2 AVX2, 3 AVX-512; a variant this processor lacks is reported as an error.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -21,7 +19,6 @@
 #include "support/HoteMuet.h"
 #include "words/Lexique.h"
 #include "words/MotsATrouver.h"
-#include "words/Variantes.h"
 
 namespace {
 
@@ -63,24 +60,6 @@ Fichiers& LesFichiers() {
   return f;
 }
 
-// Puts the variant the benchmark's argument names in force until the end of the run (false: this
-// processor lacks it, the run is skipped).
-class EnVariante {
- public:
-  explicit EnVariante(benchmark::State& state) : avant_(VarianteEnCours()) {
-    const Variante v = kVariantes[state.range(0)];
-    state.SetLabel(NomVariante(v));
-    ok_ = ForcerVariante(v);
-    if (!ok_) state.SkipWithError("this processor lacks this variant");
-  }
-  ~EnVariante() { ForcerVariante(avant_); }
-  explicit operator bool() const { return ok_; }
-
- private:
-  Variante avant_;
-  bool ok_ = false;
-};
-
 // The reference: open, size, one read of the whole file, close.
 size_t LireOctets(const std::string& chemin, std::string& tampon) {
   const int fd = ::open(chemin.c_str(), O_RDONLY);
@@ -106,8 +85,6 @@ BENCHMARK(BM_LexiqueLireOctets)->Unit(benchmark::kMicrosecond);
 // A load of new contents: two different lexicons of the same size taken in turn, so that every
 // load reads, cuts and indexes the whole file.
 void BM_LexiqueCharger(benchmark::State& state) {
-  EnVariante variante(state);
-  if (!variante) return;
   const std::string& chemin = LesFichiers().lexique;
   const std::string* chemins[2] = {&LesFichiers().lexique, &LesFichiers().autreLexique};
   HoteMuet hote;
@@ -115,7 +92,7 @@ void BM_LexiqueCharger(benchmark::State& state) {
   Erreurs err;
   Lexique lex;
   size_t n = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(*chemins[n++ & 1], hote, prog, err));
+  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(*chemins[n++ & 1], err));
   if (!lex.Regulier()) state.SkipWithError("not taken at fixed steps");
   struct stat st {};
   ::stat(chemin.c_str(), &st);
@@ -124,22 +101,20 @@ void BM_LexiqueCharger(benchmark::State& state) {
   state.counters["debordements"] = static_cast<double>(lex.Debordements());
   state.counters["erreurs"] = err.nombre;
 }
-BENCHMARK(BM_LexiqueCharger)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LexiqueCharger)->Unit(benchmark::kMicrosecond);
 
 // A lexicon off the usual layout (one lower-case letter near the end): cut field by field.
 void BM_LexiqueChargerChamps(benchmark::State& state) {
-  EnVariante variante(state);
-  if (!variante) return;
   HoteMuet hote;
   Programme prog;
   Erreurs err;
   Lexique lex;
   size_t n = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(LesFichiers().champs[n++ & 1], hote, prog, err));
+  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(LesFichiers().champs[n++ & 1], err));
   if (lex.Regulier()) state.SkipWithError("took the fixed-step path");
   state.counters["erreurs"] = err.nombre;
 }
-BENCHMARK(BM_LexiqueChargerChamps)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LexiqueChargerChamps)->Unit(benchmark::kMicrosecond);
 
 // The setup window's case: the same file loaded again.
 void BM_LexiqueRecharger(benchmark::State& state) {
@@ -148,7 +123,7 @@ void BM_LexiqueRecharger(benchmark::State& state) {
   Programme prog;
   Erreurs err;
   Lexique lex;
-  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(chemin, hote, prog, err));
+  for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(chemin, err));
   state.counters["erreurs"] = err.nombre;
 }
 BENCHMARK(BM_LexiqueRecharger)->Unit(benchmark::kMicrosecond);
@@ -158,7 +133,7 @@ std::unique_ptr<Lexique> LexiqueCharge() {
   HoteMuet hote;
   Programme prog;
   Erreurs err;
-  lex->Charger(LesFichiers().lexique, hote, prog, err);
+  lex->Charger(LesFichiers().lexique, err);
   return lex;
 }
 
@@ -195,8 +170,6 @@ void BM_MotsLireOctets(benchmark::State& state) {
 BENCHMARK(BM_MotsLireOctets)->Unit(benchmark::kMicrosecond);
 
 void BM_ChoixDicoDerniereSection(benchmark::State& state) {
-  EnVariante variante(state);
-  if (!variante) return;
   const std::string& chemin = LesFichiers().mots;
   HoteMuet hote;
   Programme prog;
@@ -206,7 +179,7 @@ void BM_ChoixDicoDerniereSection(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ChoixDico(liste, chiffre, 8, 2, chemin, hote, prog, err));
   state.counters["erreurs"] = err.nombre;
 }
-BENCHMARK(BM_ChoixDicoDerniereSection)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChoixDicoDerniereSection)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

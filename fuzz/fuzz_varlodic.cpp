@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Programme prog;
   Erreurs err;
   Lexique neuf(tailles);
-  const ResultatLexique r = neuf.Charger(chemin, hote, prog, err);
+  const ResultatLexique r = neuf.Charger(chemin, err);
   if ((r == ResultatLexique::Ok) != (static_cast<int>(champs.size()) == total)) std::abort();
   if (r == ResultatLexique::Absent || (r == ResultatLexique::Ok) != (err.nombre == 0)) std::abort();
 
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 1; i <= garde->TailleListe(n); ++i)
       avant[n - 6].emplace_back(garde->Entree(n, i));
   Erreurs err2;
-  if (garde->Charger(chemin, hote, prog, err2) != r) std::abort();
+  if (garde->Charger(chemin, err2) != r) std::abort();
 
   size_t f = 0;
   for (int n = 6; n <= 8; ++n) {

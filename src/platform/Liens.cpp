@@ -4,30 +4,20 @@
 #include "platform/Processus.h"
 #include "platform/VersionFichier.h"
 
-#include <cerrno>
-#include <condition_variable>
-#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <signal.h>
-#include <sys/wait.h>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 namespace varlo {
 namespace {
 
-// The replacement opener set by DefinirOuvreur, and the count of opener processes not yet reaped.
-// Both live until the very end of the program (never destroyed): a reaper thread may still run
-// while static objects are torn down at exit.
+// The replacement opener set by DefinirOuvreur. It lives until the very end of the program (never
+// destroyed): a background task may still run while static objects are torn down at exit.
 struct EtatOuvertures {
   std::mutex verrou;
-  std::condition_variable fini;
-  int enCours = 0;
   Ouvreur remplacant;
 };
 
@@ -41,45 +31,23 @@ EtatOuvertures& Etat() {
 pid_t Lancer(const std::vector<std::string>& arguments) { return DemarrerProgramme(arguments); }
 
 // Waits for a process; true when it ended with the exit code 0.
-bool Attendre(pid_t pid) {
-  int statut = 0;
-  pid_t r;
-  do {
-    r = waitpid(pid, &statut, 0);
-  } while (r < 0 && errno == EINTR);
-  return r == pid && WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
-}
+bool Attendre(pid_t pid) { return Recolter(pid) == 0; }
 
 std::vector<std::string> CommandeSecours(const std::string& cible) {
   return {"gio", "open", cible};
 }
 
-// Reaps an opener in the background; when it was xdg-open and it failed, tries the other opener
-// (and reaps that one too). The count lets AttendreOuvertures know when everything has ended.
+// Reaps an opener in the background (EnFond); when it was xdg-open and it failed, tries the other
+// opener (and reaps that one too), then tells fin whether anything opened.
 void Surveiller(pid_t pid, std::optional<std::string> secours, std::function<void(bool)> fin) {
-  auto& etat = Etat();
-  {
-    std::lock_guard<std::mutex> l(etat.verrou);
-    ++etat.enCours;
-  }
-  auto tache = [pid, secours, fin]() {
+  EnFond([pid, secours, fin]() {
     bool ouvert = Attendre(pid);
     if (!ouvert && secours) {
       const pid_t autre = Lancer(CommandeSecours(*secours));
       ouvert = autre > 0 && Attendre(autre);
     }
     if (fin) fin(ouvert);
-    auto& e = Etat();
-    std::lock_guard<std::mutex> l(e.verrou);
-    --e.enCours;
-    e.fini.notify_all();
-  };
-  try {
-    std::thread(tache).detach();
-  } catch (const std::system_error&) {
-    // No thread to be had: reap it here, which waits for the opener (rare, and better than a zombie).
-    tache();
-  }
+  });
 }
 
 // A path starting with "-" would be read as an option by the opener: "./" keeps it a path.
@@ -180,11 +148,7 @@ bool OuvrirDocument(const std::string& Fichier, const std::function<void(bool)>&
   return OuvrirParLeSysteme(Fichier, fin);
 }
 
-bool AttendreOuvertures(int delaiMs) {
-  auto& etat = Etat();
-  std::unique_lock<std::mutex> l(etat.verrou);
-  return etat.fini.wait_for(l, std::chrono::milliseconds(delaiMs), [&] { return etat.enCours == 0; });
-}
+bool AttendreOuvertures(int delaiMs) { return AttendreProgrammes(delaiMs); }
 
 std::string EncodeUrl(std::string_view Texte) {
   std::string s;

@@ -29,8 +29,9 @@ bool OuvrirDocument(const std::string& Fichier, const std::function<void(bool)>&
 using Ouvreur = std::function<bool(const std::string&)>;
 void DefinirOuvreur(Ouvreur ouvreur);
 
-// Waits until every opener process started so far has ended (at most delaiMs); true when they have.
-// Only tests need it: the game never waits for the programs it starts.
+// Waits until every opener process started so far has ended (at most delaiMs), with every other task
+// of EnFond (Processus.h); true when they have. Only tests need it: the game never waits for the
+// programs it starts.
 bool AttendreOuvertures(int delaiMs);
 
 // Texte (Windows-1252 bytes) encoded for a mailto body: 0-9, A-Z and a-z stay, every other byte

@@ -25,20 +25,19 @@ struct Suivi {
 };
 
 Suivi& LeSuivi() {
-  static Suivi* s = new Suivi; // never destroyed: reaper threads may still use it while the program ends
+  static Suivi* s = new Suivi; // never destroyed: background tasks may still use it while the program ends
   return *s;
 }
 
-// The exit code of a process once it has ended, or -1 when a signal ended it.
-int Recolter(pid_t pid) {
+} // namespace
+
+int Recolter(int pid) {
   int statut = 0;
   while (::waitpid(pid, &statut, 0) < 0) {
     if (errno != EINTR) return -1;
   }
   return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;
 }
-
-} // namespace
 
 int DemarrerProgramme(const std::vector<std::string>& arguments) {
   if (arguments.empty() || arguments[0].empty()) return -1;

@@ -19,6 +19,10 @@ int DemarrerProgramme(const std::vector<std::string>& arguments);
 // -1 when it could not be started or did not end by itself (a signal).
 int ExecuterProgramme(const std::vector<std::string>& arguments);
 
+// Waits for the end of a program DemarrerProgramme started: its exit code (0 when it succeeded), or -1 when
+// it did not end by itself (a signal) or cannot be waited for.
+int Recolter(int pid);
+
 // Runs `tache` on a thread of its own, so that waiting for a program never holds the windows. The windows
 // hear the result through what `tache` does at its end.
 void EnFond(std::function<void()> tache);

@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "setup/Depart.h"
 #include "ui/Demarrage.h"
 #include "ui/DispositionIntro.h"
 #include "ui/HoteQt.h"
@@ -188,15 +189,15 @@ void FrmIntro::Construire() {
   const varlo::Barre* modeles[] = {&modele_.hsTemps, &modele_.hsMaxPoints, &modele_.hsTempsJ1};
   for (int i = 0; i < 3; ++i) {
     const d::Barre& b = d::kBarres[i];
-    QWidget* cadre = controles_.at(b.cadre);
-    auto* hs = new QScrollBar(Qt::Horizontal, cadre);
+    QWidget* cadreBarre = controles_.at(b.cadre);
+    auto* hs = new QScrollBar(Qt::Horizontal, cadreBarre);
     hs->setGeometry(d::kBarre.Pixels());
     hs->setRange(modeles[i]->min, modeles[i]->max);
     hs->setSingleStep(modeles[i]->petitPas);
     hs->setPageStep(modeles[i]->grandPas);
     hs->setValue(modeles[i]->position);
-    enregistrer(b.nom, hs)->setAccessibleName(static_cast<QGroupBox*>(cadre)->title().trimmed());
-    etiquette(cadre, b.etiquette, QString(), d::kEtiquetteBarre)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    enregistrer(b.nom, hs)->setAccessibleName(static_cast<QGroupBox*>(cadreBarre)->title().trimmed());
+    etiquette(cadreBarre, b.etiquette, QString(), d::kEtiquetteBarre)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(hs, &QScrollBar::valueChanged, this, [this, i](int v) {
       if (dessin_) return;
       if (i == 0) modele_.BougerTemps(v);
@@ -420,7 +421,7 @@ void FrmIntro::Etape4() {
   // The lexicon loads while the window is still hidden; its own messages say what went wrong.
   HoteQt hote(nullptr);
   const ResultatLexique r =
-      ctx_.lexique.Charger(ctx_.prog.CheminAppli + "varlodic.ret", hote, ctx_.prog, ctx_.err);
+      ChargerLexique(ctx_.lexique, ctx_.prog.CheminAppli + "varlodic.ret", hote, ctx_.prog, ctx_.err);
   modele_.Prete(r == ResultatLexique::Absent);
   Afficher();
   show();

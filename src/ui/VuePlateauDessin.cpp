@@ -110,12 +110,12 @@ void VuePlateau::Dessiner(const Plateau& p) {
     if (!m.visible) continue; // hidden sets keep their last look until shown again
     const int nb = static_cast<int>(g.cellules.size()) - 1;
     for (int n = 1; n <= nb; ++n) {
-      CaseLettre* l = g.cellules[static_cast<size_t>(n)];
-      const size_t i = static_cast<size_t>(n);
-      Texte(l, m.cases[i]);
-      const QColor fond = Couleur(m.fonds[i]);
-      Couleurs(l, Couleur(m.encres[i]), &fond);
-      l->Disque(m.disques[i] == kSansDisque ? QColor() : Couleur(m.disques[i]));
+      const size_t c = static_cast<size_t>(n);
+      CaseLettre* l = g.cellules[c];
+      Texte(l, m.cases[c]);
+      const QColor fond = Couleur(m.fonds[c]);
+      Couleurs(l, Couleur(m.encres[c]), &fond);
+      l->Disque(m.disques[c] == kSansDisque ? QColor() : Couleur(m.disques[c]));
     }
     for (size_t k = 1; k < g.reponses.size(); ++k) Texte(g.reponses[k], m.reponse[k]);
   }

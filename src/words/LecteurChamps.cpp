@@ -7,107 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#ifdef __SSE2__
-#include <immintrin.h>
-#endif
-
 #include "base/Erreurs.h"
 #include "base/Fichiers.h"
 
 namespace varlo {
-namespace {
-
-#ifdef __SSE2__
-const char* FinSse2(const char* p, const char* fin) {
-  const __m128i virgule = _mm_set1_epi8(','), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
-  while (fin - p >= 16) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i t = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, virgule), _mm_cmpeq_epi8(x, cr)),
-                                   _mm_cmpeq_epi8(x, lf));
-    const int masque = _mm_movemask_epi8(t);
-    if (masque != 0) return p + __builtin_ctz(static_cast<unsigned>(masque));
-    p += 16;
-  }
-  while (p < fin && *p != ',' && *p != '\r' && *p != '\n') ++p;
-  return p;
-}
-
-#ifdef VARLO_VARIANTES_X86
-__attribute__((target("avx2"))) const char* FinAvx2(const char* p, const char* fin) {
-  const __m256i virgule = _mm256_set1_epi8(','), cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
-  while (fin - p >= 32) {
-    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    const __m256i t = _mm256_or_si256(
-        _mm256_or_si256(_mm256_cmpeq_epi8(x, virgule), _mm256_cmpeq_epi8(x, cr)), _mm256_cmpeq_epi8(x, lf));
-    const unsigned masque = static_cast<unsigned>(_mm256_movemask_epi8(t));
-    if (masque != 0) return p + __builtin_ctz(masque);
-    p += 32;
-  }
-  return FinSse2(p, fin);
-}
-#endif
-#endif
-
-// Field ends in [p, fin): every comma, CR and LF but an LF right after a CR (which belongs to the CR's
-// line end), the byte before p not being a CR. Returns the `reste`-th one, or null after taking
-// from `reste` the number found.
-const char* FinsSimple(const char* p, const char* fin, int& reste) {
-  bool cr = false;
-  for (; p < fin; ++p) {
-    const char c = *p;
-    if (c == ',' || c == '\r' || (c == '\n' && !cr)) {
-      if (--reste == 0) return p;
-    }
-    cr = c == '\r';
-  }
-  return nullptr;
-}
-
-#ifdef VARLO_VARIANTES_X86
-__attribute__((target("avx2,popcnt"))) const char* FinsAvx2(const char* p, const char* fin, int& reste) {
-  const __m256i virgule = _mm256_set1_epi8(','), cr = _mm256_set1_epi8('\r'), lf = _mm256_set1_epi8('\n');
-  uint32_t crAvant = 0; // 1 when the byte before these 32 is a CR
-  while (fin - p >= 32) {
-    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
-    const uint32_t v = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, virgule)));
-    const uint32_t r = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, cr)));
-    const uint32_t l = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(x, lf)));
-    uint32_t fins = v | r | (l & ~((r << 1) | crAvant));
-    const int k = __builtin_popcount(fins);
-    if (k >= reste) {
-      for (int j = 1; j < reste; ++j) fins &= fins - 1;
-      reste = 0;
-      return p + __builtin_ctz(fins);
-    }
-    reste -= k;
-    crAvant = r >> 31;
-    p += 32;
-  }
-  if (crAvant && p < fin && *p == '\n') ++p; // that LF ends nothing
-  return FinsSimple(p, fin, reste);
-}
-#endif
-
-using Compte = const char* (*)(const char*, const char*, int&);
-
-// Null: Sauter calls Lire.
-Compte ChoisirCompte() {
-#ifdef VARLO_VARIANTES_X86
-  if (VarianteEnCours() >= Variante::Avx2) return FinsAvx2;
-#endif
-  return nullptr;
-}
-
-} // namespace
-
-#ifdef __SSE2__
-const char* FinDeChampLong(const char* p, const char* fin) {
-#ifdef VARLO_VARIANTES_X86
-  if (VarianteEnCours() >= Variante::Avx2) return FinAvx2(p, fin);
-#endif
-  return FinSse2(p, fin);
-}
-#endif
 
 LecteurChamps::LecteurChamps(size_t tailleBloc) : tailleBloc_(tailleBloc < 16 ? 16 : tailleBloc) {}
 
@@ -211,14 +114,39 @@ int LecteurChamps::LireTout(Octets& octets, size_t limite) {
   }
 }
 
-int LecteurChamps::Sauter(int nombre) {
-  std::string_view champ;
-  const Compte compte = ChoisirCompte();
-  if (!compte) {
-    for (; nombre > 0; --nombre)
-      if (const int e = Lire(champ); e != 0) return e;
-    return 0;
+namespace {
+
+// Field ends in [p, fin): every comma, CR and LF but an LF right after a CR (which belongs to the CR's
+// line end), the byte before p not being a CR. Returns the `reste`-th one, or null after taking
+// from `reste` the number found.
+const char* FinsDeChamps(const char* p, const char* fin, int& reste) {
+  bool cr = false;
+  // Runs of 64 bytes whose ends are fewer than those left to skip are counted without a branch on
+  // each byte (a loop the compiler widens); the run that holds the end wanted is read byte by byte.
+  constexpr ptrdiff_t kRun = 64;
+  for (; fin - p >= kRun; p += kRun) {
+    int n = (p[0] == ',') | (p[0] == '\r') | ((p[0] == '\n') & !cr);
+    for (ptrdiff_t i = 1; i < kRun; ++i) {
+      const char c = p[i];
+      n += (c == ',') | (c == '\r') | ((c == '\n') & (p[i - 1] != '\r'));
+    }
+    if (n >= reste) break;
+    reste -= n;
+    cr = p[kRun - 1] == '\r';
   }
+  for (; p < fin; ++p) {
+    const char c = *p;
+    if (c == ',' || c == '\r' || (c == '\n' && !cr)) {
+      if (--reste == 0) return p;
+    }
+    cr = c == '\r';
+  }
+  return nullptr;
+}
+
+} // namespace
+
+int LecteurChamps::Sauter(int nombre) {
   int erreur = 0;
   bool entame = false; // a field with more than blanks runs on past the bytes counted so far
   while (nombre > 0) {
@@ -236,7 +164,7 @@ int LecteurChamps::Sauter(int nombre) {
     const char* const base = tampon_.get();
     const char* const debut = base + pos_;
     const char* const fin = base + fin_;
-    if (const char* f = compte(debut, fin, nombre)) {
+    if (const char* f = FinsDeChamps(debut, fin, nombre)) {
       pos_ = static_cast<size_t>(f - base) + 1;
       crEnAttente_ = *f == '\r';
       return 0;

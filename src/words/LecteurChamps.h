@@ -9,34 +9,10 @@
 #include <string>
 #include <string_view>
 
-#include "words/Variantes.h"
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
-
 namespace varlo {
 
-#ifdef __SSE2__
-// The rest of a field longer than 16 bytes (definitions): 16 bytes at a time, 32 from the AVX2
-// variant on (see Variantes.h).
-const char* FinDeChampLong(const char* p, const char* fin);
-#endif
-
-// First comma, CR or LF in [p, fin), or fin: where a field that starts at p ends. Word lines are
-// short: their first 16 bytes are tested at once, but by the plain variant, which takes a byte at a
-// time.
+// First comma, CR or LF in [p, fin), or fin: where a field that starts at p ends.
 inline const char* FinDeChamp(const char* p, const char* fin) {
-#ifdef __SSE2__
-  if (fin - p >= 16 && VarianteEnCours() != Variante::Simple) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i t = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8(',')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\r'))),
-                                   _mm_cmpeq_epi8(x, _mm_set1_epi8('\n')));
-    const int masque = _mm_movemask_epi8(t);
-    if (masque != 0) return p + __builtin_ctz(static_cast<unsigned>(masque));
-    return FinDeChampLong(p + 16, fin);
-  }
-#endif
   while (p < fin && *p != ',' && *p != '\r' && *p != '\n') ++p;
   return p;
 }
@@ -81,8 +57,8 @@ class LecteurChamps {
   int Lire(std::string_view& champ);
 
   // Skips `nombre` fields: the same as that many calls of Lire, the fields left unread. 0, or the
-  // code the first failing Lire would have returned (62, 57). From the AVX2 variant on, the ends of
-  // fields are counted 32 bytes at a time, with no branch on each field.
+  // code the first failing Lire would have returned (62, 57). The ends of fields are counted, the
+  // fields never assembled.
   int Sauter(int nombre);
 
   // Reads the whole rest of a file just opened into `octets` (a regular file in one call): 0, 57 when

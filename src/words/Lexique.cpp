@@ -140,7 +140,7 @@ bool DernierMotRegulier(std::string_view o, size_t finDernierMot) {
 // run of lines at a time (HacherLignes); false as soon as a line is not regular. The very last line
 // of the file may lack its line end: DernierMotRegulier checked it.
 template <int N>
-bool IndexerBloc(Index& index, const char* bloc, const char* fin, int taille) {
+bool IndexerBloc(Index& index, const char* bloc, int taille) {
   constexpr size_t pas = N + 2;
   const int reguliers = N == 8 ? taille - 1 : taille;
   const auto cleDe = [bloc](uint16_t j) { return CleMot(bloc + size_t{j} * pas, N); };
@@ -148,7 +148,7 @@ bool IndexerBloc(Index& index, const char* bloc, const char* fin, int taille) {
   uint16_t seaux[Index::kMorceau];
   for (int debut = 0; debut < reguliers; debut += Index::kMorceau) {
     const int n = std::min(Index::kMorceau, reguliers - debut);
-    if (!HacherLignes(bloc + static_cast<size_t>(debut) * pas, static_cast<size_t>(n), N, index.decalage, seaux, fin))
+    if (!HacherLignes(bloc + static_cast<size_t>(debut) * pas, static_cast<size_t>(n), N, index.decalage, seaux))
       return false;
     index.Placer<true>(seaux, debut, n, cleDe);
   }
@@ -222,11 +222,10 @@ struct Lexique::Donnees {
 // lists are then as they were (only the index was touched, and the other way rebuilds it).
 bool Lexique::Donnees::ChargerRegulier(Octets& neuf) {
   const char* const p = neuf.data();
-  const char* const fin = p + neuf.size();
   // From the end: the file's last bytes are the ones the read left in the caches.
   if (!DernierMotRegulier(neuf.vue(), finDernierMot) ||
-      !IndexerBloc<8>(index[2], p + debutBloc[2], fin, tailles[2]) ||
-      !IndexerBloc<7>(index[1], p + debutBloc[1], fin, tailles[1]) || !IndexerBloc<6>(index[0], p, fin, tailles[0]))
+      !IndexerBloc<8>(index[2], p + debutBloc[2], tailles[2]) || !IndexerBloc<7>(index[1], p + debutBloc[1], tailles[1]) ||
+      !IndexerBloc<6>(index[0], p, tailles[0]))
     return false;
   octets.swap(neuf);
   regulier = true;
@@ -309,20 +308,13 @@ int Lexique::TailleListe(int longueur) const {
   return l < 0 ? 0 : d_->tailles[static_cast<size_t>(l)];
 }
 
-ResultatLexique Lexique::Charger(const std::string& chemin, Hote& hote, const Programme& prog, Erreurs& err) {
+ResultatLexique Lexique::Charger(const std::string& chemin, Erreurs& err) {
   Octets& neuf = d_->reserve;
   int erreur = 0;
   {
     LecteurChamps lecteur; // closes the file on every way out
     if (const int e = lecteur.Ouvrir(chemin); e != 0) {
-      if (e == ERR_INTROUVABLE) {
-        Message m;
-        m.titre = prog.NomJeu;
-        m.texte = "Le fichier varlodic.ret est introuvable.";
-        hote.Afficher(m);
-        err.Signaler(lieu::LEXIQUE_ABSENT, ERR_INTROUVABLE);
-        return ResultatLexique::Absent;
-      }
+      if (e == ERR_INTROUVABLE) return ResultatLexique::Absent;
       err.Signaler(lieu::LEXIQUE_LECTURE, static_cast<int16_t>(e));
       return ResultatLexique::Partiel;
     }

@@ -15,8 +15,6 @@
 #include <vector>
 
 #include "base/Erreurs.h"
-#include "base/Hote.h"
-#include "base/Reglages.h"
 
 namespace varlo {
 
@@ -26,6 +24,9 @@ inline constexpr int kMots8 = 44278;
 inline constexpr int kMotsLexique = kMots6 + kMots7 + kMots8; // 90497
 
 enum class ResultatLexique { Ok, Absent, Partiel };
+
+// What the player is told when the lexicon file is missing (Windows-1252).
+inline constexpr char kLexiqueIntrouvable[] = "Le fichier varlodic.ret est introuvable.";
 
 // The number of words in each block of the lexicon file: the game's by default. A lexicon of the same
 // layout with smaller blocks takes every path of the loading in a file of a few hundred bytes, which is
@@ -45,14 +46,14 @@ class Lexique {
   // Reads the lexicon file at chemin (the full path) field by field (same field rules as the word
   // file): fields 1..16494 into Dico6, then Dico7, then Dico8; anything after field 90497 is ignored.
   // Entries are overwritten, never cleared: those a short file does not reach keep their old text.
-  //   missing file: message "Le fichier varlodic.ret est introuvable." (title NomJeu, OK), then
-  //   Signaler("109", 53), result Absent, lists untouched;
+  //   missing file: result Absent, lists untouched, nothing reported: the caller tells the player
+  //   (kLexiqueIntrouvable) and then reports "109"/53 (ChargerLexique in setup/Depart.h);
   //   other failure: Signaler("108", n) (62 too few words, 70/75/57 open or read failure, 7 a file
   //   over 256 MB), the words read so far kept, result Partiel.
   // The file is read in one call and its bytes kept as the entries' texts. Loading the same bytes as
   // the last load again leaves the lists as they are (they would come out the same) and reports the
   // same outcome.
-  ResultatLexique Charger(const std::string& chemin, Hote& hote, const Programme& prog, Erreurs& err);
+  ResultatLexique Charger(const std::string& chemin, Erreurs& err);
 
   // True when Rep is an entry of the list of its length (6, 7, 8), byte for byte.
   bool MotExist(std::string_view Rep) const;

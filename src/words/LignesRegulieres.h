@@ -1,8 +1,6 @@
 // The usual layout of a lexicon block: lines of exactly n capital letters A to Z, each followed by
 // CR LF. Such a block needs no cutting field by field: line i starts at i * (n + 2). Here: the check
-// of that layout, and the keys and hash buckets of the lines: 64 bytes and eight lines at a time in
-// the AVX-512 variant, 16 bytes at a time and a line at a time in the SSE2 and AVX2 ones, a byte at a
-// time in the plain one (see Variantes.h).
+// of that layout, and the keys and hash buckets of the lines.
 #pragma once
 
 #include <cstddef>
@@ -42,7 +40,7 @@ bool LignesRegulieres(const char* p, size_t nombre, int lettres);
 
 // Checks the same way `nombre` lines of `lettres` letters (6 to 8) at p and writes the bucket of
 // line i's word, SeauCle(CleMot(...), decalage), to seaux[i]. False when a line is not regular
-// (seaux then unspecified). Reads nothing at or beyond `fin`.
-bool HacherLignes(const char* p, size_t nombre, int lettres, int decalage, uint16_t* seaux, const char* fin);
+// (seaux then unspecified). Reads nothing beyond the lines.
+bool HacherLignes(const char* p, size_t nombre, int lettres, int decalage, uint16_t* seaux);
 
 } // namespace varlo

@@ -140,7 +140,7 @@ const Lexique& LexiqueTest() {
     Programme prog;
     Erreurs err;
     HoteFactice hote;
-    l->Charger(chemin, hote, prog, err);
+    l->Charger(chemin, err);
     return l;
   }();
   return *lexique;

@@ -37,7 +37,7 @@ class FichiersGeneres : public ::testing::Test {
     HoteMuet hote;
     Programme prog;
     Erreurs err;
-    resultatLexique_ = lexique_->Charger(DossierJeu() + "/varlodic.ret", hote, prog, err);
+    resultatLexique_ = lexique_->Charger(DossierJeu() + "/varlodic.ret", err);
     sections_ = new std::vector<Section>;
     Chiffre chiffre;
     for (int n = 6; n <= 8; ++n)

@@ -15,6 +15,7 @@
 #include "base/Erreurs.h"
 #include "base/Reglages.h"
 #include "platform/qt/Son.h"
+#include "setup/Depart.h"
 #include "support/FichiersMots.h"
 #include "ui/FrmJouer.h"
 #include "ui/HoteQt.h"
@@ -102,7 +103,7 @@ struct ContexteJeu {
     for (const std::string& m : motsLexique) (m.size() == 6 ? l6 : m.size() == 7 ? l7 : l8).push_back(m);
     EcrireVarlodic(dossier.Chemin(), l6, l7, l8);
     HoteQt hote(nullptr);
-    lexique.Charger(prog.CheminAppli + "varlodic.ret", hote, prog, err);
+    ChargerLexique(lexique, prog.CheminAppli + "varlodic.ret", hote, prog, err);
   }
 
   // A game window opened and started: the opening's half-second wait is run at once.

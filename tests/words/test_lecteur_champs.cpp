@@ -8,7 +8,6 @@
 #include "base/Erreurs.h"
 #include "support/FichiersMots.h"
 #include "support/Fils.h"
-#include "ParVariante.h"
 #include "words/LecteurChamps.h"
 
 namespace varlo {
@@ -28,12 +27,9 @@ std::pair<std::vector<std::string>, int> ToutLire(const std::string& chemin, siz
   return {champs, e};
 }
 
-class LecteurChampsParVariante : public test::ParVariante {};
-VARLO_PAR_VARIANTE(LecteurChampsParVariante);
-
 // The field rules the word files rely on, checked with blocks small enough that fields and line
-// ends straddle two reads, and with the usual large block, in every processor variant.
-TEST_P(LecteurChampsParVariante, ReglesDesChamps) {
+// ends straddle two reads, and with the usual large block.
+TEST(LecteurChamps, ReglesDesChamps) {
   struct Cas {
     std::string octets;
     std::vector<std::string> champs;
@@ -95,8 +91,8 @@ TEST(LecteurChamps, ErreursOuverture) {
 // Skipping k fields leaves the reader where k calls of Lire leave it, with the same code: checked on
 // random files made of the bytes the rules care about (commas, CR, LF, blanks, letters), with blocks
 // small enough that fields, CR LF pairs and runs of blanks straddle two reads, and the usual block.
-// Each variant skips and reads on; the fields it must find are those the plain variant reads.
-TEST_P(LecteurChampsParVariante, SauterCommeLire) {
+// The reader skips and reads on; the fields it must find are those Lire reads from the start.
+TEST(LecteurChamps, SauterCommeLire) {
   DossierTemp d;
   std::mt19937 gen(5);
   const char alphabet[] = {'A', 'B', ' ', '\t', ',', '\r', '\n', 'A', 'C', 'D'};
@@ -105,7 +101,7 @@ TEST_P(LecteurChampsParVariante, SauterCommeLire) {
     for (char& c : octets) c = alphabet[gen() % sizeof(alphabet)];
     if (essai % 5 == 0) octets += "\r\n";
     const std::string chemin = EcrireOctets(d.Chemin(), "f.txt", octets);
-    const auto reference = EnSimple([&] { return ToutLire(chemin, 1 << 16); });
+    const auto reference = ToutLire(chemin, 1 << 16);
     const int total = static_cast<int>(reference.first.size());
     for (size_t bloc : {size_t{16}, size_t{33}, size_t{1} << 16}) {
       for (int k : {0, 1, 2, total / 2, total - 1, total, total + 1}) {

@@ -4,7 +4,6 @@
 #include <unordered_set>
 
 #include "HoteTest.h"
-#include "ParVariante.h"
 #include "support/FichiersMots.h"
 #include "words/LecteurChamps.h"
 #include "words/Lexique.h"
@@ -21,10 +20,9 @@ struct Banc {
   DossierTemp dossier;
   HoteTest hote;
   test::ErreursTest erreurs{hote};
-  Programme prog;
   Lexique lex;
 
-  ResultatLexique Charger(const std::string& chemin) { return lex.Charger(chemin, hote, prog, erreurs.err); }
+  ResultatLexique Charger(const std::string& chemin) { return lex.Charger(chemin, erreurs.err); }
 
   // MotExist and the plain scan agree on `mot`, and the answer is `attendu`.
   void Verifier(std::string_view mot, bool attendu) {
@@ -90,14 +88,11 @@ std::vector<std::string> ChampsDuLecteur(const std::string& chemin, size_t limit
   return champs;
 }
 
-class LexiqueParVariante : public test::ParVariante {};
-VARLO_PAR_VARIANTE(LexiqueParVariante);
-
 // The lexicon cuts its bytes in memory with the same field rules as the block reader of the word
-// file: in every variant it gives the fields the plain reader gives, for odd contents (blanks,
+// file: it gives the fields the reader gives, for odd contents (blanks,
 // commas, lone CR or LF, quotes, a last line without its line end, long lines straddling the
 // reader's blocks).
-TEST_P(LexiqueParVariante, MemesChampsQueLeLecteur) {
+TEST(Lexique, MemesChampsQueLeLecteur) {
   const std::string longue(70000, 'Q'); // longer than the reader's 64 KB block
   const std::string cas[] = {
       "ABCDEF\r\nGHIJKL",
@@ -111,7 +106,7 @@ TEST_P(LexiqueParVariante, MemesChampsQueLeLecteur) {
   for (const std::string& octets : cas) {
     Banc b;
     const std::string chemin = EcrireOctets(b.dossier.Chemin(), "f.ret", octets);
-    const std::vector<std::string> champs = EnSimple([&] { return ChampsDuLecteur(chemin, SIZE_MAX); });
+    const std::vector<std::string> champs = ChampsDuLecteur(chemin, SIZE_MAX);
     EXPECT_EQ(b.Charger(chemin), ResultatLexique::Partiel);
     for (size_t i = 0; i < champs.size(); ++i)
       EXPECT_EQ(b.lex.Entree(6, static_cast<int>(i + 1)), champs[i]) << i << " in " << octets.substr(0, 30);
@@ -131,8 +126,8 @@ TEST(Lexique, MotDeZeros) {
 // MotExist answers as the lists do for every word of a full-size lexicon and for 100000 non-words
 // (random letters, near misses, lower case, short): checked against a set built from the entries,
 // and against the plain scan itself for every word found and a sample of the rest (the scan costs
-// ~0.3 ms a word), with the lexicon loaded in every variant.
-TEST_P(LexiqueParVariante, EquivalenceAvecLeBalayage) {
+// ~0.3 ms a word).
+TEST(Lexique, EquivalenceAvecLeBalayage) {
   Banc b;
   const test::LexiqueSynthetique s = test::GenererLexique(7);
   ASSERT_EQ(b.Charger(EcrireVarlodic(b.dossier.Chemin(), s.mots6, s.mots7, s.mots8)), ResultatLexique::Ok);
@@ -168,11 +163,11 @@ TEST_P(LexiqueParVariante, EquivalenceAvecLeBalayage) {
 }
 
 // A full lexicon laid out the usual way is taken at fixed steps; any departure from that layout
-// sends it to the cutting field by field. Either way, in every variant, the lists are the fields the
-// plain word-file reader cuts, and MotExist finds every entry of its list's length. The departures
+// sends it to the cutting field by field. Either way the lists are the fields the word-file reader
+// cuts, and MotExist finds every entry of its list's length. The departures
 // are put in each block, at its start and end, and around the last word, whose line end may be
 // missing or followed by anything.
-TEST_P(LexiqueParVariante, DispositionReguliereOuChamps) {
+TEST(Lexique, DispositionReguliereOuChamps) {
   const test::LexiqueSynthetique s = test::GenererLexique(3);
   const std::string plein = test::ContenuVarlodic(s.mots6, s.mots7, s.mots8);
   const size_t d7 = 16494 * 8, d8 = d7 + 29725 * 9, fin = plein.size();
@@ -205,7 +200,7 @@ TEST_P(LexiqueParVariante, DispositionReguliereOuChamps) {
   for (const Cas& k : cas) {
     Banc b;
     const std::string chemin = EcrireOctets(b.dossier.Chemin(), "varlodic.ret", k.octets);
-    const std::vector<std::string> champs = EnSimple([&] { return ChampsDuLecteur(chemin); });
+    const std::vector<std::string> champs = ChampsDuLecteur(chemin);
     const ResultatLexique r = b.Charger(chemin);
     EXPECT_EQ(r, champs.size() == static_cast<size_t>(kMotsLexique) ? ResultatLexique::Ok : ResultatLexique::Partiel)
         << k.nom;
@@ -239,17 +234,15 @@ TEST(Lexique, MotsRepetes) {
   for (const char* mot : {"MAISONS", "CHAISE", "PLANCHES", "FENETRES"}) b.Verifier(mot, false);
 }
 
-// A missing lexicon: the message, then "109"/53, result Absent, lists untouched.
+// A missing lexicon: result Absent, lists untouched, and nothing told nor reported by the lexicon
+// itself: the caller tells the player first (ChargerLexique, tested with the start-up values).
 TEST(Lexique, FichierAbsent) {
   Banc b;
   ASSERT_EQ(b.Charger(EcrireVarlodic(b.dossier.Chemin(), {"MAISON"}, {}, {})), ResultatLexique::Ok);
   EXPECT_EQ(b.Charger(b.dossier.Fichier("autre.ret")), ResultatLexique::Absent);
-  ASSERT_EQ(b.hote.messages.size(), 1u);
-  EXPECT_EQ(b.hote.messages[0].texte, "Le fichier varlodic.ret est introuvable.");
-  EXPECT_EQ(b.hote.messages[0].titre, "Micro Varlo");
-  EXPECT_EQ(b.erreurs.messagesAvantFenetre, 1u);
-  EXPECT_EQ(b.erreurs.err.ErrLieu, "109");
-  EXPECT_EQ(b.erreurs.err.ErrNumero, 53);
+  EXPECT_TRUE(b.hote.messages.empty());
+  EXPECT_EQ(b.erreurs.fenetres, 0);
+  EXPECT_EQ(b.erreurs.err.nombre, 0);
   b.Verifier("MAISON", true);
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "words/LignesRegulieres.h"
-#include "ParVariante.h"
 
 namespace varlo {
 namespace {
@@ -21,13 +20,10 @@ std::string Bloc(size_t nombre, int lettres, uint64_t graine) {
   return s;
 }
 
-class LignesRegulieresParVariante : public test::ParVariante {};
-VARLO_PAR_VARIANTE(LignesRegulieresParVariante);
-
 // One wrong byte anywhere (a letter out of A-Z just below or above, lower case, a byte above 127,
-// a comma, a NUL, a line end in a letter's place, a letter in a line end's place) is found by every
-// variant, wherever it falls in their 16-byte steps and in the tail they leave to the loop.
-TEST_P(LignesRegulieresParVariante, UnOctetFauxEstVu) {
+// a comma, a NUL, a line end in a letter's place, a letter in a line end's place) is found wherever
+// it falls, for every width of line.
+TEST(LignesRegulieres, UnOctetFauxEstVu) {
   const char mauvais[] = {'@', '[', 'a', '\xC9', ',', '\0', '\r', '\n', ' '};
   for (int lettres : {6, 7, 8, 1, 14}) {
     const size_t nombre = 83; // several whole periods of every width, and a tail
@@ -57,9 +53,9 @@ TEST_P(LignesRegulieresParVariante, UnOctetFauxEstVu) {
   }
 }
 
-// The buckets of the lines come out as SeauCle(CleMot(line)) in every variant and for every table
-// size, with the 8-at-a-time variant held to its reading limit: it stops short of `fin`.
-TEST_P(LignesRegulieresParVariante, SeauxDesLignes) {
+// The buckets of the lines come out as SeauCle(CleMot(line)) for every table size, nothing is written
+// past the lines, and one wrong byte anywhere makes the hashing fail.
+TEST(LignesRegulieres, SeauxDesLignes) {
   for (int lettres = 6; lettres <= 8; ++lettres)
     for (size_t nombre : {size_t{0}, size_t{1}, size_t{7}, size_t{8}, size_t{9}, size_t{100}, size_t{517}}) {
       const std::string bloc = Bloc(nombre, lettres, nombre * 10 + static_cast<size_t>(lettres));
@@ -68,11 +64,11 @@ TEST_P(LignesRegulieresParVariante, SeauxDesLignes) {
         std::vector<uint16_t> attendu(nombre);
         for (size_t i = 0; i < nombre; ++i)
           attendu[i] = SeauCle(CleMot(bloc.data() + i * pas, static_cast<size_t>(lettres)), decalage);
-        // The block copied to the heap with nothing after it, so a read past `fin` is caught by the
+        // The block copied to the heap with nothing after it, so a read past the lines is caught by the
         // address sanitizer.
         std::vector<char> octets(bloc.begin(), bloc.end());
         std::vector<uint16_t> seaux(nombre + 8, 0xABCD);
-        ASSERT_TRUE(HacherLignes(octets.data(), nombre, lettres, decalage, seaux.data(), octets.data() + octets.size()))
+        ASSERT_TRUE(HacherLignes(octets.data(), nombre, lettres, decalage, seaux.data()))
             << lettres << " " << nombre;
         EXPECT_EQ(std::vector<uint16_t>(seaux.begin(), seaux.begin() + static_cast<long>(nombre)), attendu);
         EXPECT_EQ(seaux[nombre], 0xABCD) << "wrote past the lines";
@@ -80,7 +76,7 @@ TEST_P(LignesRegulieresParVariante, SeauxDesLignes) {
           for (size_t o = 0; o < octets.size(); ++o) {
             std::vector<char> faux = octets;
             faux[o] = o % pas < static_cast<size_t>(lettres) ? 'a' : 'A';
-            ASSERT_FALSE(HacherLignes(faux.data(), nombre, lettres, decalage, seaux.data(), faux.data() + faux.size()))
+            ASSERT_FALSE(HacherLignes(faux.data(), nombre, lettres, decalage, seaux.data()))
                 << lettres << " octet " << o;
           }
         }

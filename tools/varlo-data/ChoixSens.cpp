@@ -51,14 +51,14 @@ bool LireChoixSens(const std::string& chemin, ChoixEditoriaux& choix, std::strin
     } else if (ok) {
       const size_t deuxPoints = champs[1].find(':');
       ok = champs.size() == 2 &&
-           (deuxPoints == std::string::npos
-                ? nombre(champs[1], c.sens)
-                : nombre(champs[1].substr(0, deuxPoints), c.article) &&
-                      nombre(champs[1].substr(deuxPoints + 1), c.sens) && c.article >= 1);
+           (deuxPoints == std::string::npos ? nombre(champs[1], c.sens)
+                                            : nombre(champs[1].substr(0, deuxPoints), c.article) &&
+                                                  nombre(champs[1].substr(deuxPoints + 1), c.sens) && c.article >= 1);
     }
     if (!ok) {
-      erreur = ou + "expected \"WORD N\", \"WORD A:N\", \"WORD thesaurus N\" (each may end with \"moyen\"), "
-                    "\"WORD moyen\" or \"WORD -\"";
+      erreur = ou +
+               "expected \"WORD N\", \"WORD A:N\", \"WORD thesaurus N\" (each may end with \"moyen\"), "
+               "\"WORD moyen\" or \"WORD -\"";
       return false;
     }
     if (!choix.emplace(mot, c).second) {
@@ -73,9 +73,12 @@ std::string JetonDuChoix(const ChoixSens& c) {
   if (c.ecarte) return "-";
   std::string j;
   if (!c.sensDesRegles) {
-    if (c.thesaurus) j = "thesaurus " + std::to_string(c.sens);
-    else if (c.article == 1) j = std::to_string(c.sens);
-    else j = std::to_string(c.article) + ":" + std::to_string(c.sens);
+    if (c.thesaurus)
+      j = "thesaurus " + std::to_string(c.sens);
+    else if (c.article == 1)
+      j = std::to_string(c.sens);
+    else
+      j = std::to_string(c.article) + ":" + std::to_string(c.sens);
   }
   if (c.moyen) j += j.empty() ? "moyen" : " moyen";
   return j;

@@ -17,8 +17,7 @@ bool OuvreUneIncise(const std::string& s) {
   static const ListeDeMots& kIncises = Liste("coupe", "incises");
   for (const std::string& o : kIncises.entrees) {
     const size_t p = s.rfind(o);
-    if (p != std::string::npos && (p == 0 || s[p - 1] == ' ') &&
-        s.find(", ", p + o.size()) == std::string::npos)
+    if (p != std::string::npos && (p == 0 || s[p - 1] == ' ') && s.find(", ", p + o.size()) == std::string::npos)
       return true;
   }
   return false;
@@ -71,7 +70,8 @@ bool CoupeUneEnumeration(const std::string& s, size_t virgule) {
     if (r == std::string::npos) continue;
     // "tels que la grosse caisse": a comparison, not a relative pronoun.
     const size_t m = tete.rfind(' ', r == 0 ? 0 : r - 1);
-    const std::string avantQue = tete.substr(m == std::string::npos ? 0 : m + 1, r - (m == std::string::npos ? 0 : m + 1));
+    const std::string avantQue =
+        tete.substr(m == std::string::npos ? 0 : m + 1, r - (m == std::string::npos ? 0 : m + 1));
     if (kComparatifs.Contient(avantQue)) continue;
     const std::string suite = tete.substr(r + relatif.size());
     if (OuvreParUnDeterminant(suite) && Mots(suite).size() <= 4) return true;

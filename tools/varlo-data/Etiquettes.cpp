@@ -42,9 +42,14 @@ Etiquette LireUneEtiquette(const std::string& s, std::string& domaine) {
     domaine = s.substr(debut.size());
     // "marine et de pêche" -> "marine et pêche"; "peinture, de sculpture, d'architecture" ->
     // "peinture, sculpture, architecture".
-    for (const auto& [de, par] : {std::pair<const char*, const char*>{" et de ", " et "}, {" et d'", " et "},
-                                  {", de la ", ", "}, {", de l'", ", "}, {", de ", ", "}, {", d'", ", "},
-                                  {", du ", ", "}, {", des ", ", "}})
+    for (const auto& [de, par] : {std::pair<const char*, const char*>{" et de ", " et "},
+                                  {" et d'", " et "},
+                                  {", de la ", ", "},
+                                  {", de l'", ", "},
+                                  {", de ", ", "},
+                                  {", d'", ", "},
+                                  {", du ", ", "},
+                                  {", des ", ", "}})
       for (size_t p = 0; (p = domaine.find(de, p)) != std::string::npos;)
         domaine.replace(p, std::char_traits<char>::length(de), par);
     size_t mots = 1;

@@ -46,8 +46,8 @@ bool LireListes(std::string_view texte, ListesDUnFichier& listes, std::string& e
     }
     const std::string& liste = listes.back().first;
     if (const auto it = ou.find(entree); it != ou.end()) {
-      erreur = ici + "\"" + entree + "\" stands twice, in " + it->second +
-               (it->second == liste ? "" : " and in " + liste);
+      erreur =
+          ici + "\"" + entree + "\" stands twice, in " + it->second + (it->second == liste ? "" : " and in " + liste);
       return false;
     }
     ou.emplace(entree, liste);

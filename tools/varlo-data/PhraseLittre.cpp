@@ -28,7 +28,8 @@ std::vector<std::string> Phrases(const std::string& l) {
   for (size_t i = 0; i < l.size(); ++i) {
     if (l[i] != '.') continue;
     const bool fin = i + 1 == l.size();
-    const bool suite = !fin && l[i + 1] == ' ' && (EstMajusculeUtf8(l, i + 2) || l.compare(i + 2, 1, "(") == 0 || l.compare(i + 2, 1, "[") == 0);
+    const bool suite = !fin && l[i + 1] == ' ' &&
+                       (EstMajusculeUtf8(l, i + 2) || l.compare(i + 2, 1, "(") == 0 || l.compare(i + 2, 1, "[") == 0);
     if (!fin && !suite) continue;
     size_t a = i;
     while (a > debut && l[a - 1] != ' ' && l[a - 1] != '(' && l[a - 1] != '\'') --a;
@@ -129,7 +130,6 @@ bool PronomEnTete(const std::string& p, size_t& longueur) {
 }
 
 } // namespace
-
 
 // ---------------------------------------------------------------------------------------------------
 // The steps of the cleaning, in the order PhraseDuSens takes them
@@ -260,9 +260,12 @@ std::string SansPronomEnTete(std::string p, const std::string& mot, Phrase& r) {
                           ? ""
                           : r.locution.substr(espace + 1);
   if (indirect && !objet.empty()) {
-    if (objet.starts_with("le ")) objet = "au " + objet.substr(3);
-    else if (objet.starts_with("les ")) objet = "aux " + objet.substr(4);
-    else objet = "à " + objet;
+    if (objet.starts_with("le "))
+      objet = "au " + objet.substr(3);
+    else if (objet.starts_with("les "))
+      objet = "aux " + objet.substr(4);
+    else
+      objet = "à " + objet;
   }
   if (!objet.empty()) {
     const size_t finVerbe = Mots(reste).front().size(); // "Battre, le malmener": before the comma
@@ -333,8 +336,10 @@ bool SansClassification(std::string& p) {
       const size_t blanc = reste.rfind(' ');
       if (FinitParMotOutil(reste) && blanc != std::string::npos) reste.resize(blanc);
     }
-    if (Mots(reste).size() >= 2) p = Rogner(reste);
-    else if (kClassesSeules.Contient(avant)) return false;
+    if (Mots(reste).size() >= 2)
+      p = Rogner(reste);
+    else if (kClassesSeules.Contient(avant))
+      return false;
   }
   if (p.starts_with("Genre") && Mots(p).size() <= 3) return false;
   return !p.ends_with("nom d'un genre") && !p.ends_with("Nom d'un genre");
@@ -369,8 +374,7 @@ std::string TexteMontre(std::string p, const std::string& domaine, const std::st
                         const EstMotFrancais& francais) {
   const std::string prefixe = domaine.empty() ? "" : PremiereLettre(domaine, true) + " : ";
   std::function<bool(const std::string&)> recevable;
-  if (!mot.empty())
-    recevable = [&](const std::string& t) { return DefautPhrase(mot, prefixe + t, francais).empty(); };
+  if (!mot.empty()) recevable = [&](const std::string& t) { return DefautPhrase(mot, prefixe + t, francais).empty(); };
   p = Couper(p, kLongueurDefinition - LongueurUtf8(prefixe), recevable);
   if (p.empty() || MotsPleins(p) == 0 || (p.starts_with("Genre") && Mots(p).size() <= 3) || EstUnCadreSeul(p))
     return "";

@@ -8,11 +8,16 @@
 namespace varlo::data {
 
 std::string LibelleNature(const std::string& nature) {
-  static const std::pair<const char*, const char*> kNoms[] = {
-      {"Nom", "nom"},           {"Verbe", "verbe"},         {"Adjectif", "adjectif"},
-      {"Adverbe", "adverbe"},   {"Preposition", "préposition"}, {"Determinant", "déterminant"},
-      {"Pronom", "pronom"},     {"Conjonction", "conjonction"}, {"Interjection", "interjection"},
-      {"Abreviation", "abréviation"}};
+  static const std::pair<const char*, const char*> kNoms[] = {{"Nom", "nom"},
+                                                              {"Verbe", "verbe"},
+                                                              {"Adjectif", "adjectif"},
+                                                              {"Adverbe", "adverbe"},
+                                                              {"Preposition", "préposition"},
+                                                              {"Determinant", "déterminant"},
+                                                              {"Pronom", "pronom"},
+                                                              {"Conjonction", "conjonction"},
+                                                              {"Interjection", "interjection"},
+                                                              {"Abreviation", "abréviation"}};
   std::string libelle;
   size_t debut = 0;
   while (debut < nature.size()) {
@@ -38,8 +43,7 @@ namespace {
 bool EstAffichable(const std::string& syn) {
   for (size_t i = 0; i < syn.size();) {
     const char32_t c = LireCodePoint(syn, i);
-    if (c < 0x20 || c == '@' || c == '"' || c == ',' || c == ';' || c == ':' || c == '(' || c == ')' ||
-        c == 0xFFFD)
+    if (c < 0x20 || c == '@' || c == '"' || c == ',' || c == ';' || c == ':' || c == '(' || c == ')' || c == 0xFFFD)
       return false;
     if (c == 0x7F || (c >= 0x80 && c < 0xA0)) return false;
     const bool latin1 = c < 0x100;
@@ -135,10 +139,17 @@ std::vector<std::string> SynonymesDuSens(const std::string& mot, const Sens& s, 
 } // namespace
 
 std::set<std::string> NaturesDuLittre(const std::vector<ArticleLittre>& articles) {
-  static const std::pair<const char*, const char*> kAbreviations[] = {
-      {"s", "Nom"},          {"subst", "Nom"},         {"adj", "Adjectif"},        {"part", "Adjectif"},
-      {"v", "Verbe"},        {"verbe", "Verbe"},       {"adv", "Adverbe"},         {"prép", "Preposition"},
-      {"conj", "Conjonction"}, {"interj", "Interjection"}, {"pron", "Pronom"}};
+  static const std::pair<const char*, const char*> kAbreviations[] = {{"s", "Nom"},
+                                                                      {"subst", "Nom"},
+                                                                      {"adj", "Adjectif"},
+                                                                      {"part", "Adjectif"},
+                                                                      {"v", "Verbe"},
+                                                                      {"verbe", "Verbe"},
+                                                                      {"adv", "Adverbe"},
+                                                                      {"prép", "Preposition"},
+                                                                      {"conj", "Conjonction"},
+                                                                      {"interj", "Interjection"},
+                                                                      {"pron", "Pronom"}};
   std::set<std::string> natures;
   for (const ArticleLittre& a : articles) {
     if (a.EstRenvoi()) continue;
@@ -176,7 +187,7 @@ std::string NatureConnue(const std::string& nature, const std::set<std::string>*
       for (const std::string& syn : synonymes) {
         const auto it = savoir->thesaurus->find(syn);
         if (it == savoir->thesaurus->end()) continue; // a locution: says nothing
-        bool a = false, dit = false; // an entry of unknown nature ("?") says nothing either
+        bool a = false, dit = false;                  // an entry of unknown nature ("?") says nothing either
         for (const Sens& autre : it->second)
           for (const std::string& n : MotsDeNature(autre.nature)) {
             a |= n == m;
@@ -198,8 +209,8 @@ std::string NatureConnue(const std::string& nature, const std::set<std::string>*
 } // namespace
 
 std::string Definir(const std::string& mot, const std::vector<const std::vector<Sens>*>& sens,
-                    const std::set<std::string>* exclus, const EstMotFrancais& francais,
-                    const SavoirSynonymes* savoir, const std::set<std::string>* natures) {
+                    const std::set<std::string>* exclus, const EstMotFrancais& francais, const SavoirSynonymes* savoir,
+                    const std::set<std::string>* natures) {
   std::string def;
   size_t longueur = 0; // characters of def
   std::set<std::string> vus;

@@ -33,7 +33,8 @@ std::string DefinirParChoix(const std::string& mot, const SourcesDefinition& s) 
             const std::vector<Sens> un = {sens};
             const std::set<std::string> natures = s.littre ? NaturesDuLittre(*s.littre) : std::set<std::string>{};
             const std::string def = Definir(mot, {&un}, s.exclus, s.francais, s.savoir, s.littre ? &natures : nullptr);
-            if (def.empty()) throw std::runtime_error(ou + "thesaurus sense " + std::to_string(c.sens) + " leaves no synonym");
+            if (def.empty())
+              throw std::runtime_error(ou + "thesaurus sense " + std::to_string(c.sens) + " leaves no synonym");
             return def;
           }
     throw std::runtime_error(ou + "no thesaurus sense " + std::to_string(c.sens));
@@ -51,7 +52,6 @@ std::string DefinirParChoix(const std::string& mot, const SourcesDefinition& s) 
                            std::to_string(c.article));
 }
 
-
 // True for a definition prefixed with a science or a general field ("Anatomie : ..."), whose use of
 // a word is the thing itself; false for trades, games, hunting, old institutions and the like.
 bool DomaineSavant(const std::string& definition) {
@@ -59,8 +59,7 @@ bool DomaineSavant(const std::string& definition) {
   for (const std::string& d : kSavants.entrees) {
     const std::string prefixe = d + " ";
     if (definition.starts_with(prefixe) && definition.compare(prefixe.size(), 2, ": ") == 0) return true;
-    if (definition.starts_with(d + " et ") || definition.starts_with(d + ", "))
-      return true;
+    if (definition.starts_with(d + " et ") || definition.starts_with(d + ", ")) return true;
   }
   return false;
 }
@@ -120,8 +119,7 @@ void LirePasse(int passe, const std::string& mot, const SourcesDefinition& s, co
         const Phrase brute = PhraseDuSens(sens);
         if (!brute.vieilli && !brute.figure && !brute.domaine && TrahitLeMot(mot, brute.texte)) simpleTrahit = true;
       }
-      if (p.vieilli || (p.figure && passe < 4) || (p.domaine && passe < 2) || !p.locution.empty() || p.pronom)
-        continue;
+      if (p.vieilli || (p.figure && passe < 4) || (p.domaine && passe < 2) || !p.locution.empty() || p.pronom) continue;
       // Besides, a science names the thing itself (COLONNE in architecture, MUSCLE in anatomy); a
       // trade, a game or hunting names a use of it that would mislead.
       if (simpleTrahit && p.domaine && !DomaineSavant(p.texte)) continue;

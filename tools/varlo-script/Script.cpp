@@ -12,6 +12,7 @@
 #include "core/Jeu.h"
 #include "base/Erreurs.h"
 #include "base/Reglages.h"
+#include "setup/Depart.h"
 #include "setup/Options.h"
 #include "base/Cp1252.h"
 #include "words/Lexique.h"
@@ -179,7 +180,7 @@ class Interprete {
     for (const auto& [cle, valeur] : reglages_) AppliquerReglage(prog_, cle, valeur);
     lexique_ = std::make_unique<Lexique>();
     // As the setup window does: without a lexicon, proposals are no longer checked.
-    if (lexique_->Charger(dossier_ + "varlodic.ret", hote_, prog_, err_) == ResultatLexique::Absent)
+    if (ChargerLexique(*lexique_, dossier_ + "varlodic.ret", hote_, prog_, err_) == ResultatLexique::Absent)
       prog_.reglages.Verifier = 0;
     hasard_ = std::make_unique<HasardScript>(graine_);
     jeu_ = std::make_unique<Jeu>(prog_, *lexique_, hote_, *hasard_, err_, dossier_ + "varlodef.ret");
