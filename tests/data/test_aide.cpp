@@ -29,7 +29,7 @@ TEST(PageAide, EncodageEtContenu) {
 }
 
 // Protects the credits: every source whose words or texts the game's files hold is named on the help
-// page with its licence, the Littré first, and the texts the game's authors wrote are said to be theirs.
+// page with its licence, and the texts the game's authors wrote are said to be theirs.
 TEST(PageAide, CreditsDesSources) {
   const std::string page = Lire(DossierJeu() + "/aide.htm");
   const size_t mots = page.find("<h2 id=\"mots\">Les mots du jeu</h2>");
@@ -40,8 +40,12 @@ TEST(PageAide, CreditsDesSources) {
                             "FreeDict", "french-badwords-list", "écrites par les auteurs du jeu",
                             "domaine public", "licence MIT", "licence GNU LGPL", "GNU GPL, version 2"})
     EXPECT_NE(section.find(texte), std::string::npos) << texte;
-  // The paragraph on definitions says where they come from, not only what they look like.
-  EXPECT_NE(page.find("<strong>sa définition</strong> s'affiche. C'est le plus souvent un sens du\nmot tiré du"),
+  // The paragraph on definitions says where they come from, not only what they look like: the authors'
+  // own texts for most words, the Littré for the others.
+  EXPECT_NE(page.find("<strong>sa définition</strong> s'affiche. C'est le plus souvent une\ndéfinition écrite "
+                      "par les auteurs du jeu"),
+            std::string::npos);
+  EXPECT_NE(page.find("pour les autres mots, c'est un sens du mot tiré du\n<em>Dictionnaire de la langue"),
             std::string::npos);
 }
 
