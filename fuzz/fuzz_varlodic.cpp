@@ -39,8 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (static_cast<int>(champs.size()) < total && lecteur.Lire(c) == 0) champs.emplace_back(c);
   }
 
-  fuzz::HoteMuet hote;
-  Programme prog;
   Erreurs err;
   Lexique neuf(tailles);
   const ResultatLexique r = neuf.Charger(chemin, err);

@@ -311,9 +311,9 @@ void FrmIntro::NomEdite(int joueur, const QString& texte) {
   }
   std::string apres = Utf8VersCp1252(gardes.toStdString());
   if (!ModeleIntro::SaisieAcceptee(avant.size(), apres.size())) {
-    const int curseur = boite->cursorPosition();
+    const int position = boite->cursorPosition();
     boite->setText(HoteQt::Texte(avant));
-    boite->setCursorPosition(std::max(0, curseur - 1));
+    boite->setCursorPosition(std::max(0, position - 1));
     return;
   }
   if (joueur == 1) {

@@ -41,8 +41,8 @@ TEST(EchellesTest, LesImagesOntLaDensiteDeLEcran) {
         bool fin = false;
         for (int y = 0; y + 1 < img.height() && !fin; y += 2)
           for (int x = 0; x + 1 < img.width() && !fin; x += 2) {
-            const QRgb c = img.pixel(x, y);
-            fin = img.pixel(x + 1, y) != c || img.pixel(x, y + 1) != c || img.pixel(x + 1, y + 1) != c;
+            const QRgb coin = img.pixel(x, y);
+            fin = img.pixel(x + 1, y) != coin || img.pixel(x, y + 1) != coin || img.pixel(x + 1, y + 1) != coin;
           }
         EXPECT_TRUE(fin || img.width() < 8) << nom << ": drawn at ratio 1 and enlarged";
       }
