@@ -1,5 +1,6 @@
 // Copying the board model into the widgets: only what changed is touched, so a repaint after every
 // event stays cheap.
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 #include "ui/Disposition.h"
 #include "ui/HoteQt.h"
+#include "ui/Images.h"
 #include "ui/VuePlateau.h"
 
 namespace varlo {
@@ -118,6 +120,10 @@ void VuePlateau::Dessiner(const Plateau& p) {
   logo_->move(Px(p.Img1Gauche), Px(p.Img1Haut));
   unJoueur_ = p.unJoueur;
 
+  if (cadresClairs_ != contrasteFort_) {
+    cadresClairs_ = contrasteFort_;
+    for (Jeu3& g : grilles_) static_cast<QLabel*>(g.cadre)->setPixmap(images::FondCadre(g.cadre->size(), cadresClairs_));
+  }
   for (size_t i = 0; i < grilles_.size(); ++i) {
     const GrilleLettres& m = p.grilles[i];
     Jeu3& g = grilles_[i];
@@ -178,6 +184,22 @@ void VuePlateau::Dessiner(const Plateau& p) {
   Appliquer(tempsRestant_, p.lblTempsRestJ1, Genre::Valeur);
   Appliquer(nombreMots_, p.LblNdeMots, Genre::Valeur);
   FondSeul(fra1_, Couleur(p.fondFra1));
+  {
+    // The separator's sunken edges in the desktop's shades, or in "Contraste" in shades that show on the board.
+    const QPalette bureau = QGuiApplication::palette();
+    QPalette pf = fra1_->palette();
+    for (QPalette::ColorRole r : {QPalette::Light, QPalette::Dark}) {
+      const QColor c = contrasteFort_ ? images::AreteVisible(bureau.color(r), Couleur(p.fondFra1)) : bureau.color(r);
+      if (pf.color(r) != c) {
+        pf.setColor(r, c);
+        fra1_->setPalette(pf);
+      }
+    }
+  }
+  if (sablier_->property("aretesVisibles").toBool() != contrasteFort_) {
+    sablier_->setProperty("aretesVisibles", contrasteFort_);
+    sablier_->update();
+  }
 
   const Commandes& c = p.commandes;
   const std::array<bool, 8> actifs{c.CmdRetour1, c.CmdPause, c.CmdCoul, c.CmdScores,
