@@ -94,13 +94,15 @@ FrmDial1::FrmDial1(const std::string& nomJoueur, QWidget* jeu)
   oui_->setObjectName(QStringLiteral("CmdValide"));
   oui_->setGeometry(kOui.Pixels());
   oui_->setFont(fb);
+  // Both buttons are auto-default: the default-button look follows the keyboard focus, so the button
+  // Enter will press is the one marked ("OUI" until Tab moves the focus to "Non").
   oui_->setDefault(true);
   oui_->setAutoDefault(true);
   non_ = new QPushButton(QStringLiteral("Non"), this);
   non_->setObjectName(QStringLiteral("CmdAnnuler"));
   non_->setGeometry(kNon.Pixels());
   non_->setFont(fb);
-  non_->setAutoDefault(false);
+  non_->setAutoDefault(true);
   oui_->setAccessibleName(QStringLiteral("Oui, rejouer"));
   non_->setAccessibleName(QStringLiteral("Non, ne pas rejouer"));
   connect(oui_, &QPushButton::clicked, this, [this] {
@@ -146,7 +148,7 @@ void FrmDial1::Ouvrir() {
 }
 
 void FrmDial1::keyPressEvent(QKeyEvent* e) {
-  // No cancel button: Escape does nothing. Enter presses "OUI" (the default button).
+  // No cancel button: Escape does nothing. Enter presses the button with the focus, the marked one.
   if (e->key() == Qt::Key_Escape) {
     e->accept();
     return;

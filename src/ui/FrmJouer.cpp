@@ -165,6 +165,7 @@ void FrmJouer::Redessiner() {
   const Plateau& p = jeu_->plateau;
   if (p.revision == revisionDessinee_) return;
   revisionDessinee_ = p.revision;
+  vue_->ContrasteFort(jeu_->R.Couleur == kSchemasCouleur);
   vue_->Dessiner(p);
   if (size() != TailleInterieure()) setFixedSize(TailleInterieure());
   if (p.fenetreVisible && !isVisible()) {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 
 namespace varlo::images {
@@ -151,22 +152,44 @@ QPixmap Lumiere(Lampe l, int cote) {
   return p;
 }
 
-QPixmap FondCadre(QSize t) {
+QPixmap FondCadre(QSize t, bool clair) {
   QPixmap p = Vierge(t);
   QPainter g(&p);
   const QRectF r(0, 0, t.width(), t.height());
   QLinearGradient lg(r.topLeft(), r.bottomRight());
-  lg.setColorAt(0, QColor(70, 74, 86));
-  lg.setColorAt(1, QColor(24, 26, 32));
+  // The light panel's darkest end, RGB(125, 129, 140), still stands 5:1 off a black cell.
+  lg.setColorAt(0, clair ? QColor(200, 204, 214) : QColor(70, 74, 86));
+  lg.setColorAt(1, clair ? QColor(125, 129, 140) : QColor(24, 26, 32));
   g.fillRect(r, lg);
   // Raised bevel: light top-left edge, dark bottom-right edge.
-  g.setPen(QPen(QColor(150, 155, 170), 1));
+  g.setPen(QPen(clair ? QColor(235, 238, 245) : QColor(150, 155, 170), 1));
   g.drawLine(0, 0, t.width() - 1, 0);
   g.drawLine(0, 0, 0, t.height() - 1);
   g.setPen(QPen(QColor(10, 10, 14), 1));
   g.drawLine(0, t.height() - 1, t.width() - 1, t.height() - 1);
   g.drawLine(t.width() - 1, 0, t.width() - 1, t.height() - 1);
   return p;
+}
+
+namespace {
+double Luminance(const QColor& c) {
+  auto canal = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+}
+double Rapport(const QColor& a, const QColor& b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+} // namespace
+
+QColor AreteVisible(const QColor& arete, const QColor& fond) {
+  // Towards black on a light background, towards white on a dark one, a step at a time.
+  const bool assombrir = Luminance(fond) > 0.18;
+  QColor c = arete;
+  for (int k = 0; k < 64 && Rapport(c, fond) < 3.0; ++k)
+    c = assombrir ? QColor(std::max(0, c.red() - 8), std::max(0, c.green() - 8), std::max(0, c.blue() - 8))
+                  : QColor(std::min(255, c.red() + 8), std::min(255, c.green() + 8), std::min(255, c.blue() + 8));
+  return c;
 }
 
 QPixmap Sablier(QSize t) {

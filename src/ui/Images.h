@@ -17,8 +17,13 @@ QPixmap Logo(QSize taille);
 enum class Lampe { V1Jaune, V1Ardoise, V2Orange, V2Gris, V3Bleu, V3Jaune, V4Plein, V4Creux };
 QPixmap Lumiere(Lampe l, int cote);
 
-// Background of a grid or answer frame: a bevelled dark panel.
-QPixmap FondCadre(QSize taille);
+// Background of a grid or answer frame: a bevelled dark panel; clair, a bevelled light grey one, for a
+// grid of black cells, whose gaps would read as one black slab on the dark panel.
+QPixmap FondCadre(QSize taille, bool clair = false);
+
+// An edge colour that shows on its background: arete itself when it stands out by 3:1 or more, else the
+// nearest grey-ward shade of it, away from the background's luminance, that does.
+QColor AreteVisible(const QColor& arete, const QColor& fond);
 
 // The hourglass of the pause button.
 QPixmap Sablier(QSize taille);

@@ -76,7 +76,10 @@ class BoutonPlat : public QAbstractButton {
     const QRect r = rect();
     g.fillRect(r, palette().color(QPalette::Button));
     const bool enfonce = isDown();
-    const QColor clair(255, 255, 255), ombre(128, 128, 128), noir(0, 0, 0);
+    const QColor fond = parentWidget() != nullptr ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::white);
+    // Its light edge, white, would vanish on a white cover: when asked, it takes a shade that shows.
+    const QColor clair = property("aretesVisibles").toBool() ? images::AreteVisible(Qt::white, fond) : QColor(Qt::white);
+    const QColor ombre(128, 128, 128), noir(0, 0, 0);
     auto bord = [&g, &r](const QColor& hautGauche, const QColor& basDroite, int retrait) {
       const QRect b = r.adjusted(retrait, retrait, -retrait, -retrait);
       g.setPen(hautGauche);

@@ -42,6 +42,9 @@ class VuePlateau : public QWidget {
 
   // Copies the model into the widgets and resizes to the model's window size.
   void Dessiner(const Plateau& p);
+  // "Contraste": the grids on a light panel, so the gaps between black cells show, and the separator's and
+  // the hourglass's edges at 3:1 or more against the board. Taken into account by the next Dessiner().
+  void ContrasteFort(bool oui) { contrasteFort_ = oui; }
 
   // Access for the window and its tests.
   QLabel* CelluleGrille(int nbLet, int n) const;
@@ -128,6 +131,8 @@ class VuePlateau : public QWidget {
   std::array<uint32_t, 3> linJ1_{}, linJ2_{};
   std::array<uint32_t, 2> linJs_{};
   bool unJoueur_ = false;
+  bool contrasteFort_ = false;
+  bool cadresClairs_ = false; // the grid frames' panel as last drawn
   bool nomsVisibles_[2] = {true, true};
   uint64_t rangeesAnnoncees_ = 0; // judged rows already announced
   bool rangeeAnnonceeVisible_ = false; // the grid still shows a row announced

@@ -1,5 +1,6 @@
 // Copying the board model into the widgets: only what changed is touched, so a repaint after every
 // event stays cheap.
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 
 #include "ui/Disposition.h"
 #include "ui/HoteQt.h"
+#include "ui/Images.h"
 #include "ui/VuePlateau.h"
 
 namespace varlo {
@@ -63,19 +65,35 @@ void Ajuster(QLabel* l) {
   if (l->font() != f) l->setFont(f);
 }
 
-// A caption keeps its font, as every caption of the board has the same. Its blank padding on the side
-// it is aligned to ("Temps de jeu  ") may be wider than the box allows with the fonts at hand: the
-// blanks that do not fit are left out, so the words stay whole, in their font and in place.
+// A caption keeps its font, as every caption of the board has the same, and stands off its figure box by its
+// blanks on the side it is aligned to ("Temps de jeu  ", "  Points"): the letters are drawn without them, two
+// blanks' width of margin in their place, the same for every caption of a column (" Temps de jeu" kept one
+// blank only for lack of room). A caption whose words and margin do not fit its band widens the band away
+// from its box, so the words stay whole, in their font, and never touch the box.
 bool TexteLegende(QLabel* l, const std::string& cp1252) {
   const QString voulu = HoteQt::Texte(cp1252);
   if (l->property("texteLegende").toString() == voulu && !l->text().isNull()) return false;
   l->setProperty("texteLegende", voulu);
-  QString t = voulu;
+  QVariant z = l->property("zoneLegende");
+  if (!z.isValid()) {
+    z = l->geometry();
+    l->setProperty("zoneLegende", z);
+  }
+  const QRect zone = z.toRect();
+  const QString mots = voulu.trimmed();
   const bool aDroite = l->alignment() & Qt::AlignRight;
   const QFontMetrics fm(l->font());
-  while (fm.horizontalAdvance(t) > l->width() && (aDroite ? t.endsWith(QLatin1Char(' ')) : t.startsWith(QLatin1Char(' '))))
-    t = aDroite ? t.chopped(1) : t.mid(1);
-  l->setText(t);
+  const int marge = fm.horizontalAdvance(QStringLiteral("  "));
+  // Widened, the band keeps one blank on its far side too, so its letters do not touch its end.
+  const int largeur = std::max(zone.width(), fm.horizontalAdvance(mots) + marge + fm.horizontalAdvance(QLatin1Char(' ')));
+  QRect r = zone;
+  if (aDroite)
+    r.setLeft(zone.right() + 1 - largeur);
+  else
+    r.setWidth(largeur);
+  if (l->geometry() != r) l->setGeometry(r);
+  l->setContentsMargins(aDroite ? 0 : marge, 0, aDroite ? marge : 0, 0);
+  l->setText(mots);
   return true;
 }
 
@@ -102,6 +120,10 @@ void VuePlateau::Dessiner(const Plateau& p) {
   logo_->move(Px(p.Img1Gauche), Px(p.Img1Haut));
   unJoueur_ = p.unJoueur;
 
+  if (cadresClairs_ != contrasteFort_) {
+    cadresClairs_ = contrasteFort_;
+    for (Jeu3& g : grilles_) static_cast<QLabel*>(g.cadre)->setPixmap(images::FondCadre(g.cadre->size(), cadresClairs_));
+  }
   for (size_t i = 0; i < grilles_.size(); ++i) {
     const GrilleLettres& m = p.grilles[i];
     Jeu3& g = grilles_[i];
@@ -162,6 +184,22 @@ void VuePlateau::Dessiner(const Plateau& p) {
   Appliquer(tempsRestant_, p.lblTempsRestJ1, Genre::Valeur);
   Appliquer(nombreMots_, p.LblNdeMots, Genre::Valeur);
   FondSeul(fra1_, Couleur(p.fondFra1));
+  {
+    // The separator's sunken edges in the desktop's shades, or in "Contraste" in shades that show on the board.
+    const QPalette bureau = QGuiApplication::palette();
+    QPalette pf = fra1_->palette();
+    for (QPalette::ColorRole r : {QPalette::Light, QPalette::Dark}) {
+      const QColor c = contrasteFort_ ? images::AreteVisible(bureau.color(r), Couleur(p.fondFra1)) : bureau.color(r);
+      if (pf.color(r) != c) {
+        pf.setColor(r, c);
+        fra1_->setPalette(pf);
+      }
+    }
+  }
+  if (sablier_->property("aretesVisibles").toBool() != contrasteFort_) {
+    sablier_->setProperty("aretesVisibles", contrasteFort_);
+    sablier_->update();
+  }
 
   const Commandes& c = p.commandes;
   const std::array<bool, 8> actifs{c.CmdRetour1, c.CmdPause, c.CmdCoul, c.CmdScores,

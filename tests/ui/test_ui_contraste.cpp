@@ -179,6 +179,50 @@ TEST(SchemasTest, ContrasteDistingueLesMarquesParLaFormeEtLaLuminance) {
   EXPECT_GE(Rapport(allume, eteint), 2.0) << Rgb(allume).toStdString() << " " << Rgb(eteint).toStdString();
 }
 
+// In "Contraste" the board's shapes show on its white: the gaps between the black cells of empty rows stand
+// 3:1 or more off the cells (not one black slab), and so do both edges of the sunken separator Fra1 and the
+// hourglass button's edges on its white cover (a white light edge would vanish there).
+TEST(SchemasTest, ContrasteMontreLesCasesEtLesAretes) {
+  RangeeJugee r(4);
+  VuePlateau& v = r.f->vue();
+  const QColor blanc = dispo::Couleur(r.f->jeu().CoulFond);
+  ASSERT_EQ(blanc, QColor(Qt::white));
+  const QImage img = r.Image();
+  // Between cells 1 and 2 of row 5 and between rows 5 and 6 (no letter there yet).
+  const QRect a = r.Zone(v.CelluleGrille(6, 25)), b = r.Zone(v.CelluleGrille(6, 26)), c = r.Zone(v.CelluleGrille(6, 31));
+  const QColor cellule = img.pixelColor(a.center());
+  ASSERT_EQ(cellule, dispo::Couleur(r.f->jeu().CoulGrille));
+  double pire = 99;
+  for (int x = a.right() + 1; x < b.left(); ++x) pire = std::min(pire, Rapport(img.pixelColor(x, a.center().y()), cellule));
+  for (int y = a.bottom() + 1; y < c.top(); ++y) pire = std::min(pire, Rapport(img.pixelColor(a.center().x(), y), cellule));
+  ASSERT_LT(a.right() + 1, b.left());
+  EXPECT_GE(pire, 3.0) << "gaps between empty cells";
+
+  // The separator's top (dark) and bottom (light) edges, right of the command column that covers its left end.
+  auto* fra1 = v.findChild<QWidget*>(QStringLiteral("Fra1"));
+  ASSERT_NE(fra1, nullptr);
+  const QRect zf = r.Zone(fra1);
+  for (int y : {zf.top(), zf.bottom()}) {
+    const QColor arete = img.pixelColor(zf.center().x(), y);
+    EXPECT_GE(Rapport(arete, blanc), 3.0) << "Fra1 at y " << y << ": " << Rgb(arete).toStdString();
+  }
+
+  // The hourglass's four outer edges on the pause cover.
+  QTest::mouseClick(v.Bouton(Commande::Pause), Qt::LeftButton);
+  ASSERT_TRUE(v.BoutonSablier()->isVisible());
+  const QImage pause = r.Image();
+  pause.save(DossierArtefacts() + QStringLiteral("/pause-4-Contraste.png"));
+  const QRect zs = r.Zone(v.BoutonSablier());
+  const QColor couverture = pause.pixelColor(r.Zone(v.Pause()).topLeft() + QPoint(2, 2));
+  EXPECT_EQ(couverture, blanc);
+  for (const QPoint pt : {QPoint(zs.center().x(), zs.top()), QPoint(zs.left(), zs.center().y()),
+                          QPoint(zs.center().x(), zs.bottom()), QPoint(zs.right(), zs.center().y())}) {
+    const QColor arete = pause.pixelColor(pt);
+    EXPECT_GE(Rapport(arete, couverture), 3.0) << "hourglass edge at " << pt.x() << "," << pt.y() << ": "
+                                               << Rgb(arete).toStdString();
+  }
+}
+
 // Every text region of the board measured on the window's pixels in every scheme, into contraste.txt: the
 // letters of the grid (marked, known, dots), the answer row, names, clocks, figures and captions of both
 // panels (player 1's inactive), the game panel, and the pause instruction. "Contraste" holds 4.5:1 or more in

@@ -84,6 +84,44 @@ TEST(FrmDial1Test, TextesEtAspect) {
   EXPECT_GE(d.LblNomJ()->x(), bravo->x() + bravo->fontMetrics().horizontalAdvance(bravo->text()));
 }
 
+// The button Enter will press is the one marked: after Tab to "Non" its frame shows the mark "OUI" had,
+// "OUI" loses it, and Enter answers "Non". Measured on the buttons' pixels: the ring of pixels along
+// each button's edge, where the style draws the default and focus frames.
+QImage Bord(QPushButton* b) {
+  const QImage img = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QImage bord(img.size(), QImage::Format_RGB32);
+  bord.fill(Qt::black);
+  for (int y = 0; y < img.height(); ++y)
+    for (int x = 0; x < img.width(); ++x)
+      if (x < 3 || y < 3 || x >= img.width() - 3 || y >= img.height() - 3) bord.setPixel(x, y, img.pixel(x, y));
+  return bord;
+}
+
+TEST(FrmDial1Test, EntreePresseLeBoutonMarque) {
+  QWidget jeu;
+  jeu.show();
+  auto* d = new FrmDial1(Utf8VersCp1252("Zoé"), &jeu);
+  bool rejouer = true;
+  d->surFermeture = [&](bool r) { rejouer = r; };
+  d->Ouvrir();
+  d->activateWindow();
+  QTRY_VERIFY_WITH_TIMEOUT(d->BoutonOui()->hasFocus(), 2000);
+  const QImage oui = Bord(d->BoutonOui()), non = Bord(d->BoutonNon());
+  QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
+  ASSERT_TRUE(d->BoutonNon()->hasFocus());
+  EXPECT_NE(Bord(d->BoutonNon()), non) << "\"Non\" has the focus and no mark";
+  EXPECT_NE(Bord(d->BoutonOui()), oui) << "\"OUI\" keeps its mark while Enter would press \"Non\"";
+  EXPECT_FALSE(d->BoutonOui()->isDefault());
+  // Back to "OUI": the mark comes back with the focus.
+  QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
+  ASSERT_TRUE(d->BoutonOui()->hasFocus());
+  EXPECT_EQ(Bord(d->BoutonOui()), oui);
+  EXPECT_EQ(Bord(d->BoutonNon()), non);
+  QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
+  QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+  EXPECT_FALSE(rejouer);
+}
+
 // Keys typed through the window system, as a player's reach the window with the keyboard focus.
 void Frapper(QWindow* w, const char* lettres) {
   for (const char* c = lettres; *c != '\0'; ++c) QTest::keyClick(w, *c);

@@ -328,6 +328,45 @@ TEST(FrmJouerTest, LesLegendesGardentLeurPolice) {
   }
 }
 
+// The captions stand off their figure boxes as their blanks intend: the gap between a caption's letters and
+// its box is two blanks of the caption's font, the same for every caption of a column ("Temps restant  " and
+// player 2's " Temps de jeu", the longest, included). Measured on the window's pixels.
+TEST(FrmJouerTest, LesLegendesSEcartentDeLeurCaseCommeLeursBlancs) {
+  ContexteJeu c("MAISON", 6, 1);
+  auto f = c.Ouvrir();
+  const QImage img = f->grab().toImage();
+  QFont police(QStringLiteral("MS Sans Serif"));
+  police.setPointSizeF(12);
+  const int deuxBlancs = QFontMetrics(police).horizontalAdvance(QStringLiteral("  "));
+  struct Paire {
+    const char* legende;
+    const char* chiffre;
+  };
+  const Paire colonnes[2][5] = {{{"LblJ1_0", "lblPoint1"}, {"LblJ1_1", "LblScoJ1"}, {"LblJ1_2", "LblTJ1"},
+                                 {"LblJs0", "lblTempsRestJ1"}, {"LblJs1", "LblNdeMots"}},
+                                {{"LblJ2_0", "lblPoint2"}, {"LblJ2_1", "LblScoJ2"}, {"LblJ2_2", "LblTJ2"}}};
+  for (int j = 0; j < 2; ++j) {
+    std::vector<int> ecarts;
+    for (const Paire& k : colonnes[j]) {
+      if (k.legende == nullptr) continue;
+      auto* l = f->vue().findChild<QLabel*>(QString::fromLatin1(k.legende));
+      auto* v = f->vue().findChild<QLabel*>(QString::fromLatin1(k.chiffre));
+      ASSERT_NE(l, nullptr) << k.legende;
+      ASSERT_NE(v, nullptr) << k.chiffre;
+      const QRect boite(l->mapTo(f.get(), QPoint(0, 0)), l->size());
+      const QRect chiffre(v->mapTo(f.get(), QPoint(0, 0)), v->size());
+      const QRect encre = Encre(img, boite, l->palette().color(QPalette::Window));
+      ASSERT_FALSE(encre.isEmpty()) << k.legende;
+      const int ecart = j == 0 ? chiffre.left() - encre.right() - 1 : encre.left() - chiffre.right() - 1;
+      EXPECT_GE(ecart, deuxBlancs - 1) << k.legende << " \"" << l->text().toStdString() << "\" " << ecart;
+      ecarts.push_back(ecart);
+    }
+    const auto [bas, haut] = std::minmax_element(ecarts.begin(), ecarts.end());
+    EXPECT_LE(*haut - *bas, 1) << "player " << j + 1 << "'s captions stand " << *bas << " to " << *haut
+                               << " pixels off their boxes";
+  }
+}
+
 // A figure shrinks only when it must: a score of 100000 is drawn smaller to fit its box, and the
 // figure's own font comes back with a score that fits.
 TEST(FrmJouerTest, UnChiffreNeRetrecitQueSIlDeborde) {
