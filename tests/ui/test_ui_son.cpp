@@ -57,7 +57,7 @@ TEST(SonTest, UnFichierAbsentNeJoueRien) {
 // The game window with "Son" on (the default) plays a sound for each marked letter of a judged row, in
 // the order of the marks: WSon02 for a letter in its place, WSon01 for a letter elsewhere, none for an
 // absent one. With "Son" off it plays nothing. The sounds started are read from the player while the
-// marking's pauses run the event loop.
+// marking's timer ticks in the event loop.
 TEST(SonTest, LeMarquageJoueSesSonsQuandLeSonEstMis) {
   for (int16_t sonMis : {int16_t{1}, int16_t{0}}) {
     SCOPED_TRACE(sonMis == 1 ? "Son=1" : "Son=0");
@@ -76,7 +76,7 @@ TEST(SonTest, LeMarquageJoueSesSonsQuandLeSonEstMis) {
     });
     guet.start();
     QTest::keyClicks(f.get(), "msizzz"); // M and I in their places, S elsewhere, Z absent
-    f->jeu().Tick(Minuterie::TimCoup);
+    Juger(*f);
     f->Redessiner();
     guet.stop();
     if (c.son.EnCours() != vu) joues << QFileInfo(c.son.EnCours()).fileName();
