@@ -254,6 +254,17 @@ victoire() { # window name word time-the-pause-ended
   decorations "$dlg" "$nom-dialogue"
   grep -q '^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x4, 0xa,' "$ART/xprop-$nom-dialogue.txt" ||
     echouer "$nom: dialog decorations asked: $(grep MOTIF "$ART/xprop-$nom-dialogue.txt")"
+  # The dialog follows the game window's rule: its 4950 twips across (330 pixels) are its outer width,
+  # frame included, and it stands centred on the screen, frame and title bar included.
+  local dx dy dl dh el eh
+  read -r dx dy dl dh <<<"$(session_x_exterieur "$dlg")"
+  el=$(xwininfo -root | sed -n 's/ *Width: *//p')
+  eh=$(xwininfo -root | sed -n 's/ *Height: *//p')
+  echo "$nom: dialog outside its frame ${dl}x${dh}+${dx}+${dy} on ${el}x${eh}" >> "$ART/dialogues.txt"
+  [ "$dl" = 330 ] || echouer "$nom: the dialog is $dl pixels wide with its frame, not 330"
+  [ $(( 2 * dx + dl - el )) -ge -2 ] && [ $(( 2 * dx + dl - el )) -le 2 ] &&
+    [ $(( 2 * dy + dh - eh )) -ge -2 ] && [ $(( 2 * dy + dh - eh )) -le 2 ] ||
+    echouer "$nom: the dialog ${dl}x${dh}+${dx}+${dy} is not centred on the ${el}x${eh} screen"
   # The board keeps its looks under the dialog: the logo and the command column, untouched by the game's
   # end, are the same pixels as at the start.
   local logo="430x40+282+20" colonne="105x490+0+0"
