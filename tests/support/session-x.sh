@@ -130,6 +130,16 @@ session_x_outils() { # [more programs...]
   done
 }
 
+# The accessibility bus of the running D-Bus session (the script runs under dbus-run-session), which a
+# screen reader and pyatspi read, started and followed like the test's other programs. Without
+# at-spi2-core or Debian's pyatspi the test fails: scripts/test installs both.
+session_x_bus_accessibilite() {
+  [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "FAIL: at-spi-bus-launcher is not installed (at-spi2-core)"; exit 1; }
+  /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is not installed (python3-pyatspi)"; exit 1; }
+  /usr/libexec/at-spi-bus-launcher --launch-immediately &
+  session_x_suivre $!
+}
+
 session_x_demarrer() {
   if [ "${1:-}" = "--sans-gestionnaire" ]; then session_x_outils; else session_x_outils openbox; fi
   session_x_environnement

@@ -18,11 +18,8 @@ mkdir -p "$ART"
 rm -f "$ART"/*
 session_x_ouvrir lecteur || exit 1
 TRAVAIL="$SESSION_X_TRAVAIL"
-[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "FAIL: at-spi-bus-launcher is not installed (at-spi2-core)"; exit 1; }
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is not installed (python3-pyatspi)"; exit 1; }
 session_x_demarrer || exit 1
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-session_x_suivre $!
+session_x_bus_accessibilite
 
 for _ in $(seq 840); do printf 'MAISON\tLieu d habitation\n'; done > "$TRAVAIL/m6.txt"
 cat "$TRAVAIL/m6.txt" "$TRAVAIL/m6.txt" "$TRAVAIL/m6.txt" "$TRAVAIL/m6.txt" "$TRAVAIL/m6.txt" "$TRAVAIL/m6.txt" > "$TRAVAIL/mots.txt"

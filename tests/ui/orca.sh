@@ -21,11 +21,8 @@ rm -f "$ART"/*
 session_x_ouvrir orca || exit 1
 TRAVAIL="$SESSION_X_TRAVAIL"
 command -v orca >/dev/null || { echo "FAIL: orca is not installed"; exit 1; }
-[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "FAIL: at-spi-bus-launcher is not installed (at-spi2-core)"; exit 1; }
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "FAIL: pyatspi is not installed (python3-pyatspi)"; exit 1; }
 session_x_demarrer || exit 1
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-session_x_suivre $!
+session_x_bus_accessibilite
 
 JOURNAL="$ART/orca-debug.txt"
 PAROLE="$ART/parole.txt"
