@@ -22,16 +22,6 @@ namespace {
 constexpr int kLargeur = 296, kHauteur = 267; // pixels
 constexpr int kDelaiVerification = 100;       // ms: the check of the code "111"
 
-struct Crochets {
-  std::function<void()> fermetureJeu;
-  std::function<void()> finProgramme;
-  std::function<void()> apresFermeture;
-  Messagerie messagerie;
-};
-Crochets& LesCrochets() {
-  static Crochets c;
-  return c;
-}
 QPointer<FrmErr>& Courante_() {
   static QPointer<FrmErr> f;
   return f;
@@ -52,17 +42,14 @@ QLabel* Etiquette(QWidget* parent, const QString& texte, QRect r, QColor couleur
 
 } // namespace
 
-void FrmErr::DefinirFermetureJeu(std::function<void()> f) { LesCrochets().fermetureJeu = std::move(f); }
-void FrmErr::DefinirFinProgramme(std::function<void()> f) { LesCrochets().finProgramme = std::move(f); }
-void FrmErr::DefinirApresFermeture(std::function<void()> f) { LesCrochets().apresFermeture = std::move(f); }
-void FrmErr::DefinirMessagerie(const Messagerie& m) { LesCrochets().messagerie = m; }
 FrmErr* FrmErr::Courante() { return Courante_(); }
 
-FrmErr::FrmErr(Programme& prog, Erreurs& err, QWidget* parent)
+FrmErr::FrmErr(Programme& prog, Erreurs& err, ServicesErreur services, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
       prog_(prog),
-      err_(err) {
+      err_(err),
+      services_(std::move(services)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setWindowTitle(QStringLiteral("ERROR"));
@@ -125,9 +112,9 @@ FrmErr::FrmErr(Programme& prog, Erreurs& err, QWidget* parent)
 
   connect(cmdFerme_, &QPushButton::clicked, this, &QWidget::close);
   connect(cmdMail_, &QPushButton::clicked, this, &FrmErr::EnvoyerMail);
-  connect(cmdEnd_, &QPushButton::clicked, this, [] {
-    if (LesCrochets().finProgramme) {
-      LesCrochets().finProgramme();
+  connect(cmdEnd_, &QPushButton::clicked, this, [this] {
+    if (services_.finProgramme) {
+      services_.finProgramme();
     } else {
       QCoreApplication::exit(0); // at once: no other window is asked anything
     }
@@ -147,10 +134,10 @@ FrmErr::FrmErr(Programme& prog, Erreurs& err, QWidget* parent)
   cmdFerme_->setFocus();
 }
 
-FrmErr* FrmErr::Signaler(Programme& prog, Erreurs& err) {
+FrmErr* FrmErr::Signaler(Programme& prog, Erreurs& err, const ServicesErreur& services) {
   FrmErr* f = Courante_();
   if (f == nullptr) {
-    f = new FrmErr(prog, err);
+    f = new FrmErr(prog, err, services);
     Courante_() = f;
     f->show();
   } else {
@@ -168,7 +155,7 @@ void FrmErr::Verifier111() {
   timDeb_->stop();
   if (err_.ErrLieu != lieu::MOTS_ABSENT) return;
   cmdFerme_->setEnabled(false);
-  if (LesCrochets().fermetureJeu) LesCrochets().fermetureJeu();
+  if (services_.fermetureJeu) services_.fermetureJeu();
 }
 
 void FrmErr::EnvoyerMail() {
@@ -179,26 +166,29 @@ void FrmErr::EnvoyerMail() {
   static QObject* const relais = new QObject;
   QPointer<FrmErr> fenetre = this;
   Programme* prog = &prog_; // program-wide
-  EnvoyerRapportEnFond(err_, kAdresseContact, LesCrochets().messagerie, [fenetre, prog](bool envoye) {
-    if (envoye) return;
-    QMetaObject::invokeMethod(relais, [fenetre, prog] { SansMessagerie(*prog, fenetre.data()); },
-                              Qt::QueuedConnection);
-  });
+  // The opener is copied: the fallback message may come after the window is gone.
+  EnvoyerRapportEnFond(err_, kAdresseContact, services_.messagerie,
+                       [fenetre, prog, ouvreur = services_.ouvreur](bool envoye) {
+                         if (envoye) return;
+                         QMetaObject::invokeMethod(
+                             relais, [fenetre, prog, ouvreur] { SansMessagerie(*prog, fenetre.data(), ouvreur); },
+                             Qt::QueuedConnection);
+                       });
 }
 
-void FrmErr::SansMessagerie(Programme& prog, QWidget* fenetre) {
+void FrmErr::SansMessagerie(Programme& prog, QWidget* fenetre, const Ouvreur& ouvreur) {
   Message m = MessageSansMessagerie(prog, kAdresseContact);
   prog.TexteMsg = m.texte;
   HoteQt hote(nullptr);
   hote.DefinirFenetre(fenetre);
   prog.Reponse = hote.Afficher(m);
-  if (prog.Reponse == BOUTON_OUI) OuvrirDocument(kSiteInternet); // a failure here is not reported
+  if (prog.Reponse == BOUTON_OUI) OuvrirDocument(kSiteInternet, nullptr, ouvreur); // a failure here is not reported
 }
 
 void FrmErr::closeEvent(QCloseEvent* e) {
   timDeb_->stop();
   e->accept();
-  if (LesCrochets().apresFermeture) QTimer::singleShot(0, LesCrochets().apresFermeture);
+  if (services_.apresFermeture) QTimer::singleShot(0, services_.apresFermeture);
 }
 
 } // namespace varlo

@@ -327,13 +327,13 @@ void FrmScore::Fermeture() {
   if (apresFermeture) apresFermeture();
 }
 
-void FrmScore::Installer(Erreurs& err) {
-  FrmJouer::DefinirFabriqueScores([&err](FrmJouer& jouer) -> QWidget* {
+std::function<QWidget*(FrmJouer&)> FrmScore::Fabrique(Erreurs& err) {
+  return [&err](FrmJouer& jouer) -> QWidget* {
     auto* f = new FrmScore(jouer.jeu().prog, err, &jouer);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();
     return f;
-  });
+  };
 }
 
 } // namespace varlo

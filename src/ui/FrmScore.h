@@ -24,6 +24,7 @@ class QToolButton;
 
 namespace varlo {
 
+class FrmJouer;
 class HoteQt;
 
 class FrmScore : public QDialog {
@@ -44,9 +45,9 @@ class FrmScore : public QDialog {
   // Called once when the window closes, whichever way (Fermer, Foc, the close box, Escape).
   std::function<void()> apresFermeture;
 
-  // Makes the game window's "Scores" button open this window (FrmJouer's factory): shown modal to the
-  // game window, deleted once closed. err is the program-wide error record.
-  static void Installer(Erreurs& err);
+  // The game window's factory for its "Scores" button (ServicesJeu::scores): this window, shown modal to
+  // the game window, deleted once closed. err is the program-wide error record.
+  static std::function<QWidget*(FrmJouer&)> Fabrique(Erreurs& err);
 
   // The controls, for the game window and the tests.
   QListWidget* LST() const { return lst_; }
