@@ -27,6 +27,12 @@ QPointer<FrmErr>& Courante_() {
   return f;
 }
 
+// A palette whose back colour is white.
+QPalette Blanc(QPalette p) {
+  p.setColor(QPalette::Window, Qt::white);
+  return p;
+}
+
 QLabel* Etiquette(QWidget* parent, const QString& texte, QRect r, QColor couleur, bool gras) {
   auto* l = new QLabel(texte, parent);
   l->setGeometry(r);
@@ -59,13 +65,20 @@ FrmErr::FrmErr(Programme& prog, Erreurs& err, ServicesErreur services, QWidget* 
   fond.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
   setPalette(fond);
 
+  ConstruireEntete();
+  ConstruireTexte();
+  ConstruireBoutons();
+  Placer();
+  DemarrerVerification();
+  cmdFerme_->setFocus();
+}
+
+void FrmErr::ConstruireEntete() {
   // The title strip, a thin white strip under it, then the heading.
   auto* picLogo = new QFrame(this);
   picLogo->setGeometry(0, 0, kLargeur, 40);
   picLogo->setAutoFillBackground(true);
-  QPalette blanc = picLogo->palette();
-  blanc.setColor(QPalette::Window, Qt::white);
-  picLogo->setPalette(blanc);
+  picLogo->setPalette(Blanc(picLogo->palette()));
   QLabel* lblLogo = Etiquette(picLogo, QStringLiteral("Micro  VARLO"), QRect(0, 0, kLargeur, 40), QColor(128, 0, 0), true);
   QFont grand = lblLogo->font();
   grand.setPointSizeF(14);
@@ -73,25 +86,30 @@ FrmErr::FrmErr(Programme& prog, Erreurs& err, ServicesErreur services, QWidget* 
   auto* fraLogo = new QFrame(this);
   fraLogo->setGeometry(0, 42, kLargeur, 3);
   fraLogo->setAutoFillBackground(true);
-  fraLogo->setPalette(blanc);
+  fraLogo->setPalette(Blanc(fraLogo->palette()));
   Etiquette(this, QStringLiteral("Erreur programme"), QRect(0, 50, kLargeur, 20), QColor(255, 0, 0), true);
+}
 
+void FrmErr::ConstruireTexte() {
   txtE_ = new QPlainTextEdit(this);
   txtE_->setGeometry(12, 74, kLargeur - 24, 92);
   txtE_->setReadOnly(true);
   txtE_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   txtE_->setPlainText(HoteQt::Texte(TexteFenetreErreur(err_, prog_.SautLigne)));
+  txtE_->setAccessibleName(QString::fromUtf8("Description de l'erreur"));
 
   auto* line1 = new QFrame(this);
   line1->setGeometry(12, 172, kLargeur - 24, 2);
   line1->setFrameShape(QFrame::HLine);
   line1->setFrameShadow(QFrame::Sunken);
+}
 
+void FrmErr::ConstruireBoutons() {
   // A white area behind the buttons.
   auto* lbl3 = new QLabel(this);
   lbl3->setGeometry(0, 178, kLargeur, kHauteur - 178);
   lbl3->setAutoFillBackground(true);
-  lbl3->setPalette(blanc);
+  lbl3->setPalette(Blanc(lbl3->palette()));
 
   cmdMail_ = new QPushButton(QStringLiteral("Envoyer un email pour signaler l'erreur"), this);
   cmdMail_->setGeometry(8, 186, kLargeur - 16, 30);
@@ -108,7 +126,6 @@ FrmErr::FrmErr(Programme& prog, Erreurs& err, ServicesErreur services, QWidget* 
   foc_->setGeometry(-200, -200, 10, 10); // outside the visible area
   // What a screen reader says when the window gives it the focus.
   foc_->setAccessibleName(QStringLiteral("Erreur programme"));
-  txtE_->setAccessibleName(QString::fromUtf8("Description de l'erreur"));
 
   connect(cmdFerme_, &QPushButton::clicked, this, &QWidget::close);
   connect(cmdMail_, &QPushButton::clicked, this, &FrmErr::EnvoyerMail);
@@ -119,19 +136,22 @@ FrmErr::FrmErr(Programme& prog, Erreurs& err, ServicesErreur services, QWidget* 
       QCoreApplication::exit(0); // at once: no other window is asked anything
     }
   });
+}
 
+void FrmErr::Placer() {
   // One tenth of the free space from the top left corner of the screen.
   if (QScreen* ecran = QGuiApplication::primaryScreen()) {
     const QRect zone = ecran->geometry();
     move(zone.x() + (zone.width() - kLargeur) / 10, zone.y() + (zone.height() - kHauteur) / 10);
   }
+}
 
+void FrmErr::DemarrerVerification() {
   timDeb_ = new QTimer(this);
   timDeb_->setSingleShot(true);
   timDeb_->setInterval(kDelaiVerification);
   connect(timDeb_, &QTimer::timeout, this, &FrmErr::Verifier111);
   timDeb_->start();
-  cmdFerme_->setFocus();
 }
 
 FrmErr* FrmErr::Signaler(Programme& prog, Erreurs& err, const ServicesErreur& services) {

@@ -54,6 +54,12 @@ class FrmErr : public QDialog {
   void reject() override { close(); } // Escape: as the close box
 
  private:
+  // The window's parts, built in this order by the constructor.
+  void ConstruireEntete();     // the title strip, the white strip under it, the heading
+  void ConstruireTexte();      // the text of the error and the line under it
+  void ConstruireBoutons();    // the white area, the three buttons and the hidden box that takes the focus
+  void Placer();               // one tenth of the free space from the screen's top left corner
+  void DemarrerVerification(); // the check of the code "111", a tenth of a second later
   void Verifier111();
   static void SansMessagerie(Programme& prog, QWidget* fenetre, const Ouvreur& ouvreur);
 
