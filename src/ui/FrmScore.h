@@ -71,7 +71,14 @@ class FrmScore : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
+  // The controls, built in this order (the order of the keyboard's Tab).
+  struct MesuresListe;
   void Construire();
+  MesuresListe MesurerListe() const;   // the list's font, drawn smaller where 46 characters do not fit
+  int ConstruireListe(const MesuresListe& m); // the frame, the column headings and the list; returns the
+                                              // top of the controls below it
+  void ConstruireFiltres(int yBas);    // the vocabulary filters
+  void ConstruireBoutons(int yBas);    // the information picture, the two buttons and the hidden "Foc"
   void Appliquer(const VueScores& v);
   void Fermeture(); // the window closed (Unload): restore the game window
 
