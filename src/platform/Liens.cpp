@@ -7,24 +7,11 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 namespace varlo {
 namespace {
-
-// The replacement opener set by DefinirOuvreur. It lives until the very end of the program (never
-// destroyed): a background task may still run while static objects are torn down at exit.
-struct EtatOuvertures {
-  std::mutex verrou;
-  Ouvreur remplacant;
-};
-
-EtatOuvertures& Etat() {
-  static EtatOuvertures* etat = new EtatOuvertures;
-  return *etat;
-}
 
 // Starts a program found on PATH with exactly these arguments, without a shell and without waiting (see
 // DemarrerProgramme). Returns its process id, or -1.
@@ -125,23 +112,11 @@ std::string QuotientCoupe(double valeur, size_t longueur) {
 
 } // namespace
 
-void DefinirOuvreur(Ouvreur ouvreur) {
-  auto& etat = Etat();
-  std::lock_guard<std::mutex> l(etat.verrou);
-  etat.remplacant = std::move(ouvreur);
-}
-
 bool OuvrirDocument(const std::string& Fichier) { return OuvrirDocument(Fichier, nullptr); }
 
-bool OuvrirDocument(const std::string& Fichier, const std::function<void(bool)>& fin) {
-  Ouvreur remplacant;
-  {
-    auto& etat = Etat();
-    std::lock_guard<std::mutex> l(etat.verrou);
-    remplacant = etat.remplacant;
-  }
-  if (remplacant) {
-    const bool ouvert = remplacant(Fichier);
+bool OuvrirDocument(const std::string& Fichier, const std::function<void(bool)>& fin, const Ouvreur& ouvreur) {
+  if (ouvreur) {
+    const bool ouvert = ouvreur(Fichier);
     if (fin) fin(ouvert);
     return ouvert;
   }
@@ -164,7 +139,7 @@ std::string EncodeUrl(std::string_view Texte) {
 
 std::string EnvoiMail(std::string_view Destinataires, std::string_view Copies,
                       std::string_view CopiesCachees, std::string_view Sujet, std::string_view Corps,
-                      const std::function<void(bool)>& fin) {
+                      const std::function<void(bool)>& fin, const Ouvreur& ouvreur) {
   if (Destinataires.empty()) {
     if (fin) fin(false);
     return {};
@@ -183,7 +158,7 @@ std::string EnvoiMail(std::string_view Destinataires, std::string_view Copies,
   if (!corps.empty()) suite += "&Body=" + corps;
 
   const std::string adresse = "mailto:?" + adresses + suite;
-  OuvrirDocument(adresse, fin);
+  OuvrirDocument(adresse, fin, ouvreur);
   return adresse;
 }
 
@@ -198,7 +173,8 @@ std::string TexteTaille(uint64_t octets) {
 }
 
 std::string MailContact(const std::string& cheminAppli, const std::string& nomJeu,
-                        const std::string& adresseContact, const std::function<void(bool)>& fin) {
+                        const std::string& adresseContact, const std::function<void(bool)>& fin,
+                        const Ouvreur& ouvreur) {
   const std::string chemin = cheminAppli + kFichierProgramme;
   std::string version;
   std::string taille;
@@ -209,7 +185,7 @@ std::string MailContact(const std::string& cheminAppli, const std::string& nomJe
     taille = TexteTaille(octets);
   }
   const std::string sujet = nomJeu + " - " + version + " - " + taille;
-  return EnvoiMail(adresseContact, "", "", sujet, " ", fin);
+  return EnvoiMail(adresseContact, "", "", sujet, " ", fin, ouvreur);
 }
 
 } // namespace varlo

@@ -21,13 +21,6 @@ constexpr int kAttenteOccupe = 50;   // ms between two tries while the game wind
 Demarrage::Demarrage() = default;
 
 Demarrage::~Demarrage() {
-  if (lance_) { // a refused copy never set the hooks: those of the running one stay
-    FrmErr::DefinirFermetureJeu(nullptr);
-    FrmErr::DefinirApresFermeture(nullptr);
-    FrmJouer::DefinirOuvertureReglages(nullptr);
-    FrmJouer::DefinirFabriqueScores(nullptr);
-    FrmJouer::DefinirFabriqueAPropos(nullptr);
-  }
   ctx_.err.ouvrirFenetre = nullptr;
   delete FrmErr::Courante();
   delete jeu_.data();
@@ -46,17 +39,19 @@ bool Demarrage::Lancer(const std::string& cheminVerrou) {
     ctx_.prog.Reponse = hote.Afficher(m);
     return false;
   }
-  lance_ = true;
   ctx_.son.Precharger(QString::fromStdString(ctx_.prog.CheminAppli));
 
-  ctx_.err.ouvrirFenetre = [this] { FrmErr::Signaler(ctx_.prog, ctx_.err); };
-  FrmErr::DefinirFermetureJeu([this] {
+  // What the windows ask of the program, made once: the error window (every report opens it or brings it
+  // to the front) and the game windows (their best-scores and about windows, their way back to the setup
+  // window). Links open with the desktop's default handler; the program ends by leaving its loop.
+  servicesErreur_.fermetureJeu = [this] {
     if (jeu_ != nullptr) jeu_->close(); // its closing asks whether to end the program
-  });
-  FrmErr::DefinirApresFermeture([this] { VerifierFin(); });
-  FrmJouer::DefinirOuvertureReglages([this](FrmJouer&) { QTimer::singleShot(0, this, &Demarrage::RetourReglages); });
-  FrmScore::Installer(ctx_.err); // the game window's "Scores" and "À propos"
-  FrmAbout::Installer();
+  };
+  servicesErreur_.apresFermeture = [this] { VerifierFin(); };
+  ctx_.err.ouvrirFenetre = [this] { FrmErr::Signaler(ctx_.prog, ctx_.err, servicesErreur_); };
+  servicesJeu_.ouvertureReglages = [this](FrmJouer&) { QTimer::singleShot(0, this, &Demarrage::RetourReglages); };
+  servicesJeu_.scores = FrmScore::Fabrique(ctx_.err);
+  servicesJeu_.aPropos = FrmAbout::Fabrique();
 
   QTimer::singleShot(kDelaiDemarrage, this, [this] {
     ctx_.prog.ModeRetour = RETOUR_DEMARRAGE;
@@ -79,7 +74,7 @@ void Demarrage::OuvrirJeu() {
     jeu_->hide();
     jeu_->deleteLater();
   }
-  auto* j = new FrmJouer(ctx_.prog, ctx_.lexique, ctx_.err, ctx_.son);
+  auto* j = new FrmJouer(ctx_.prog, ctx_.lexique, ctx_.err, ctx_.son, servicesJeu_);
   j->setAttribute(Qt::WA_DeleteOnClose);
   jeu_ = j;
   connect(j, &QObject::destroyed, this, [this] { QTimer::singleShot(0, this, &Demarrage::VerifierFin); });

@@ -12,6 +12,7 @@
 #include "base/Reglages.h"
 #include "platform/Instance.h"
 #include "platform/qt/Son.h"
+#include "ui/FrmErr.h"
 #include "ui/FrmIntro.h"
 #include "ui/FrmJouer.h"
 #include "words/Lexique.h"
@@ -58,9 +59,10 @@ class Demarrage : public QObject {
   void VerifierFin();
 
   Contexte ctx_;
-  bool lance_ = false;
   bool fini_ = false; // the end of the program has been called
   VerrouInstance verrou_;
+  ServicesJeu servicesJeu_;       // given to every game window
+  ServicesErreur servicesErreur_; // given to the error window
   QPointer<FrmIntro> intro_;
   QPointer<FrmJouer> jeu_;
 };

@@ -61,7 +61,8 @@ QString FrmAbout::Description() {
       "divertir, mais \xC3\xA9galement d'enrichir son vocabulaire.");
 }
 
-FrmAbout::FrmAbout(Programme& prog, Commandes* boutonsJeu, QWidget* parent) : QDialog(parent), prog_(prog) {
+FrmAbout::FrmAbout(Programme& prog, Commandes* boutonsJeu, QWidget* parent, Ouvreur ouvreur)
+    : QDialog(parent), prog_(prog), ouvreur_(std::move(ouvreur)) {
   setObjectName(QStringLiteral("FrmAbout"));
   setWindowTitle(QStringLiteral("  A propos de"));
   // A fixed single frame without minimize or maximize box.
@@ -168,7 +169,7 @@ void FrmAbout::Site() {
     HoteQt hote(nullptr);
     hote.DefinirFenetre(fenetre);
     prog->Reponse = hote.Afficher(m);
-  }));
+  }), ouvreur_);
 }
 
 void FrmAbout::Mail() {
@@ -176,14 +177,15 @@ void FrmAbout::Mail() {
   // Without a mail program, the error window's message: the address, and the site offered instead.
   Programme* prog = &prog_;
   MailContact(prog_.DossierProgramme(), prog_.NomJeu, kAdresseContact,
-              SiNonOuvert(this, [prog](QWidget* fenetre) {
+              SiNonOuvert(this, [prog, ouvreur = ouvreur_](QWidget* fenetre) {
                 const Message m = MessageSansMessagerie(*prog, kAdresseContact);
                 prog->TexteMsg = m.texte;
                 HoteQt hote(nullptr);
                 hote.DefinirFenetre(fenetre);
                 prog->Reponse = hote.Afficher(m);
-                if (prog->Reponse == BOUTON_OUI) OuvrirDocument(kSiteInternet);
-              }));
+                if (prog->Reponse == BOUTON_OUI) OuvrirDocument(kSiteInternet, nullptr, ouvreur);
+              }),
+              ouvreur_);
 }
 
 void FrmAbout::Fermeture() {
@@ -192,14 +194,14 @@ void FrmAbout::Fermeture() {
   if (apresFermeture) apresFermeture();
 }
 
-void FrmAbout::Installer() {
-  FrmJouer::DefinirFabriqueAPropos([](FrmJouer& jouer) -> QWidget* {
-    auto* f = new FrmAbout(jouer.jeu().prog, &jouer.jeu().plateau.commandes, &jouer);
+std::function<QWidget*(FrmJouer&)> FrmAbout::Fabrique(Ouvreur ouvreur) {
+  return [ouvreur = std::move(ouvreur)](FrmJouer& jouer) -> QWidget* {
+    auto* f = new FrmAbout(jouer.jeu().prog, &jouer.jeu().plateau.commandes, &jouer, ouvreur);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();
     jouer.Redessiner(); // the buttons disabled by the loading
     return f;
-  });
+  };
 }
 
 } // namespace varlo

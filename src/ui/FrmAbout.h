@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "base/Reglages.h"
+#include "platform/Liens.h"
 
 class QLabel;
 class QPushButton;
@@ -14,20 +15,23 @@ class QPushButton;
 namespace varlo {
 
 struct Commandes;
+class FrmJouer;
 
 class FrmAbout : public QDialog {
   Q_OBJECT
  public:
   // Loading the window disables the game window's buttons "Nouveau", "Options", "Pause", "Couleur"
-  // and "À propos" in boutonsJeu when it is given.
-  explicit FrmAbout(Programme& prog, Commandes* boutonsJeu = nullptr, QWidget* parent = nullptr);
+  // and "À propos" in boutonsJeu when it is given. The web site and the mail open through `ouvreur`
+  // (empty: the desktop's default handler).
+  explicit FrmAbout(Programme& prog, Commandes* boutonsJeu = nullptr, QWidget* parent = nullptr,
+                    Ouvreur ouvreur = nullptr);
 
   // Called once when the window closes, whichever way (Fermer, Foc, the close box, the board cover).
   std::function<void()> apresFermeture;
 
-  // Makes the game window's "À propos" button open this window (FrmJouer's factory): not modal,
-  // deleted once closed.
-  static void Installer();
+  // The game window's factory for its "À propos" button (ServicesJeu::aPropos): this window, not modal,
+  // deleted once closed, its links opened through `ouvreur`.
+  static std::function<QWidget*(FrmJouer&)> Fabrique(Ouvreur ouvreur = nullptr);
 
   // The description shown under the logo (UTF-8).
   static QString Description();
@@ -49,6 +53,7 @@ class FrmAbout : public QDialog {
   void Fermeture(); // Unload
 
   Programme& prog_;
+  Ouvreur ouvreur_;
   bool ferme_ = false;
   QLabel* img1_ = nullptr;
   QLabel* version_ = nullptr;

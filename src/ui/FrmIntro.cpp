@@ -120,14 +120,32 @@ FrmIntro::~FrmIntro() = default;
 void FrmIntro::Construire() {
   // Controls carry the game's names; a screen reader says their captions, or the names given below to the
   // controls without one.
-  auto enregistrer = [this](const QString& nom, QWidget* w) {
-    w->setObjectName(nom);
-    controles_[nom] = w;
-    return w;
-  };
+  ConstruireCadres();
+  ConstruireNoms();
+  ConstruireOptions();
+  ConstruireBarres();
+  ConstruireAides();
+  ConstruireBoutons();
+  Afficher();
+}
+
+QWidget* FrmIntro::Enregistrer(const QString& nom, QWidget* w) {
+  w->setObjectName(nom);
+  controles_[nom] = w;
+  return w;
+}
+
+QLabel* FrmIntro::Etiquette(QWidget* parent, const char* nom, const QString& texte, const Zone& z) {
+  auto* l = new QLabel(texte, parent);
+  l->setGeometry(z.Pixels());
+  Enregistrer(nom, l);
+  return l;
+}
+
+void FrmIntro::ConstruireCadres() {
   auto* foc = new QLineEdit(this);
   foc->setGeometry(-300, -300, 10, 10); // outside the visible area: takes the focus of the commands
-  enregistrer(QStringLiteral("Foc"), foc)->setAccessibleName(U("Réglages de la partie"));
+  Enregistrer(QStringLiteral("Foc"), foc)->setAccessibleName(U("Réglages de la partie"));
 
   auto cadre = [](const QString& titre, QWidget* parent) {
     auto* g = new QGroupBox(titre, parent);
@@ -135,40 +153,39 @@ void FrmIntro::Construire() {
     return g;
   };
   auto* fra1 = cadre(QString(), this);
-  enregistrer(QStringLiteral("Fra1"), fra1)->setAccessibleName(U("Joueurs"));
+  Enregistrer(QStringLiteral("Fra1"), fra1)->setAccessibleName(U("Joueurs"));
   fra1->setGeometry(Zone{d::kCadresX, intro::kFra1Haut, intro::kFra1Largeur, intro::kFra1Hauteur}.Pixels());
   auto* fra2 = cadre(QString(), this);
-  enregistrer(QStringLiteral("Fra2"), fra2)->setAccessibleName(U("Options"));
+  Enregistrer(QStringLiteral("Fra2"), fra2)->setAccessibleName(U("Options"));
   fra2->setGeometry(Zone{d::kCadresX, intro::kFra2HautSous, intro::kFra1Largeur, intro::kFra2Hauteur}.Pixels());
 
   for (const d::Cadre& c : d::kCadres) {
     QGroupBox* g = cadre(U(c.titre), fra2);
     g->setGeometry(c.zone.Pixels());
-    enregistrer(c.nom, g);
+    Enregistrer(c.nom, g);
   }
+}
 
-  auto etiquette = [&](QWidget* parent, const char* nom, const QString& texte, Zone z) {
-    auto* l = new QLabel(texte, parent);
-    l->setGeometry(z.Pixels());
-    enregistrer(nom, l);
-    return l;
-  };
-  etiquette(fra1, "LblN1", QString(), {intro::kLblN1Depart, d::kLblNomHaut, d::kLblNomLargeur, d::kLblNomHauteur})
+void FrmIntro::ConstruireNoms() {
+  QWidget* fra1 = controles_.at(QStringLiteral("Fra1"));
+  Etiquette(fra1, "LblN1", QString(), {intro::kLblN1Depart, d::kLblNomHaut, d::kLblNomLargeur, d::kLblNomHauteur})
       ->setAlignment(Qt::AlignCenter);
-  etiquette(fra1, "LblN2", U("Nom du 2ème joueur"), d::kLblN2)->setAlignment(Qt::AlignCenter);
-  etiquette(fra1, "LblJC", U("Joueur qui commence:"), d::kLblJC);
+  Etiquette(fra1, "LblN2", U("Nom du 2ème joueur"), d::kLblN2)->setAlignment(Qt::AlignCenter);
+  Etiquette(fra1, "LblJC", U("Joueur qui commence:"), d::kLblJC);
   for (int j = 1; j <= 2; ++j) {
     auto* t = new QLineEdit(fra1);
     t->setGeometry((j == 1 ? Zone{intro::kTxtNomJ1Depart, d::kNomHaut, d::kNomLargeur, d::kNomHauteur} : d::kTxtNomJ2)
                        .Pixels());
     t->setAlignment(Qt::AlignCenter);
-    enregistrer(j == 1 ? QStringLiteral("TxtNomJ1") : QStringLiteral("TxtNomJ2"), t)
+    Enregistrer(j == 1 ? QStringLiteral("TxtNomJ1") : QStringLiteral("TxtNomJ2"), t)
         ->setAccessibleName(j == 1 ? U("Nom du 1er joueur") : U("Nom du 2ème joueur"));
     connect(t, &QLineEdit::textEdited, this, [this, j](const QString& s) { NomEdite(j, s); });
   }
+}
 
+void FrmIntro::ConstruireOptions() {
   // Option buttons: each joins the group of its name and stands at its place in its frame.
-  auto option = [&](QWidget* parent, const d::Option& o) {
+  auto option = [this](QWidget* parent, const d::Option& o) {
     QButtonGroup*& groupe = groupes_[o.groupe];
     if (groupe == nullptr) {
       groupe = new QButtonGroup(this);
@@ -177,15 +194,17 @@ void FrmIntro::Construire() {
     }
     auto* r = new QRadioButton(U(o.texte), parent);
     r->setGeometry(o.zone.Pixels());
-    enregistrer(QString(o.groupe) + QString::number(o.index), r);
+    Enregistrer(QString(o.groupe) + QString::number(o.index), r);
     groupe->addButton(r, o.index);
     return r;
   };
-  for (const d::Option& o : d::kOptionsJoueurs) option(fra1, o);
+  for (const d::Option& o : d::kOptionsJoueurs) option(controles_.at(QStringLiteral("Fra1")), o);
   for (const d::OptionCadre& o : d::kOptionsCadres) option(controles_.at(o.cadre), o.option);
   for (const d::Couleur& c : d::kCouleurs)
     option(controles_.at("FraI"), {"OptCoul", c.index, c.texte, d::ZoneCouleur(c, intro::kFraIHauteurDepart)});
+}
 
+void FrmIntro::ConstruireBarres() {
   const varlo::Barre* modeles[] = {&modele_.hsTemps, &modele_.hsMaxPoints, &modele_.hsTempsJ1};
   for (int i = 0; i < 3; ++i) {
     const d::Barre& b = d::kBarres[i];
@@ -196,8 +215,8 @@ void FrmIntro::Construire() {
     hs->setSingleStep(modeles[i]->petitPas);
     hs->setPageStep(modeles[i]->grandPas);
     hs->setValue(modeles[i]->position);
-    enregistrer(b.nom, hs)->setAccessibleName(static_cast<QGroupBox*>(cadreBarre)->title().trimmed());
-    etiquette(cadreBarre, b.etiquette, QString(), d::kEtiquetteBarre)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Enregistrer(b.nom, hs)->setAccessibleName(static_cast<QGroupBox*>(cadreBarre)->title().trimmed());
+    Etiquette(cadreBarre, b.etiquette, QString(), d::kEtiquetteBarre)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     connect(hs, &QScrollBar::valueChanged, this, [this, i](int v) {
       if (dessin_) return;
       if (i == 0) modele_.BougerTemps(v);
@@ -206,7 +225,9 @@ void FrmIntro::Construire() {
       Afficher();
     });
   }
+}
 
+void FrmIntro::ConstruireAides() {
   for (int i = 0; i < 6; ++i) {
     auto* img = new QToolButton(controles_.at(d::kAides[i].cadre));
     img->setGeometry(d::kAides[i].zone.Pixels());
@@ -216,7 +237,7 @@ void FrmIntro::Construire() {
     img->setToolTip(U("Plus d'infos"));
     img->setCursor(Qt::WhatsThisCursor);
     img->setFocusPolicy(Qt::NoFocus);
-    enregistrer(QStringLiteral("ImgInfos%1").arg(i), img)
+    Enregistrer(QStringLiteral("ImgInfos%1").arg(i), img)
         ->setAccessibleName(U("Plus d'infos : ") + static_cast<QGroupBox*>(img->parentWidget())->title().trimmed());
     imgInfos_[i] = img;
     connect(img, &QToolButton::clicked, this, [this, i] {
@@ -225,11 +246,15 @@ void FrmIntro::Construire() {
       ctx_.prog.Reponse = hote.Afficher(modele_.Aide(i));
     });
   }
+}
 
-  auto bouton = [&](QWidget* parent, const char* nom, const QString& texte, Zone z) {
+void FrmIntro::ConstruireBoutons() {
+  QWidget* fra1 = controles_.at(QStringLiteral("Fra1"));
+  QWidget* fra2 = controles_.at(QStringLiteral("Fra2"));
+  auto bouton = [this](QWidget* parent, const char* nom, const QString& texte, Zone z) {
     auto* b = new QPushButton(texte, parent);
     b->setGeometry(z.Pixels());
-    enregistrer(nom, b);
+    Enregistrer(nom, b);
     return b;
   };
   connect(bouton(fra1, "CmdJouer", U("Jouer..."), d::kCmdJouer), &QPushButton::clicked, this, &FrmIntro::Jouer);
@@ -248,7 +273,6 @@ void FrmIntro::Construire() {
             modele_.CmdDef();
             Afficher();
           });
-  Afficher();
 }
 
 void FrmIntro::OptionChoisie(const QString& nom, int id) {

@@ -25,6 +25,9 @@ class QToolButton;
 namespace varlo {
 
 struct Contexte;
+namespace dispo {
+struct Zone;
+}
 
 class FrmIntro : public QWidget {
   Q_OBJECT
@@ -53,7 +56,17 @@ class FrmIntro : public QWidget {
   void keyPressEvent(QKeyEvent* e) override;
 
  private:
+  // The controls, built in this order (the order of the keyboard's Tab).
   void Construire();
+  void ConstruireCadres();  // the hidden box that takes the focus, the two halves and the frames of options
+  void ConstruireNoms();    // the players' names and their captions
+  void ConstruireOptions(); // the option buttons, each in the group of its name
+  void ConstruireBarres();  // the three scroll bars and their value labels
+  void ConstruireAides();   // the six "Plus d'infos" pictures
+  void ConstruireBoutons(); // the commands of both halves
+  // A control known by its game name (tests and the model's drawing find it by that name).
+  QWidget* Enregistrer(const QString& nom, QWidget* w);
+  QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, const dispo::Zone& z);
   void Afficher();                 // draws the model
   void Placer(bool centrer);       // size of the window from the model; centred (horizontally, top at a
                                    // sixth of the free height) only when it opens

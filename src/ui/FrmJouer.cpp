@@ -24,23 +24,6 @@
 namespace varlo {
 namespace {
 
-FrmJouer::Fabrique& FabriqueScores() {
-  static FrmJouer::Fabrique f;
-  return f;
-}
-FrmJouer::Fabrique& FabriqueAPropos() {
-  static FrmJouer::Fabrique f;
-  return f;
-}
-std::function<void(FrmJouer&)>& OuvertureReglages() {
-  static std::function<void(FrmJouer&)> f;
-  return f;
-}
-std::function<void()>& FinProgramme() {
-  static std::function<void()> f;
-  return f;
-}
-
 // How long after showing the window its frame is checked against the one the window manager told.
 constexpr int kMsVerificationCadre = 500;
 
@@ -52,16 +35,13 @@ struct Raccourci {
 
 } // namespace
 
-void FrmJouer::DefinirFabriqueScores(Fabrique f) { FabriqueScores() = std::move(f); }
-void FrmJouer::DefinirFabriqueAPropos(Fabrique f) { FabriqueAPropos() = std::move(f); }
-void FrmJouer::DefinirOuvertureReglages(std::function<void(FrmJouer&)> f) { OuvertureReglages() = std::move(f); }
-void FrmJouer::DefinirFinProgramme(std::function<void()> f) { FinProgramme() = std::move(f); }
-
-FrmJouer::FrmJouer(Programme& prog, const Lexique& lexique, Erreurs& err, Son& son, QWidget* parent)
+FrmJouer::FrmJouer(Programme& prog, const Lexique& lexique, Erreurs& err, Son& son, ServicesJeu services,
+                   QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       prog_(prog),
       err_(err),
+      services_(std::move(services)),
       hote_(std::make_unique<HoteQt>(&son)) {
   setObjectName(QStringLiteral("FrmJouer"));
   setWindowTitle(QStringLiteral("     VARLO"));
@@ -247,14 +227,15 @@ void FrmJouer::Executer(Commande c) {
     case Commande::Aide: {
       // Without a browser the help page opens in a window of the game (Qt renders its HTML).
       const std::string aide = prog_.CheminAppli + "aide.htm";
-      OuvrirDocument(aide, SiNonOuvert(this, [aide](QWidget* f) { MontrerAide(f, QString::fromStdString(aide)); }));
+      OuvrirDocument(aide, SiNonOuvert(this, [aide](QWidget* f) { MontrerAide(f, QString::fromStdString(aide)); }),
+                     services_.ouvreur);
       break;
     }
     case Commande::Nouveau:
     case Commande::Options: {
       const bool ok = c == Commande::Nouveau ? jeu_->CmdNouveau() : jeu_->CmdOptions();
       Redessiner();
-      if (ok && OuvertureReglages()) OuvertureReglages()(*this);
+      if (ok && services_.ouvertureReglages) services_.ouvertureReglages(*this);
       return;
     }
     case Commande::Quitter:
@@ -296,7 +277,7 @@ void FrmJouer::ouvrirScores() {
     return;
   }
   Redessiner();
-  QWidget* w = FabriqueScores() ? FabriqueScores()(*this) : nullptr;
+  QWidget* w = services_.scores ? services_.scores(*this) : nullptr;
   if (w == nullptr) { // no best-scores window in this build: release the game at once
     jeu_->FermetureScores();
     Redessiner();
@@ -312,7 +293,7 @@ void FrmJouer::ouvrirAPropos() {
     return;
   }
   Redessiner();
-  QWidget* w = FabriqueAPropos() ? FabriqueAPropos()(*this) : nullptr;
+  QWidget* w = services_.aPropos ? services_.aPropos(*this) : nullptr;
   if (w == nullptr) {
     jeu_->FermetureAPropos();
     Redessiner();
@@ -350,8 +331,8 @@ void FrmJouer::closeEvent(QCloseEvent* e) {
   e->accept();
   if (prog_.ModeRetour == RETOUR_NOUVEAU || prog_.ModeRetour == RETOUR_OPTIONS) return; // the setup window goes on
   // "Oui" to the quit question: the program ends at once, no other window's closing steps run.
-  if (FinProgramme()) {
-    FinProgramme()();
+  if (services_.finProgramme) {
+    services_.finProgramme();
   } else {
     QCoreApplication::exit(0);
   }

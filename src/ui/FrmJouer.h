@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Jeu.h"
+#include "platform/Liens.h"
 #include "ui/FrmDial1.h"
 #include "ui/VuePlateau.h"
 #include "words/Tirage.h"
@@ -21,16 +22,35 @@ class QKeyEvent;
 
 namespace varlo {
 
+class FrmJouer;
 class HoteQt;
 class Lexique;
 class Son;
+
+// What the game window asks of the rest of the program; start-up gives the program's own, a test its own.
+// Each may be empty: then the window does without (see each one).
+struct ServicesJeu {
+  // Windows opened from the command column by other parts of the program. A factory returns the window
+  // it showed (or nullptr); the game window notices when it closes and tells the engine. Without a
+  // factory the game is given back at once.
+  using Fabrique = std::function<QWidget*(FrmJouer&)>;
+  Fabrique scores;
+  Fabrique aPropos;
+  // Opens the setup window after a confirmed "Nouveau" or "Options" (ModeRetour already set).
+  std::function<void(FrmJouer&)> ouvertureReglages;
+  // How the program ends after "Oui" to the quit question (empty: leave the application's loop).
+  std::function<void()> finProgramme;
+  // Opens the help page (empty: the desktop's default handler).
+  Ouvreur ouvreur;
+};
 
 
 class FrmJouer : public QWidget {
   Q_OBJECT
  public:
   // prog, lexique, err and son are program-wide and outlive the window.
-  FrmJouer(Programme& prog, const Lexique& lexique, Erreurs& err, Son& son, QWidget* parent = nullptr);
+  FrmJouer(Programme& prog, const Lexique& lexique, Erreurs& err, Son& son, ServicesJeu services = {},
+           QWidget* parent = nullptr);
   ~FrmJouer() override;
 
   // Runs the window's opening (the engine's Load). The window shows itself half a second later,
@@ -42,15 +62,7 @@ class FrmJouer : public QWidget {
   VuePlateau& vue() { return *vue_; }
   FrmDial1* dialogueFin() const { return dial_; }
 
-  // Windows opened from the command column by other parts of the program. A factory returns the
-  // window it showed (or nullptr); the game window notices when it closes and tells the engine.
-  using Fabrique = std::function<QWidget*(FrmJouer&)>;
-  static void DefinirFabriqueScores(Fabrique f);
-  static void DefinirFabriqueAPropos(Fabrique f);
-  // Opens the setup window after a confirmed "Nouveau" or "Options" (ModeRetour already set).
-  static void DefinirOuvertureReglages(std::function<void(FrmJouer&)> f);
-  // How the program ends after "Oui" to the quit question (default: leave the application's loop).
-  static void DefinirFinProgramme(std::function<void()> f);
+  using Fabrique = ServicesJeu::Fabrique;
 
   // The commands, as the buttons run them (public for the keyboard shortcuts and the tests).
   void Executer(Commande c);
@@ -78,6 +90,7 @@ class FrmJouer : public QWidget {
 
   Programme& prog_;
   Erreurs& err_;
+  ServicesJeu services_;
   std::unique_ptr<HoteQt> hote_;
   Tirage hasard_;
   std::unique_ptr<Jeu> jeu_;

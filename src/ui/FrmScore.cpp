@@ -154,39 +154,60 @@ FrmScore::FrmScore(Programme& prog, Hote* hote, std::unique_ptr<HoteQt> propre, 
 
 FrmScore::~FrmScore() = default;
 
+// The list's font and the sizes that follow from it.
+struct FrmScore::MesuresListe {
+  QFont fixe;
+  double largeurCar = 0;
+  int hauteurLigne = 0, hauteurListe = 0, cadreListe = 0, margeTexte = 0;
+};
+
 void FrmScore::Construire() {
+  const MesuresListe m = MesurerListe();
+  const int yBas = ConstruireListe(m);
+  ConstruireFiltres(yBas);
+  ConstruireBoutons(yBas);
+  setFixedSize(kLargeurVoulue, yBas + 64 + kMarge);
+}
+
+FrmScore::MesuresListe FrmScore::MesurerListe() const {
+  MesuresListe m;
   const int barre = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-  const int cadreListe = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-  const int margeTexte = style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
+  m.cadreListe = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  m.margeTexte = style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1;
 
   // The window is 600 pixels wide. The list holds the 46 characters of a line beside its scroll bar: where
   // the fixed-pitch font is too wide for that at 15.75 points, it is drawn a little smaller (the headings
   // too, so that they stay over their columns).
-  const int largeurFenetre = kLargeurVoulue;
-  const int largeurListe = largeurFenetre - 4 * kMarge;
-  const double placeTexte = largeurListe - 2 * margeTexte - barre - cadreListe - 6;
-  QFont fixe = PoliceFixe();
-  while (fixe.pointSizeF() > 6 && 46 * QFontMetricsF(fixe).horizontalAdvance(QLatin1Char('M')) > placeTexte)
-    fixe.setPointSizeF(fixe.pointSizeF() - 0.25);
-  const QFontMetricsF fm(fixe);
-  const double largeurCar = fm.horizontalAdvance(QLatin1Char('M'));
-  const int hauteurLigne = qCeil(fm.lineSpacing());
-  const int hauteurListe = kLignesVisibles * hauteurLigne + cadreListe + 4;
+  const int largeurListe = kLargeurVoulue - 4 * kMarge;
+  const double placeTexte = largeurListe - 2 * m.margeTexte - barre - m.cadreListe - 6;
+  m.fixe = PoliceFixe();
+  while (m.fixe.pointSizeF() > 6 && 46 * QFontMetricsF(m.fixe).horizontalAdvance(QLatin1Char('M')) > placeTexte)
+    m.fixe.setPointSizeF(m.fixe.pointSizeF() - 0.25);
+  const QFontMetricsF fm(m.fixe);
+  m.largeurCar = fm.horizontalAdvance(QLatin1Char('M'));
+  m.hauteurLigne = qCeil(fm.lineSpacing());
+  m.hauteurListe = kLignesVisibles * m.hauteurLigne + m.cadreListe + 4;
+  return m;
+}
 
+int FrmScore::ConstruireListe(const MesuresListe& m) {
   auto* fraSco = new QFrame(this);
   fraSco->setObjectName(QStringLiteral("FraSco"));
   fraSco->setFrameShape(QFrame::StyledPanel);
   fraSco->setFrameShadow(QFrame::Sunken);
-  const int hauteurEntetes = hauteurLigne + 6;
-  fraSco->setGeometry(kMarge, kMarge, largeurFenetre - 2 * kMarge, hauteurEntetes + hauteurListe + 2 * kMarge);
+  const int hauteurEntetes = m.hauteurLigne + 6;
+  fraSco->setGeometry(kMarge, kMarge, kLargeurVoulue - 2 * kMarge, hauteurEntetes + m.hauteurListe + 2 * kMarge);
 
   const int xListe = kMarge;
-  const int xTexte = xListe + cadreListe / 2 + margeTexte;
+  const int xTexte = xListe + m.cadreListe / 2 + m.margeTexte;
   const int yEntete = kMarge / 2;
-  auto* lbl3 = Entete(fraSco, QStringLiteral("Rang"), fixe, xTexte, largeurCar, 1, 3, false, yEntete, hauteurLigne);
-  auto* lbl2 = Entete(fraSco, QStringLiteral("Date / heure"), fixe, xTexte, largeurCar, 8, 22, true, yEntete, hauteurLigne);
-  auto* lbl1 = Entete(fraSco, QStringLiteral("Joueurs"), fixe, xTexte, largeurCar, 25, 37, true, yEntete, hauteurLigne);
-  auto* lbl0 = Entete(fraSco, QStringLiteral("Scores"), fixe, xTexte, largeurCar, 38, 43, false, yEntete, hauteurLigne);
+  const auto entete = [&](const QString& texte, int premier, int dernier, bool centre) {
+    return Entete(fraSco, texte, m.fixe, xTexte, m.largeurCar, premier, dernier, centre, yEntete, m.hauteurLigne);
+  };
+  auto* lbl3 = entete(QStringLiteral("Rang"), 1, 3, false);
+  auto* lbl2 = entete(QStringLiteral("Date / heure"), 8, 22, true);
+  auto* lbl1 = entete(QStringLiteral("Joueurs"), 25, 37, true);
+  auto* lbl0 = entete(QStringLiteral("Scores"), 38, 43, false);
   lbl3->setObjectName(QStringLiteral("Lbl3"));
   lbl2->setObjectName(QStringLiteral("Lbl2"));
   lbl1->setObjectName(QStringLiteral("Lbl1"));
@@ -194,19 +215,22 @@ void FrmScore::Construire() {
 
   lst_ = new QListWidget(fraSco);
   lst_->setObjectName(QStringLiteral("LST"));
-  lst_->setFont(fixe);
+  lst_->setFont(m.fixe);
   lst_->setSelectionMode(QAbstractItemView::SingleSelection);
   lst_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lst_->setUniformItemSizes(true);
   QPalette p = lst_->palette();
   p.setColor(QPalette::Text, kRougeListe);
   lst_->setPalette(p);
-  lst_->setGeometry(xListe, yEntete + hauteurEntetes, fraSco->width() - 2 * kMarge, hauteurListe);
+  lst_->setGeometry(xListe, yEntete + hauteurEntetes, fraSco->width() - 2 * kMarge, m.hauteurListe);
   lst_->setAccessibleName(QStringLiteral("Meilleurs scores"));
-  lst_->setItemDelegate(new LigneDeScores(largeurCar, lst_));
+  lst_->setItemDelegate(new LigneDeScores(m.largeurCar, lst_));
 
-  // Bottom: the filters on the left, the information picture and the two buttons on the right.
-  const int yBas = fraSco->geometry().bottom() + kMarge;
+  return fraSco->geometry().bottom() + kMarge;
+}
+
+// Bottom: the filters on the left, the information picture and the two buttons on the right.
+void FrmScore::ConstruireFiltres(int yBas) {
   auto* fraTri = new QGroupBox(this);
   fraTri->setObjectName(QStringLiteral("FraTri"));
   fraTri->setGeometry(kMarge, yBas, 330, 64);
@@ -228,9 +252,11 @@ void FrmScore::Construire() {
   connect(opt1_, &QRadioButton::toggled, this, [this](bool choisi) { if (choisi) Trier(Filtre::Facile); });
   connect(opt2_, &QRadioButton::toggled, this, [this](bool choisi) { if (choisi) Trier(Filtre::Moyen); });
   connect(opt4_, &QRadioButton::toggled, this, [this](bool choisi) { if (choisi) Trier(Filtre::Tout); });
+}
 
+void FrmScore::ConstruireBoutons(int yBas) {
   const int largeurBouton = 150, hauteurBouton = 28;
-  const int xBoutons = largeurFenetre - kMarge - largeurBouton;
+  const int xBoutons = kLargeurVoulue - kMarge - largeurBouton;
   cmdEffacer_ = new QPushButton(QStringLiteral("Effacer les scores"), this);
   cmdEffacer_->setObjectName(QStringLiteral("CmdEffacer"));
   cmdEffacer_->setGeometry(xBoutons, yBas + 2, largeurBouton, hauteurBouton);
@@ -263,8 +289,6 @@ void FrmScore::Construire() {
   foc_->setAccessibleName(U8("Les 30 meilleurs scores"));
   foc_->setAccessibleDescription(U8("Échap ou Entrée pour fermer"));
   connect(foc_, &QPushButton::clicked, this, &QDialog::reject);
-
-  setFixedSize(largeurFenetre, yBas + 64 + kMarge);
 }
 
 void FrmScore::showEvent(QShowEvent* e) {
@@ -327,13 +351,13 @@ void FrmScore::Fermeture() {
   if (apresFermeture) apresFermeture();
 }
 
-void FrmScore::Installer(Erreurs& err) {
-  FrmJouer::DefinirFabriqueScores([&err](FrmJouer& jouer) -> QWidget* {
+std::function<QWidget*(FrmJouer&)> FrmScore::Fabrique(Erreurs& err) {
+  return [&err](FrmJouer& jouer) -> QWidget* {
     auto* f = new FrmScore(jouer.jeu().prog, err, &jouer);
     f->setAttribute(Qt::WA_DeleteOnClose);
     f->show();
     return f;
-  });
+  };
 }
 
 } // namespace varlo

@@ -24,6 +24,7 @@ class QToolButton;
 
 namespace varlo {
 
+class FrmJouer;
 class HoteQt;
 
 class FrmScore : public QDialog {
@@ -44,9 +45,9 @@ class FrmScore : public QDialog {
   // Called once when the window closes, whichever way (Fermer, Foc, the close box, Escape).
   std::function<void()> apresFermeture;
 
-  // Makes the game window's "Scores" button open this window (FrmJouer's factory): shown modal to the
-  // game window, deleted once closed. err is the program-wide error record.
-  static void Installer(Erreurs& err);
+  // The game window's factory for its "Scores" button (ServicesJeu::scores): this window, shown modal to
+  // the game window, deleted once closed. err is the program-wide error record.
+  static std::function<QWidget*(FrmJouer&)> Fabrique(Erreurs& err);
 
   // The controls, for the game window and the tests.
   QListWidget* LST() const { return lst_; }
@@ -70,7 +71,14 @@ class FrmScore : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
+  // The controls, built in this order (the order of the keyboard's Tab).
+  struct MesuresListe;
   void Construire();
+  MesuresListe MesurerListe() const;   // the list's font, drawn smaller where 46 characters do not fit
+  int ConstruireListe(const MesuresListe& m); // the frame, the column headings and the list; returns the
+                                              // top of the controls below it
+  void ConstruireFiltres(int yBas);    // the vocabulary filters
+  void ConstruireBoutons(int yBas);    // the information picture, the two buttons and the hidden "Foc"
   void Appliquer(const VueScores& v);
   void Fermeture(); // the window closed (Unload): restore the game window
 

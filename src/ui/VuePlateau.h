@@ -104,6 +104,14 @@ class VuePlateau : public QWidget {
   // A value (name, clock, figure) shrinks to fit its box; a caption keeps its font.
   enum class Genre { Valeur, Legende };
   static void Appliquer(QLabel* l, const Libelle& m, Genre genre);
+  // The steps of Dessiner, in its order; each touches only what changed.
+  void DessinerGrilles(const Plateau& p);     // the letter grids and their answer rows
+  void DessinerRampes(const Plateau& p);      // the two columns of lights
+  void DessinerPanneaux(const Plateau& p);    // the players' names, clocks, points and captions, the game's own
+  void DessinerAretes(const Plateau& p);      // the separator and the edges that must show in "Contraste"
+  void DessinerCommandes(const Commandes& c); // the command buttons enabled or not
+  void DessinerCouvertures(const Plateau& p); // the pause cover and the cover of the other windows
+  void DessinerTraits(const Plateau& p);      // the colours of the boxes and lines that paintEvent draws
   // The names a screen reader gives the board's elements, from the model.
   void NommerPourLecteur(const Plateau& p);
   static QPixmap ImageVoyantPixmap(ImageVoyant i);

@@ -119,7 +119,17 @@ void VuePlateau::Dessiner(const Plateau& p) {
   FondSeul(this, Couleur(p.fondFenetre));
   logo_->move(Px(p.Img1Gauche), Px(p.Img1Haut));
   unJoueur_ = p.unJoueur;
+  DessinerGrilles(p);
+  DessinerRampes(p);
+  DessinerPanneaux(p);
+  DessinerAretes(p);
+  DessinerCommandes(p.commandes);
+  DessinerCouvertures(p);
+  DessinerTraits(p);
+  NommerPourLecteur(p);
+}
 
+void VuePlateau::DessinerGrilles(const Plateau& p) {
   if (cadresClairs_ != contrasteFort_) {
     cadresClairs_ = contrasteFort_;
     for (Jeu3& g : grilles_) static_cast<QLabel*>(g.cadre)->setPixmap(images::FondCadre(g.cadre->size(), cadresClairs_));
@@ -141,7 +151,9 @@ void VuePlateau::Dessiner(const Plateau& p) {
     }
     for (size_t k = 1; k < g.reponses.size(); ++k) Texte(g.reponses[k], m.reponse[k]);
   }
+}
 
+void VuePlateau::DessinerRampes(const Plateau& p) {
   const std::array<const std::array<varlo::Voyant, kVoyants + 1>*, 2> rampes{&p.rampe1, &p.rampe2};
   const std::array<uint32_t, 2> fondsRampes{p.fondRampe1, p.fondRampe2};
   for (size_t n = 0; n < 2; ++n) {
@@ -158,7 +170,9 @@ void VuePlateau::Dessiner(const Plateau& p) {
       Visible(allume, v.allume);
     }
   }
+}
 
+void VuePlateau::DessinerPanneaux(const Plateau& p) {
   const std::array<const Libelle*, 2> noms{&p.lblNom1, &p.lblNom2}, temps{&p.lblTemps1, &p.lblTemps2},
       points{&p.lblPoint1, &p.lblPoint2}, scores{&p.LblScoJ1, &p.LblScoJ2}, tj{&p.LblTJ1, &p.LblTJ2};
   const std::array<const std::array<Libelle, 3>*, 2> legendes{&p.LblJ1, &p.LblJ2};
@@ -183,6 +197,9 @@ void VuePlateau::Dessiner(const Plateau& p) {
   for (size_t k = 0; k < 2; ++k) Appliquer(legendesJeu_[k], p.LblJs[k], Genre::Legende);
   Appliquer(tempsRestant_, p.lblTempsRestJ1, Genre::Valeur);
   Appliquer(nombreMots_, p.LblNdeMots, Genre::Valeur);
+}
+
+void VuePlateau::DessinerAretes(const Plateau& p) {
   FondSeul(fra1_, Couleur(p.fondFra1));
   {
     // The separator's sunken edges in the desktop's shades, or in "Contraste" in shades that show on the board.
@@ -200,13 +217,16 @@ void VuePlateau::Dessiner(const Plateau& p) {
     sablier_->setProperty("aretesVisibles", contrasteFort_);
     sablier_->update();
   }
+}
 
-  const Commandes& c = p.commandes;
+void VuePlateau::DessinerCommandes(const Commandes& c) {
   const std::array<bool, 8> actifs{c.CmdRetour1, c.CmdPause, c.CmdCoul, c.CmdScores,
                                    c.CmdRetour2, c.CmdAide, c.CmdAp, c.CmdQuit};
   for (size_t i = 0; i < actifs.size(); ++i)
     if (boutons_[i]->isEnabled() != actifs[i]) boutons_[i]->setEnabled(actifs[i]);
+}
 
+void VuePlateau::DessinerCouvertures(const Plateau& p) {
   // Covers: Pic1 (pause, instruction across its full width, hourglass centred) and Pic2.
   FondSeul(pic1_, Couleur(p.fondPic1));
   FondSeul(pic2_, Couleur(p.fondPic2));
@@ -234,7 +254,9 @@ void VuePlateau::Dessiner(const Plateau& p) {
     pic2_->raise();
   }
   Visible(pic2_, p.Pic2Visible);
+}
 
+void VuePlateau::DessinerTraits(const Plateau& p) {
   // Boxes and lines are painted in paintEvent; repaint when their colours changed.
   const bool traits = shaJ1_ != p.ShaJ1 || shaJ2_ != p.ShaJ2 || shaJs_ != p.ShaJs || linJ1_ != p.LinJ1 ||
                       linJ2_ != p.LinJ2 || linJs_ != p.LinJs || nomsVisibles_[1] != p.lblNom2.visible;
@@ -247,8 +269,6 @@ void VuePlateau::Dessiner(const Plateau& p) {
   nomsVisibles_[0] = p.lblNom1.visible;
   nomsVisibles_[1] = p.lblNom2.visible;
   if (traits) update();
-
-  NommerPourLecteur(p);
 }
 
 namespace {

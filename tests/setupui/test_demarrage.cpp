@@ -15,7 +15,9 @@
 #include "Outils.h"
 #include "setup/Options.h"
 #include "ui/Demarrage.h"
+#include "ui/FrmAbout.h"
 #include "ui/FrmErr.h"
+#include "ui/FrmScore.h"
 
 namespace varlo {
 namespace {
@@ -86,6 +88,46 @@ TEST(Demarrage, DuReglageAuJeu) {
   EXPECT_EQ(fins, 0);
   QTest::mouseClick(quitter, Qt::LeftButton);
   EXPECT_TRUE(Attendre([&] { return fins == 1; }));
+}
+
+// What start-up gives the game window and the error window: "Scores" and "À propos" open the program's
+// best-scores and about windows, and a report that the word file is missing ("111") closes the game window,
+// whose closing asks whether to quit ("Non" keeps it).
+TEST(Demarrage, LesFenetresDuJeuEtLaFenetreDErreurSontCellesDuProgramme) {
+  DossierTemp d;
+  test::PreparerJeu(d);
+  DansLeDossier ici(d);
+  Demarrage dem;
+  dem.surFin = [] {};
+  ASSERT_TRUE(dem.Lancer(d.Fichier("verrou")));
+  ASSERT_TRUE(Attendre([&] { return dem.intro() != nullptr && dem.intro()->isVisible(); }));
+  {
+    Repondeur r("OK"); // the message naming who starts
+    QTest::mouseClick(dem.intro()->controle("CmdJouer"), Qt::LeftButton);
+    ASSERT_TRUE(Attendre([&] { return dem.jeu() != nullptr && dem.jeu()->isVisible() && !r.textes.isEmpty(); }));
+  }
+  FrmJouer& jeu = *dem.jeu();
+  ASSERT_TRUE(Attendre([&] { return jeu.vue().Bouton(Commande::Scores)->isEnabled(); }));
+  jeu.Executer(Commande::Scores);
+  QPointer<FrmScore> scores = qobject_cast<FrmScore*>(jeu.fenetreScores());
+  ASSERT_FALSE(scores.isNull());
+  EXPECT_TRUE(scores->isVisible());
+  scores->close();
+  ASSERT_TRUE(Attendre([&] { return scores.isNull() && jeu.vue().Bouton(Commande::APropos)->isEnabled(); }));
+  jeu.Executer(Commande::APropos);
+  QPointer<FrmAbout> apropos = qobject_cast<FrmAbout*>(jeu.fenetreAPropos());
+  ASSERT_FALSE(apropos.isNull());
+  EXPECT_TRUE(apropos->isVisible());
+  apropos->close();
+  ASSERT_TRUE(Attendre([&] { return apropos.isNull(); }));
+
+  Repondeur r("Non");
+  dem.contexte().err.Signaler(lieu::MOTS_ABSENT, ERR_INTROUVABLE);
+  ASSERT_NE(FrmErr::Courante(), nullptr);
+  ASSERT_TRUE(Attendre([&] { return !r.textes.isEmpty(); }));
+  EXPECT_TRUE(r.textes[0].startsWith(QString::fromUtf8("Voulez-vous vraiment quitter le jeu ?"))) << r.textes[0].toStdString();
+  EXPECT_FALSE(FrmErr::Courante()->cmdFerme()->isEnabled());
+  EXPECT_TRUE(dem.jeu() != nullptr && dem.jeu()->isVisible());
 }
 
 // No lock file can be made anywhere: there is no way to tell whether another copy runs, and the game starts

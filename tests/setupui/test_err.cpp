@@ -33,22 +33,17 @@ struct Banc {
   Erreurs err;
   int fermetures = 0, fins = 0;
   std::vector<std::string> ouverts;
+  ServicesErreur services; // given to the window when the first report opens it
   Banc() {
-    err.ouvrirFenetre = [this] { FrmErr::Signaler(prog, err); };
-    FrmErr::DefinirFermetureJeu([this] { ++fermetures; });
-    FrmErr::DefinirFinProgramme([this] { ++fins; });
-    DefinirOuvreur([this](const std::string& s) {
+    err.ouvrirFenetre = [this] { FrmErr::Signaler(prog, err, services); };
+    services.fermetureJeu = [this] { ++fermetures; };
+    services.finProgramme = [this] { ++fins; };
+    services.ouvreur = [this](const std::string& s) {
       ouverts.push_back(s);
       return true;
-    });
+    };
   }
-  ~Banc() {
-    delete FrmErr::Courante();
-    FrmErr::DefinirFermetureJeu(nullptr);
-    FrmErr::DefinirFinProgramme(nullptr);
-    FrmErr::DefinirMessagerie(Messagerie{});
-    DefinirOuvreur(nullptr);
-  }
+  ~Banc() { delete FrmErr::Courante(); }
 };
 
 // The window shows where and what failed, with its caption and buttons; Enter is "Continuer".
@@ -118,7 +113,7 @@ TEST(FrmErr, MailEnvoye) {
   const std::string sortie = d.Fichier("argv"), script = d.Fichier("mail.sh");
   std::ofstream(script) << "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << sortie << "'\n";
   ::chmod(script.c_str(), 0755);
-  FrmErr::DefinirMessagerie(Messagerie{script, ""});
+  b.services.messagerie = Messagerie{script, ""};
   b.err.Signaler(lieu::OPTIONS_LECTURE, ERR_TYPE);
   b.err.Signaler(lieu::LEXIQUE_LECTURE, ERR_FIN_FICHIER); // the mail takes these
   Repondeur r;
@@ -167,8 +162,8 @@ TEST(FrmErr, SansMessagerie) {
     Banc b;
     DossierTemp d;
     const std::string go = d.Fichier("go");
-    FrmErr::DefinirMessagerie(Messagerie{c.messagerie < 0 ? d.Fichier("absent") : Script(d, "m.sh", c.messagerie, go),
-                                         c.ouvreur < 0 ? d.Fichier("absent2") : Script(d, "o.sh", c.ouvreur)});
+    b.services.messagerie = Messagerie{c.messagerie < 0 ? d.Fichier("absent") : Script(d, "m.sh", c.messagerie, go),
+                                       c.ouvreur < 0 ? d.Fichier("absent2") : Script(d, "o.sh", c.ouvreur)};
     b.err.Signaler(lieu::OPTIONS_LECTURE, ERR_TYPE);
     Repondeur r(c.reponse);
     QTest::mouseClick(FrmErr::Courante()->cmdMail(), Qt::LeftButton);
@@ -201,7 +196,7 @@ TEST(FrmErr, OuvreurApresUneMessagerieEnEchec) {
   Banc b;
   DossierTemp d;
   const std::string ouvreur = Script(d, "o.sh", 0);
-  FrmErr::DefinirMessagerie(Messagerie{Script(d, "m.sh", 3), ouvreur});
+  b.services.messagerie = Messagerie{Script(d, "m.sh", 3), ouvreur};
   b.err.Signaler(lieu::OPTIONS_LECTURE, ERR_TYPE);
   Repondeur r;
   QTest::mouseClick(FrmErr::Courante()->cmdMail(), Qt::LeftButton);

@@ -107,8 +107,8 @@ struct ContexteJeu {
   }
 
   // A game window opened and started: the opening's half-second wait is run at once.
-  std::unique_ptr<FrmJouer> Ouvrir() {
-    auto f = std::make_unique<FrmJouer>(prog, lexique, err, son);
+  std::unique_ptr<FrmJouer> Ouvrir(ServicesJeu services = {}) {
+    auto f = std::make_unique<FrmJouer>(prog, lexique, err, son, std::move(services));
     f->Ouvrir();
     f->jeu().Tick(Minuterie::TimDeb);
     f->Redessiner();

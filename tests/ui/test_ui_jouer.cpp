@@ -228,9 +228,10 @@ TEST(FrmJouerTest, LaPauseCouvreLaGrilleEtLeSablierLaTermine) {
 // Closing asks the quit question: "Non" keeps the window and its game, "Oui" ends the program.
 TEST(FrmJouerTest, FermerDemandeConfirmation) {
   ContexteJeu c("MAISON", 6, 1);
-  auto f = c.Ouvrir();
   bool fini = false;
-  FrmJouer::DefinirFinProgramme([&fini] { fini = true; });
+  ServicesJeu services;
+  services.finProgramme = [&fini] { fini = true; };
+  auto f = c.Ouvrir(services);
   {
     Repondeur r({QStringLiteral("Non")});
     f->close();
@@ -247,7 +248,6 @@ TEST(FrmJouerTest, FermerDemandeConfirmation) {
     EXPECT_FALSE(f->isVisible());
     EXPECT_TRUE(fini);
   }
-  FrmJouer::DefinirFinProgramme(nullptr);
 }
 
 // "Aide" opens aide.htm of the game folder through the desktop and leaves the game running; "À propos"
@@ -255,28 +255,27 @@ TEST(FrmJouerTest, FermerDemandeConfirmation) {
 // and gives the game back.
 TEST(FrmJouerTest, AideEtAProposOuvrentLeursFenetres) {
   ContexteJeu c("MAISON", 6, 1);
-  auto f = c.Ouvrir();
   std::vector<std::string> ouverts;
-  DefinirOuvreur([&ouverts](const std::string& chemin) {
+  QPointer<QWidget> apropos;
+  ServicesJeu services;
+  services.ouvreur = [&ouverts](const std::string& chemin) {
     ouverts.push_back(chemin);
     return true;
-  });
-  QTest::mouseClick(f->vue().Bouton(Commande::Aide), Qt::LeftButton);
-  DefinirOuvreur(nullptr);
-  ASSERT_EQ(ouverts.size(), 1u);
-  EXPECT_EQ(ouverts[0], c.prog.CheminAppli + "aide.htm");
-  EXPECT_EQ(c.prog.JeuSuspendu, FAUX);
-
-  QPointer<QWidget> apropos;
-  FrmJouer::DefinirFabriqueAPropos([&apropos](FrmJouer&) {
+  };
+  services.aPropos = [&apropos](FrmJouer&) {
     auto* w = new QWidget;
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
     apropos = w;
     return w;
-  });
+  };
+  auto f = c.Ouvrir(services);
+  QTest::mouseClick(f->vue().Bouton(Commande::Aide), Qt::LeftButton);
+  ASSERT_EQ(ouverts.size(), 1u);
+  EXPECT_EQ(ouverts[0], c.prog.CheminAppli + "aide.htm");
+  EXPECT_EQ(c.prog.JeuSuspendu, FAUX);
+
   QTest::mouseClick(f->vue().Bouton(Commande::APropos), Qt::LeftButton);
-  FrmJouer::DefinirFabriqueAPropos(nullptr);
   ASSERT_FALSE(apropos.isNull());
   EXPECT_TRUE(f->vue().Couverture()->isVisible());
   EXPECT_EQ(f->vue().Couverture()->geometry(), Pixels(f->jeu().plateau.Pic2));
@@ -422,23 +421,24 @@ TEST(FrmJouerTest, LesCommandesAuClavier) {
   };
   for (const Cas& k : cas) {
     ContexteJeu c("MAISON", 6, 1);
-    auto f = c.Ouvrir();
-    f->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(f->isActiveWindow(), 2000);
     std::string fait;
-    FrmJouer::DefinirOuvertureReglages([&](FrmJouer&) { fait = "reglages " + std::to_string(c.prog.ModeRetour); });
-    FrmJouer::DefinirFabriqueScores([&](FrmJouer&) -> QWidget* {
+    ServicesJeu services;
+    services.ouvertureReglages = [&](FrmJouer&) { fait = "reglages " + std::to_string(c.prog.ModeRetour); };
+    services.scores = [&](FrmJouer&) -> QWidget* {
       fait = "scores";
       return nullptr;
-    });
-    FrmJouer::DefinirFabriqueAPropos([&](FrmJouer&) -> QWidget* {
+    };
+    services.aPropos = [&](FrmJouer&) -> QWidget* {
       fait = "apropos";
       return nullptr;
-    });
-    DefinirOuvreur([&](const std::string& chemin) {
+    };
+    services.ouvreur = [&](const std::string& chemin) {
       if (chemin == c.prog.CheminAppli + "aide.htm") fait = "aide";
       return true;
-    });
+    };
+    auto f = c.Ouvrir(services);
+    f->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(f->isActiveWindow(), 2000);
     Repondeur r({QStringLiteral("Non")});
     for (const auto& [touche, modificateurs] : k.touches) QTest::keyClick(f->windowHandle(), touche, modificateurs);
     f->Redessiner();
@@ -449,10 +449,6 @@ TEST(FrmJouerTest, LesCommandesAuClavier) {
     f->activateWindow(); // as the desktop does once a message box has closed
     QTRY_VERIFY_WITH_TIMEOUT(f->isActiveWindow(), 2000);
     EXPECT_EQ(QApplication::focusWidget(), f->findChild<QWidget*>(QStringLiteral("CmdFoc"))) << k.geste;
-    FrmJouer::DefinirOuvertureReglages(nullptr);
-    FrmJouer::DefinirFabriqueScores(nullptr);
-    FrmJouer::DefinirFabriqueAPropos(nullptr);
-    DefinirOuvreur(nullptr);
   }
 }
 

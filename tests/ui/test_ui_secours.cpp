@@ -26,13 +26,17 @@ std::vector<QDialog*> FenetresAide() {
 
 struct OuvreurFactice {
   std::vector<std::string> ouverts;
-  explicit OuvreurFactice(bool ouvre) {
-    DefinirOuvreur([this, ouvre](const std::string& s) {
-      ouverts.push_back(s);
+  bool ouvre;
+  explicit OuvreurFactice(bool o) : ouvre(o) {}
+  // The game window's services with this opener.
+  ServicesJeu Services() {
+    ServicesJeu s;
+    s.ouvreur = [this](const std::string& chemin) {
+      ouverts.push_back(chemin);
       return ouvre;
-    });
+    };
+    return s;
   }
-  ~OuvreurFactice() { DefinirOuvreur(nullptr); }
 };
 
 TEST(AideSansNavigateur, LaPageSAfficheDansUneFenetreDuJeu) {
@@ -41,7 +45,7 @@ TEST(AideSansNavigateur, LaPageSAfficheDansUneFenetreDuJeu) {
       << "<html><head><meta charset=\"utf-8\"><title>Aide</title></head>"
          "<body><h1>R\xC3\xA8gles de Micro Varlo</h1><p>Tapez un mot.</p></body></html>";
   OuvreurFactice ouvreur(false);
-  auto f = c.Ouvrir();
+  auto f = c.Ouvrir(ouvreur.Services());
   f->Executer(Commande::Aide);
   ASSERT_TRUE(QTest::qWaitFor([] { return !FenetresAide().empty(); }, 3000)) << "no help window";
   ASSERT_EQ(ouvreur.ouverts.size(), 1u);
@@ -58,7 +62,7 @@ TEST(AideSansNavigateur, LaPageSAfficheDansUneFenetreDuJeu) {
 TEST(AideSansNavigateur, UnNavigateurQuiOuvreLaPageSuffit) {
   ContexteJeu c("MAISON", 6, 0);
   OuvreurFactice ouvreur(true);
-  auto f = c.Ouvrir();
+  auto f = c.Ouvrir(ouvreur.Services());
   f->Executer(Commande::Aide);
   QTest::qWait(100);
   EXPECT_EQ(ouvreur.ouverts.size(), 1u);

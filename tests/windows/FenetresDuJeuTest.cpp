@@ -28,17 +28,12 @@ class FenetresDuJeu : public ::testing::Test {
   void SetUp() override {
     prog.CheminAppli = d.chemin().string() + "/";
     EcrireFichier(d / "bestscor.ret", "\r\n");
-    FrmScore::Installer(err);
-    FrmAbout::Installer();
-    DefinirOuvreur([](const std::string&) { return true; });
-    jouer = std::make_unique<FrmJouer>(prog, lexique, err, son);
+    ServicesJeu services;
+    services.scores = FrmScore::Fabrique(err);
+    services.aPropos = FrmAbout::Fabrique([](const std::string&) { return true; });
+    jouer = std::make_unique<FrmJouer>(prog, lexique, err, son, services);
   }
-  void TearDown() override {
-    jouer.reset();
-    FrmJouer::DefinirFabriqueScores(nullptr);
-    FrmJouer::DefinirFabriqueAPropos(nullptr);
-    DefinirOuvreur(nullptr);
-  }
+  void TearDown() override { jouer.reset(); }
 
   Jeu& jeu() { return jouer->jeu(); }
 

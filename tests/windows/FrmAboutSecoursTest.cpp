@@ -48,21 +48,21 @@ class LiensSansProgramme : public ::testing::Test {
  protected:
   void SetUp() override {
     prog.CheminAppli = d.chemin().string() + "/";
-    DefinirOuvreur([this](const std::string& s) {
+    ouvreur = [this](const std::string& s) {
       ouverts.push_back(s);
       return ouvre;
-    });
+    };
   }
-  void TearDown() override { DefinirOuvreur(nullptr); }
 
   test::DossierTemporaire d;
   Programme prog;
   std::vector<std::string> ouverts;
   bool ouvre = false;
+  Ouvreur ouvreur; // given to each window
 };
 
 TEST_F(LiensSansProgramme, LeSiteMontreSonAdresse) {
-  FrmAbout f(prog);
+  FrmAbout f(prog, nullptr, nullptr, ouvreur);
   f.show();
   const QString t = MessageRecu([&] { f.CmdSite()->click(); }, QStringLiteral("OK"));
   EXPECT_TRUE(t.contains(QString::fromUtf8(kSiteInternet))) << t.toStdString();
@@ -72,7 +72,7 @@ TEST_F(LiensSansProgramme, LeSiteMontreSonAdresse) {
 }
 
 TEST_F(LiensSansProgramme, LeMailMontreLAdresseEtProposeLeSite) {
-  FrmAbout f(prog);
+  FrmAbout f(prog, nullptr, nullptr, ouvreur);
   f.show();
   const QString t = MessageRecu([&] { f.CmdMail()->click(); }, QStringLiteral("Non"));
   EXPECT_TRUE(t.contains(QString::fromUtf8(kAdresseContact))) << t.toStdString();
@@ -84,7 +84,7 @@ TEST_F(LiensSansProgramme, LeMailMontreLAdresseEtProposeLeSite) {
 // An opener that succeeds shows nothing: the message is for failures only.
 TEST_F(LiensSansProgramme, UnLienOuvertNeMontreRien) {
   ouvre = true;
-  FrmAbout f(prog);
+  FrmAbout f(prog, nullptr, nullptr, ouvreur);
   f.show();
   EXPECT_EQ(MessageRecu([&] { f.CmdSite()->click(); }, QStringLiteral("OK")), QString());
   EXPECT_EQ(MessageRecu([&] { f.CmdMail()->click(); }, QStringLiteral("OK")), QString());

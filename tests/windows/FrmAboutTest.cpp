@@ -29,24 +29,24 @@ class FenetreAPropos : public ::testing::Test {
  protected:
   void SetUp() override {
     prog.CheminAppli = d.chemin().string() + "/";
-    DefinirOuvreur([this](const std::string& s) {
+    ouvreur = [this](const std::string& s) {
       ouverts.push_back(s);
       return true;
-    });
+    };
   }
-  void TearDown() override { DefinirOuvreur(nullptr); }
 
   DossierTemporaire d;
   Programme prog;
   HoteFactice hote;
   Erreurs err;
   std::vector<std::string> ouverts;
+  Ouvreur ouvreur; // given to each window: records the addresses instead of starting a browser
 };
 
 TEST_F(FenetreAPropos, MontreLeTitreLaVersionFixeEtLaDescription) {
   // Protects the window's fixed texts: caption, "Fermer" set at load, the fixed version label, the
   // contact address on its button and the description ending with the game's own paragraph.
-  FrmAbout f(prog);
+  FrmAbout f(prog, nullptr, nullptr, ouvreur);
   f.show();
   EXPECT_EQ(f.windowTitle(), "  A propos de");
   EXPECT_FALSE(f.isModal());
@@ -89,7 +89,7 @@ TEST_F(FenetreAPropos, LesLiensOuvrentLeSiteEtLeMailDeContact) {
   std::copy(varlo_bloc_version, varlo_bloc_version + 32, programme.begin() + 4096);
   EcrireFichier(d / kFichierProgramme, programme);
 
-  FrmAbout f(prog);
+  FrmAbout f(prog, nullptr, nullptr, ouvreur);
   f.show();
   f.CmdSite()->click();
   EXPECT_EQ(f.focusWidget(), f.Foc());
@@ -113,7 +113,7 @@ TEST_F(FenetreAPropos, LeMailDUnJeuInstalleDecritSonProgramme) {
   EcrireFichier(dossier / kFichierProgramme, programme);
   prog.CheminProgramme = dossier.string() + "/";
 
-  FrmAbout f(prog);
+  FrmAbout f(prog, nullptr, nullptr, ouvreur);
   f.show();
   f.CmdMail()->click();
   ASSERT_EQ(ouverts.size(), 1u);
@@ -136,7 +136,7 @@ TEST_F(FenetreAPropos, LeChargementDesactiveLesBoutonsDuJeuEtChaqueFermetureEstA
   };
   for (const auto& c : cas) {
     Commandes b;
-    FrmAbout f(prog, &b);
+    FrmAbout f(prog, &b, nullptr, ouvreur);
     EXPECT_FALSE(b.CmdRetour1 || b.CmdRetour2 || b.CmdPause || b.CmdCoul || b.CmdAp) << c.nom;
     EXPECT_TRUE(b.CmdScores && b.CmdAide && b.CmdQuit) << c.nom;
     f.show();

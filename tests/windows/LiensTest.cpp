@@ -24,14 +24,11 @@ using test::LireFichier;
 // Records every address handed to OuvrirDocument instead of starting a browser.
 class OuvreurEnregistreur : public ::testing::Test {
  protected:
-  void SetUp() override {
-    DefinirOuvreur([this](const std::string& s) {
-      ouverts.push_back(s);
-      return true;
-    });
-  }
-  void TearDown() override { DefinirOuvreur(nullptr); }
   std::vector<std::string> ouverts;
+  const Ouvreur ouvreur = [this](const std::string& s) {
+    ouverts.push_back(s);
+    return true;
+  };
 };
 
 TEST(EncodeUrl, GardeLettresEtChiffresEtEcritLeResteEnHexadecimalMajuscule) {
@@ -71,7 +68,7 @@ TEST_F(OuvreurEnregistreur, EnvoiMailConstruitLAdresseEtLOuvre) {
   };
   for (const auto& c : cas) {
     ouverts.clear();
-    EXPECT_EQ(EnvoiMail(c.dest, c.cc, c.bcc, c.sujet, c.corps), c.attendu);
+    EXPECT_EQ(EnvoiMail(c.dest, c.cc, c.bcc, c.sujet, c.corps, nullptr, ouvreur), c.attendu);
     ASSERT_EQ(ouverts.size(), 1u) << c.attendu;
     EXPECT_EQ(ouverts[0], c.attendu);
   }
@@ -79,8 +76,8 @@ TEST_F(OuvreurEnregistreur, EnvoiMailConstruitLAdresseEtLOuvre) {
 
 TEST_F(OuvreurEnregistreur, EnvoiMailSansDestinataireNOuvreRien) {
   // Protects the rule that a mail without a recipient opens nothing, whatever else it holds.
-  EXPECT_EQ(EnvoiMail("", "c@d", "e@f", "Sujet", "Corps"), "");
-  EXPECT_EQ(EnvoiMail(";;", "c@d", "", "Sujet", "Corps"), "");
+  EXPECT_EQ(EnvoiMail("", "c@d", "e@f", "Sujet", "Corps", nullptr, ouvreur), "");
+  EXPECT_EQ(EnvoiMail(";;", "c@d", "", "Sujet", "Corps", nullptr, ouvreur), "");
   EXPECT_TRUE(ouverts.empty());
 }
 
@@ -120,7 +117,7 @@ TEST_F(OuvreurEnregistreur, MailContactPorteLeTitreLaVersionEtLaTailleDuProgramm
   EcrireProgramme(d / kFichierProgramme, 1234567);
   const std::string attendu = "mailto:?to=contact@exemple.fr&Subject=Micro Varlo - " VARLO_VERSION_ATTENDUE
                               " - 1,177 Mo&Body=%20";
-  EXPECT_EQ(MailContact(dossier, "Micro Varlo", "contact@exemple.fr"), attendu);
+  EXPECT_EQ(MailContact(dossier, "Micro Varlo", "contact@exemple.fr", nullptr, ouvreur), attendu);
   ASSERT_EQ(ouverts.size(), 1u);
   EXPECT_EQ(ouverts[0], attendu);
 }
@@ -129,9 +126,9 @@ TEST_F(OuvreurEnregistreur, MailContactSansProgrammeOuSansVersionEcritQuandMemeL
   // Protects the mail written without the program file (empty parts) or without a version block.
   DossierTemporaire d;
   const std::string dossier = d.chemin().string() + "/";
-  EXPECT_EQ(MailContact(dossier, "Micro Varlo", "c@d"), "mailto:?to=c@d&Subject=Micro Varlo -  - &Body=%20");
+  EXPECT_EQ(MailContact(dossier, "Micro Varlo", "c@d", nullptr, ouvreur), "mailto:?to=c@d&Subject=Micro Varlo -  - &Body=%20");
   EcrireFichier(d / kFichierProgramme, "rien");
-  EXPECT_EQ(MailContact(dossier, "Micro Varlo", "c@d"),
+  EXPECT_EQ(MailContact(dossier, "Micro Varlo", "c@d", nullptr, ouvreur),
             "mailto:?to=c@d&Subject=Micro Varlo - Version non r%E9cup%E9rable - 4 octets&Body=%20");
   EXPECT_EQ(ouverts.size(), 2u);
 }
