@@ -7,17 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include "support/FichiersMots.h"
 
 namespace varlo::test {
-
-std::string Lire(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
 
 int LancerOutil(const std::vector<std::string>& arguments, std::string& sortie, std::string& erreurs) {
   const auto dossier = std::filesystem::temp_directory_path();
@@ -41,8 +34,8 @@ int LancerOutil(const std::vector<std::string>& arguments, std::string& sortie, 
   }
   int statut = 0;
   if (::waitpid(pid, &statut, 0) < 0) return -1;
-  sortie = Lire(fOut);
-  erreurs = Lire(fErr);
+  sortie = LireOctets(fOut);
+  erreurs = LireOctets(fErr);
   std::remove(fOut.c_str());
   std::remove(fErr.c_str());
   return WIFEXITED(statut) ? WEXITSTATUS(statut) : -1;

@@ -1,8 +1,10 @@
-// Helpers of the data tests: running varlo-data without a shell, reading files, folding for checks.
+// Helpers of the data tests: running varlo-data without a shell, the game folder.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "support/FichiersMots.h" // LireOctets
 
 namespace varlo::test {
 
@@ -10,8 +12,6 @@ namespace varlo::test {
 // sortie/erreurs. Returns the exit status, or -1 when it could not be started.
 int LancerOutil(const std::vector<std::string>& arguments, std::string& sortie, std::string& erreurs);
 
-// Whole file as bytes ("" when missing).
-std::string Lire(const std::string& chemin);
 
 // The game folder the build filled.
 inline std::string DossierJeu() { return VARLO_TEST_GAME_DIR; }

@@ -9,7 +9,7 @@ namespace {
 
 // Protects the help page against a wrong encoding and against commands or options left unexplained.
 TEST(PageAide, EncodageEtContenu) {
-  const std::string page = Lire(DossierJeu() + "/aide.htm");
+  const std::string page = LireOctets(DossierJeu() + "/aide.htm");
   ASSERT_FALSE(page.empty());
   EXPECT_TRUE(data::EstUtf8Valide(page));
   EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
@@ -31,7 +31,7 @@ TEST(PageAide, EncodageEtContenu) {
 // Protects the credits: every source whose words or texts the game's files hold is named on the help
 // page with its licence, and the texts the game's authors wrote are said to be theirs.
 TEST(PageAide, CreditsDesSources) {
-  const std::string page = Lire(DossierJeu() + "/aide.htm");
+  const std::string page = LireOctets(DossierJeu() + "/aide.htm");
   const size_t mots = page.find("<h2 id=\"mots\">Les mots du jeu</h2>");
   ASSERT_NE(mots, std::string::npos);
   const std::string section = page.substr(mots);

@@ -69,7 +69,7 @@ int FichiersGeneres::erreursLecture_ = 0;
 // and 8 capitals, which the game's loader reads without a failure.
 TEST_F(FichiersGeneres, LexiqueEnTroisBlocsExacts) {
   EXPECT_EQ(resultatLexique_, ResultatLexique::Ok);
-  const std::string brut = Lire(DossierJeu() + "/varlodic.ret");
+  const std::string brut = LireOctets(DossierJeu() + "/varlodic.ret");
   ASSERT_FALSE(brut.empty());
   ASSERT_TRUE(brut.ends_with("\r\n"));
   std::vector<std::string> lignes;
@@ -171,7 +171,7 @@ TEST_F(FichiersGeneres, MotsCourantsEnFacile) {
 // Protects the raw layout the reader relies on: 5040 CR LF records, enciphered bytes 130..180 (never a
 // comma, "@", blank, quote or line break), then a blank separator.
 TEST_F(FichiersGeneres, EnregistrementsBruts) {
-  const std::string brut = Lire(DossierJeu() + "/varlodef.ret");
+  const std::string brut = LireOctets(DossierJeu() + "/varlodef.ret");
   size_t debut = 0;
   int n = 0;
   while (debut < brut.size()) {
@@ -220,9 +220,9 @@ TEST(ConstructionDesDonnees, SortieIdentiqueOctetPourOctet) {
   EXPECT_LE(listes, 50u) << out;
   for (const char* f : {"varlodic.ret", "varlodef.ret", "WSon01.wav", "WSon02.wav", "WSon03.wav",
                         "WSon04.wav", "aide.htm"}) {
-    const std::string x = Lire(a.Fichier(f));
+    const std::string x = LireOctets(a.Fichier(f));
     EXPECT_FALSE(x.empty()) << f;
-    EXPECT_TRUE(x == Lire(DossierJeu() + "/" + f)) << f << " differs between two runs";
+    EXPECT_TRUE(x == LireOctets(DossierJeu() + "/" + f)) << f << " differs between two runs";
   }
 }
 

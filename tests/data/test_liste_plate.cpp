@@ -145,7 +145,7 @@ TEST(ListePlate, RienEcritSurErreur) {
   std::string out, err;
   EXPECT_EQ(LancerOutil({"words", "--plain", d.Fichier("liste.txt"), "--out", d.Fichier("varlodef.ret")}, out, err), 1);
   EXPECT_NE(err.find("line 1:"), std::string::npos) << err;
-  EXPECT_EQ(Lire(d.Fichier("varlodef.ret")), "ancien");
+  EXPECT_EQ(LireOctets(d.Fichier("varlodef.ret")), "ancien");
   size_t fichiers = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(d.Chemin())) ++fichiers;
   EXPECT_EQ(fichiers, 2u);

@@ -20,7 +20,7 @@ TEST(ListesDesDefinitions, FichiersSansDoublonEtIntegres) {
   std::set<std::string> surDisque;
   for (const auto& e : std::filesystem::directory_iterator(dossier)) {
     if (e.path().extension() != ".txt") continue;
-    const std::string texte = Lire(e.path().string());
+    const std::string texte = LireOctets(e.path().string());
     data::ListesDUnFichier listes;
     std::string erreur;
     EXPECT_TRUE(data::LireListes(texte, listes, erreur)) << e.path() << ": " << erreur;
@@ -30,7 +30,7 @@ TEST(ListesDesDefinitions, FichiersSansDoublonEtIntegres) {
   std::set<std::string> integres;
   for (const auto& [nom, texte] : data::FichiersDeListes()) {
     integres.insert(std::string(nom));
-    EXPECT_EQ(texte, Lire((dossier / (std::string(nom) + ".txt")).string())) << nom << " is not built in as committed";
+    EXPECT_EQ(texte, LireOctets((dossier / (std::string(nom) + ".txt")).string())) << nom << " is not built in as committed";
   }
   EXPECT_EQ(integres, surDisque);
 }

@@ -84,11 +84,11 @@ TEST(RevueDesSens, LesLignesProposeesDonnentCeQueLaRevueMontre) {
   std::vector<std::string> args = {"review", "--out", d.Fichier("revue.txt"), "--extra", "20"};
   for (const auto& a : ArgumentsSources(usuels)) args.push_back(a);
   ASSERT_EQ(LancerOutil(args, out, err), 0) << err;
-  const std::vector<Bloc> blocs = LireRevue(Lire(d.Fichier("revue.txt")));
+  const std::vector<Bloc> blocs = LireRevue(LireOctets(d.Fichier("revue.txt")));
 
   // The sections of the build, in its order, with its definitions.
   data::Sections sections;
-  ASSERT_TRUE(data::LireMotsATrouver(Lire(DossierJeu() + "/varlodef.ret"), kCleChiffre, sections, err)) << err;
+  ASSERT_TRUE(data::LireMotsATrouver(LireOctets(DossierJeu() + "/varlodef.ret"), kCleChiffre, sections, err)) << err;
   std::map<std::string, std::vector<const Bloc*>> parSection;
   for (const Bloc& b : blocs) parSection[b.section].push_back(&b);
   for (int k = 0; k < data::kSections; ++k) {
@@ -164,7 +164,7 @@ TEST(RevueDesSens, LesLignesProposeesDonnentCeQueLaRevueMontre) {
 
   const std::set<std::string> changes = {blocLittre->mot, blocThesaurus->mot, moyen, ecarte};
   std::string fichier;
-  std::istringstream anciens(Lire(usuels));
+  std::istringstream anciens(LireOctets(usuels));
   for (std::string l; std::getline(anciens, l);) {
     const std::string mot = data::Plier(l.substr(0, l.find_first_of(" \t")));
     if (!changes.count(mot)) fichier += l + "\n";
@@ -176,7 +176,7 @@ TEST(RevueDesSens, LesLignesProposeesDonnentCeQueLaRevueMontre) {
   ASSERT_EQ(LancerOutil(args, out, err), 0) << err;
 
   std::map<std::string, std::pair<int, std::string>> construit; // word -> section, definition
-  std::istringstream liste(Lire(d.Fichier("liste.txt")));
+  std::istringstream liste(LireOctets(d.Fichier("liste.txt")));
   int n = 0;
   for (std::string l; std::getline(liste, l); ++n)
     construit[l.substr(0, l.find('\t'))] = {n / 840, l.substr(l.find('\t') + 1)};

@@ -56,7 +56,7 @@ TEST(Sons, EnTetesDureesEtCretes) {
     double min, max; // seconds
   } sons[] = {{"WSon01.wav", 0.05, 0.25}, {"WSon02.wav", 0.05, 0.25}, {"WSon03.wav", 0.3, 1.5}, {"WSon04.wav", 0.8, 3.0}};
   for (const auto& s : sons) {
-    const Wav w = LireWav(Lire(DossierJeu() + "/" + s.nom));
+    const Wav w = LireWav(LireOctets(DossierJeu() + "/" + s.nom));
     ASSERT_TRUE(w.valide) << s.nom;
     EXPECT_GT(w.Duree(), s.min) << s.nom;
     EXPECT_LT(w.Duree(), s.max) << s.nom;
@@ -76,8 +76,8 @@ TEST(Sons, EnTetesDureesEtCretes) {
 
 // Protects the distinction of the two letter sounds: the well-placed one is clearly higher.
 TEST(Sons, LettreBienPlaceePlusAigue) {
-  const Wav ailleurs = LireWav(Lire(DossierJeu() + "/WSon01.wav"));
-  const Wav place = LireWav(Lire(DossierJeu() + "/WSon02.wav"));
+  const Wav ailleurs = LireWav(LireOctets(DossierJeu() + "/WSon01.wav"));
+  const Wav place = LireWav(LireOctets(DossierJeu() + "/WSon02.wav"));
   ASSERT_TRUE(ailleurs.valide && place.valide);
   EXPECT_GT(Croisements(place), 1.5 * Croisements(ailleurs));
 }

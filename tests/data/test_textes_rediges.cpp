@@ -132,7 +132,7 @@ TEST(TextesRediges, LeFichierDuJeuDonneSesTextes) {
   ASSERT_TRUE(data::LireTextesRediges(std::string(VARLO_TEST_DATA_SOURCES) + "/definitions-redigees.txt", textes, err))
       << err;
   data::Sections sections;
-  ASSERT_TRUE(data::LireMotsATrouver(Lire(DossierJeu() + "/varlodef.ret"), kCleChiffre, sections, err)) << err;
+  ASSERT_TRUE(data::LireMotsATrouver(LireOctets(DossierJeu() + "/varlodef.ret"), kCleChiffre, sections, err)) << err;
   size_t trouves = 0;
   for (const auto& section : sections)
     for (const auto& e : section) {

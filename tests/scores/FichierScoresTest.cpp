@@ -15,8 +15,8 @@ namespace varlo {
 namespace {
 
 using test::DossierTemp;
-using test::Ecrire;
-using test::Lire;
+using test::EcrireFichier;
+using test::LireOctets;
 
 const DateHeure k13Dec2026{2026, 12, 13, 21, 3, 41, 0};
 
@@ -144,7 +144,7 @@ TEST(LireLignes, FinsDeLigne) {
       {"\"x\",y\r\n", {"\"x\",y"}},
   };
   for (const Cas& c : cas) {
-    Ecrire(d.Fichier("bestscor.ret"), c.contenu);
+    EcrireFichier(d.Fichier("bestscor.ret"), c.contenu);
     LignesFichier f = LireLignes(d.Fichier("bestscor.ret"));
     EXPECT_EQ(f.erreur, 0);
     EXPECT_EQ(f.lignes, c.lignes);
@@ -180,12 +180,12 @@ TEST(TesterQualification, Seuils) {
   };
   for (const Cas& c : cas) {
     std::filesystem::remove(f);
-    if (std::string(c.contenu) != "-") Ecrire(f, c.contenu);
+    if (std::string(c.contenu) != "-") EcrireFichier(f, c.contenu);
     Qualification q = TesterQualification(f, c.score);
     EXPECT_EQ(q.erreur, 0) << c.quoi;
     EXPECT_EQ(q.qualifie, c.qualifie) << c.quoi;
   }
-  Ecrire(f, "\r\nabcd\r\n7   \r\n");
+  EcrireFichier(f, "\r\nabcd\r\n7   \r\n");
   Qualification q = TesterQualification(f, 1);
   EXPECT_EQ(q.places[0], 100);
   EXPECT_EQ(q.places[1], 100);
@@ -201,7 +201,7 @@ TEST(TesterQualification, Echecs) {
   Qualification q;
   std::string loin = "\r\n";
   for (int i = 0; i < 29; ++i) loin += "500    x\r\n";
-  Ecrire(f, loin + "9E9    x\r\n"); // line 31: never read
+  EcrireFichier(f, loin + "9E9    x\r\n"); // line 31: never read
   EXPECT_EQ(TesterQualification(f, 5000).erreur, 0);
 
   std::filesystem::remove(f);
@@ -217,10 +217,10 @@ TEST(AjouterLigne, CreationEtSuite) {
   const std::string f = d.Fichier("bestscor.ret");
   const std::string a = LigneEntree(864, k13Dec2026, "Aurel", 2);
   ASSERT_EQ(AjouterLigne(f, a), 0);
-  EXPECT_EQ(Lire(f), "\r\n" + a + "\r\n");
+  EXPECT_EQ(LireOctets(f), "\r\n" + a + "\r\n");
   const std::string b = LigneEntree(12, k13Dec2026, Utf8VersCp1252("\"Zoé\", l'as"), 1);
   ASSERT_EQ(AjouterLigne(f, b), 0);
-  EXPECT_EQ(Lire(f), "\r\n" + a + "\r\n" + b + "\r\n");
+  EXPECT_EQ(LireOctets(f), "\r\n" + a + "\r\n" + b + "\r\n");
 
   struct Cas {
     std::string avant, apres;
@@ -232,9 +232,9 @@ TEST(AjouterLigne, CreationEtSuite) {
       {"\r\n5   x\n", "\r\n5   x\nL\r\n"},      // a lone LF already ends the line
   };
   for (const Cas& c : cas) {
-    Ecrire(f, c.avant);
+    EcrireFichier(f, c.avant);
     ASSERT_EQ(AjouterLigne(f, "L"), 0);
-    EXPECT_EQ(Lire(f), c.apres);
+    EXPECT_EQ(LireOctets(f), c.apres);
   }
 }
 
@@ -243,14 +243,14 @@ TEST(AjouterLigne, EchecSansDommage) {
   DossierTemp d;
   const std::string f = d.Fichier("bestscor.ret");
   const std::string avant = "\r\n" + LigneEntree(864, k13Dec2026, "Aurel", 2) + "\r\n";
-  Ecrire(f, avant);
+  EcrireFichier(f, avant);
   int16_t e;
   {
     test::LimiteTaille limite(avant.size() + 10);
     e = AjouterLigne(f, LigneEntree(5, k13Dec2026, "Bob", 1));
   }
   EXPECT_EQ(e, 61);
-  EXPECT_EQ(Lire(f), avant);
+  EXPECT_EQ(LireOctets(f), avant);
 
   // A file the append would have created is not left behind half-written (nor empty).
   std::filesystem::remove(f);
@@ -277,17 +277,17 @@ TEST(AjouterLigne, EcritureRefusee) {
   EXPECT_FALSE(fs::exists(f));
   fs::permissions(d.Chemin(), fs::perms(0777));
   EXPECT_EQ(ajouter(), 0);
-  EXPECT_EQ(Lire(f), "\r\n" + ligne + "\r\n");
+  EXPECT_EQ(LireOctets(f), "\r\n" + ligne + "\r\n");
 
   fs::permissions(d.Chemin(), fs::perms(0755));
   const std::string avant = "\r\n" + LigneEntree(864, k13Dec2026, "Aurel", 2) + "\r\n";
-  Ecrire(f, avant);
+  EcrireFichier(f, avant);
   fs::permissions(f, fs::perms(0444));
   EXPECT_EQ(ajouter(), ERR_PERMISSION);
-  EXPECT_EQ(Lire(f), avant);
+  EXPECT_EQ(LireOctets(f), avant);
   fs::permissions(f, fs::perms(0666));
   EXPECT_EQ(ajouter(), 0);
-  EXPECT_EQ(Lire(f), avant + ligne + "\r\n");
+  EXPECT_EQ(LireOctets(f), avant + ligne + "\r\n");
 }
 
 // Protects the trimming: leading line, then the 60 best in rank order; the latest of the lowest
@@ -311,7 +311,7 @@ TEST(TaillerFichier, SoixanteMeilleuresEnOrdre) {
   EXPECT_EQ(lu.lignes[0], "");
   EXPECT_EQ(lu.lignes[1], lignes[59]); // 158, the best
   EXPECT_EQ(lu.lignes[60], "10     premier dix");
-  EXPECT_EQ(Lire(f).substr(Lire(f).size() - 2), "\r\n");
+  EXPECT_EQ(LireOctets(f).substr(LireOctets(f).size() - 2), "\r\n");
 }
 
 // Protects the clearing (exactly CR LF) and the atomic rewrite: a failed or refused write keeps the
@@ -320,11 +320,11 @@ TEST(RemplacerFichier, EffacementEtEchecAtomique) {
   DossierTemp d;
   const std::string f = d.Fichier("bestscor.ret");
   const std::string ancien = "\r\n864    13/12/26  21:03  Aurel        864     2\r\n";
-  Ecrire(f, ancien);
+  EcrireFichier(f, ancien);
   ASSERT_EQ(EffacerFichier(f), 0);
-  EXPECT_EQ(Lire(f), "\r\n");
+  EXPECT_EQ(LireOctets(f), "\r\n");
 
-  Ecrire(f, ancien);
+  EcrireFichier(f, ancien);
   std::vector<std::string> beaucoup(60, std::string(200, '9'));
   int16_t e;
   {
@@ -332,7 +332,7 @@ TEST(RemplacerFichier, EffacementEtEchecAtomique) {
     e = TaillerFichier(f, beaucoup);
   }
   EXPECT_EQ(e, 61);
-  EXPECT_EQ(Lire(f), ancien);
+  EXPECT_EQ(LireOctets(f), ancien);
   int fichiers = 0;
   for (auto& entree : std::filesystem::directory_iterator(d.Chemin())) (void)entree, ++fichiers;
   EXPECT_EQ(fichiers, 1);
@@ -340,7 +340,7 @@ TEST(RemplacerFichier, EffacementEtEchecAtomique) {
   // A read-only folder, the clearing tried as an ordinary user: refused with 70, the table kept.
   std::filesystem::permissions(d.Chemin(), std::filesystem::perms(0555));
   EXPECT_EQ(test::EnUtilisateurOrdinaire([&] { return static_cast<int>(EffacerFichier(f)); }), ERR_PERMISSION);
-  EXPECT_EQ(Lire(f), ancien);
+  EXPECT_EQ(LireOctets(f), ancien);
 }
 
 // Protects the file name's case: a table brought over as "BESTSCOR.RET" is the table, read by the qualifying
@@ -350,16 +350,16 @@ TEST(CheminScores, NomEnToutesCasses) {
   for (const char* nom : {"BESTSCOR.RET", "Bestscor.Ret", "bestscor.ret"}) {
     SCOPED_TRACE(nom);
     DossierTemp d;
-    Ecrire(d.Fichier(nom), "\r\n" + entree + "\r\n");
+    EcrireFichier(d.Fichier(nom), "\r\n" + entree + "\r\n");
     const std::string f = CheminScores(d.Chemin().string()); // without the trailing separator too
     EXPECT_EQ(f, d.Fichier(nom));
     EXPECT_EQ(CheminScores(d.AvecSeparateur()), f);
     EXPECT_EQ(TesterQualification(f, 1).places[1], 500);
     ASSERT_EQ(AjouterLigne(f, LigneEntree(700, k13Dec2026, "Zoe", 1)), 0);
     ASSERT_EQ(TaillerFichier(f, {LigneEntree(700, k13Dec2026, "Zoe", 1), entree}), 0);
-    EXPECT_EQ(Lire(d.Fichier(nom)), "\r\n" + LigneEntree(700, k13Dec2026, "Zoe", 1) + "\r\n" + entree + "\r\n");
+    EXPECT_EQ(LireOctets(d.Fichier(nom)), "\r\n" + LigneEntree(700, k13Dec2026, "Zoe", 1) + "\r\n" + entree + "\r\n");
     ASSERT_EQ(EffacerFichier(f), 0);
-    EXPECT_EQ(Lire(d.Fichier(nom)), "\r\n");
+    EXPECT_EQ(LireOctets(d.Fichier(nom)), "\r\n");
     int fichiers = 0;
     for (auto& e : std::filesystem::directory_iterator(d.Chemin())) {
       EXPECT_EQ(e.path().filename(), nom);
@@ -369,8 +369,8 @@ TEST(CheminScores, NomEnToutesCasses) {
   }
   // Two spellings side by side: the lower-case one is the table. None at all: it will be created in lower case.
   DossierTemp d;
-  Ecrire(d.Fichier("BESTSCOR.RET"), "\r\n");
-  Ecrire(d.Fichier("bestscor.ret"), "\r\n");
+  EcrireFichier(d.Fichier("BESTSCOR.RET"), "\r\n");
+  EcrireFichier(d.Fichier("bestscor.ret"), "\r\n");
   EXPECT_EQ(CheminScores(d.AvecSeparateur()), d.Fichier("bestscor.ret"));
   DossierTemp vide;
   EXPECT_EQ(CheminScores(vide.AvecSeparateur()), vide.Fichier("bestscor.ret"));

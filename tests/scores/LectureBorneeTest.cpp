@@ -23,12 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::DossierTemp;
-using test::Ecrire;
-using test::Lire;
+using test::EcrireFichier;
+using test::LireOctets;
 
 // A file of `taille` bytes whose content past `debut` is zeros, written without using the disk.
 void Creux(const std::string& chemin, const std::string& debut, off_t taille) {
-  Ecrire(chemin, debut);
+  EcrireFichier(chemin, debut);
   ASSERT_EQ(::truncate(chemin.c_str(), taille), 0);
 }
 
@@ -89,7 +89,7 @@ TEST(LectureScores, TableTropGrande) {
   std::string lignes = "\r\n";
   for (size_t i = 0; i < kLignesMaxScores; ++i) lignes += i == 5 ? "900    x\r\n" : "1\r\n";
   lignes += "999    la derniere\r\n";
-  Ecrire(f, lignes);
+  EcrireFichier(f, lignes);
   const LignesFichier l = LireLignes(f);
   EXPECT_EQ(l.erreur, ERR_MEMOIRE);
   EXPECT_EQ(l.lignes.size(), kLignesMaxScores);
@@ -98,7 +98,7 @@ TEST(LectureScores, TableTropGrande) {
   EXPECT_EQ(v.rapports, (std::vector<RapportScores>{{lieu::SCORES_CHARGEMENT, ERR_MEMOIRE}}));
   ASSERT_EQ(v.liste.size(), 30u);
   EXPECT_EQ(v.liste[0], LigneListe(1, "900    x"));
-  EXPECT_EQ(Lire(f), lignes);
+  EXPECT_EQ(LireOctets(f), lignes);
 }
 
 // A score too large for its field ("9E9", "1e10") among the first lines no longer bars every later win:
@@ -128,12 +128,12 @@ TEST(TesterQualification, PasseUneLigneTropGrande) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.quoi);
-    Ecrire(f, c.contenu);
+    EcrireFichier(f, c.contenu);
     const Qualification q = TesterQualification(f, c.score);
     EXPECT_EQ(q.erreur, 0);
     EXPECT_EQ(q.qualifie, c.qualifie);
   }
-  Ecrire(f, "\r\n9E9    x\r\n7      x\r\n");
+  EcrireFichier(f, "\r\n9E9    x\r\n7      x\r\n");
   const Qualification q = TesterQualification(f, 1);
   EXPECT_EQ(q.places[0], 100);
   EXPECT_EQ(q.places[1], 7);

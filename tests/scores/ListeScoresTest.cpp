@@ -15,18 +15,10 @@ namespace varlo {
 namespace {
 
 using test::DossierTemp;
-using test::Ecrire;
-using test::Lire;
-
-std::string Entree(int score, const std::string& nom, int ardu, int jour = 1) {
-  return LigneEntree(score, {2026, 12, jour, 20, 15, 0, 0}, nom, static_cast<uint8_t>(ardu));
-}
-
-std::string Fichier(const std::vector<std::string>& entrees) {
-  std::string s = "\r\n";
-  for (const auto& e : entrees) s += e + "\r\n";
-  return s;
-}
+using test::EcrireFichier;
+using test::Entree;
+using test::Fichier;
+using test::LireOctets;
 
 // Protects the three states of an empty table: no file, a leading line alone, a zero-byte file.
 TEST(ListeScores, TableauVide) {
@@ -52,7 +44,7 @@ TEST(ListeScores, TableauVide) {
       {"", {{lieu::SCORES_CHARGEMENT, ERR_FIN_FICHIER}}},
   };
   for (const Cas& c : cas) {
-    Ecrire(f, c.contenu);
+    EcrireFichier(f, c.contenu);
     ListeScores l(f);
     v = l.Charger();
     EXPECT_FALSE(v.messageFichierAbsent);
@@ -75,9 +67,9 @@ TEST(ListeScores, PremiereVictoireAuRangUn) {
   VueScores v = l.Charger();
   ASSERT_EQ(v.liste.size(), 1u);
   const std::string& ligne = v.liste[0];
-  EXPECT_EQ(ligne, "001    13/12/26  20:15  Aurel        864     2");
+  EXPECT_EQ(ligne, "001    13/12/26  21:03  Aurel        864     2");
   EXPECT_EQ(ligne.substr(7, 8), "13/12/26");
-  EXPECT_EQ(ligne.substr(17, 5), "20:15");
+  EXPECT_EQ(ligne.substr(17, 5), "21:03");
   EXPECT_EQ(ligne.substr(24, 13), "Aurel        ");
   EXPECT_EQ(ligne.substr(37, 7), "864    ");
   EXPECT_EQ(ligne.back(), '2');
@@ -95,7 +87,7 @@ TEST(ListeScores, Classement) {
   std::vector<std::string> e = {Entree(0, "Zero", 1), Entree(300, "Ancien", 1, 2), "xx damaged",
                                 Entree(300, "Recent", 1, 3), Entree(900, zoe, 2)};
   for (int i = 0; i < 35; ++i) e.push_back(Entree(10 + i, "P" + std::to_string(i), 1));
-  Ecrire(f, Fichier(e));
+  EcrireFichier(f, Fichier(e));
   ListeScores l(f);
   VueScores v = l.Charger();
   ASSERT_EQ(v.liste.size(), 30u);
@@ -110,7 +102,7 @@ TEST(ListeScores, Classement) {
   }
   EXPECT_TRUE(v.rapports.empty()); // a damaged line is left out silently at loading
   EXPECT_EQ(l.NbLignes(), 40);
-  EXPECT_EQ(Lire(f), Fichier(e)); // 40 lines: not trimmed
+  EXPECT_EQ(LireOctets(f), Fichier(e)); // 40 lines: not trimmed
 }
 
 // Protects the filters: ranks renumbered within the selection; lines that cannot be compared are
@@ -123,7 +115,7 @@ TEST(ListeScores, Filtres) {
   e.insert(e.begin() + 5, Entree(20, "F1", 1));
   e.insert(e.begin() + 9, Entree(40, "F2", 1));
   e.push_back(Entree(30, "F3", 1));
-  Ecrire(f, Fichier(e));
+  EcrireFichier(f, Fichier(e));
   ListeScores l(f);
   l.Charger();
   VueScores v = l.Filtrer(Filtre::Facile);
@@ -141,7 +133,7 @@ TEST(ListeScores, Filtres) {
     std::vector<RapportScores> rapports;
   };
   // "abcd ... 1": no number; "77  ... x": not a digit at the end; "": empty line in the middle.
-  Ecrire(f, Fichier({Entree(5, "A", 1), "abcd damaged 1", "77     fin x", "", Entree(6, "B", 2),
+  EcrireFichier(f, Fichier({Entree(5, "A", 1), "abcd damaged 1", "77     fin x", "", Entree(6, "B", 2),
                      "9E9    trop 1"}));
   const std::vector<Cas> cas = {
       {Filtre::Facile, 1,
@@ -170,7 +162,7 @@ TEST(ListeScores, TailleA60EnOuvrant) {
   for (int i = 0; i < 59; ++i) e.push_back(Entree(100 + i, "M" + std::to_string(i), 2));
   e.insert(e.begin() + 3, Entree(50, "Bas1", 1));
   e.push_back(Entree(50, "Bas2", 1));
-  Ecrire(f, Fichier(e));
+  EcrireFichier(f, Fichier(e));
   ListeScores l(f);
   VueScores v = l.Charger();
   EXPECT_TRUE(v.rapports.empty());
@@ -184,7 +176,7 @@ TEST(ListeScores, TailleA60EnOuvrant) {
   ListeScores rouvert(f);
   rouvert.Charger();
   EXPECT_EQ(rouvert.NbLignes(), 60);
-  EXPECT_EQ(Lire(f), Fichier(std::vector<std::string>(lu.lignes.begin() + 1, lu.lignes.end())));
+  EXPECT_EQ(LireOctets(f), Fichier(std::vector<std::string>(lu.lignes.begin() + 1, lu.lignes.end())));
 }
 
 // Protects a long file: a better line beyond the 1000th entry line is not lost by the trimming.
@@ -194,7 +186,7 @@ TEST(ListeScores, AuDelaDeMilleLignes) {
   std::vector<std::string> e;
   for (int i = 0; i < 1500; ++i) e.push_back(Entree(10 + i % 50, "J", 1));
   e[1200] = Entree(9999, "Champion", 2);
-  Ecrire(f, Fichier(e));
+  EcrireFichier(f, Fichier(e));
   ListeScores l(f);
   VueScores v = l.Charger();
   EXPECT_NE(v.liste[0].find("Champion"), std::string::npos);
@@ -209,7 +201,7 @@ TEST(ListeScores, Effacement) {
   DossierTemp d;
   const std::string f = d.Fichier("bestscor.ret");
   const std::string contenu = Fichier({Entree(864, "Aurel", 2), Entree(12, "Bob", 1)});
-  Ecrire(f, contenu);
+  EcrireFichier(f, contenu);
   ListeScores l(f);
   l.Charger();
   VueScores v;
@@ -218,7 +210,7 @@ TEST(ListeScores, Effacement) {
     v = l.Effacer();
   }
   EXPECT_EQ(v.rapports, (std::vector<RapportScores>{{lieu::SCORES_EFFACEMENT, 61}}));
-  EXPECT_EQ(Lire(f), contenu);
+  EXPECT_EQ(LireOctets(f), contenu);
   EXPECT_EQ(l.NbLignes(), 2);
 
   v = l.Effacer();
@@ -226,7 +218,7 @@ TEST(ListeScores, Effacement) {
   EXPECT_TRUE(v.liste.empty());
   EXPECT_FALSE(v.effacerActif);
   EXPECT_FALSE(v.optionsActives);
-  EXPECT_EQ(Lire(f), "\r\n");
+  EXPECT_EQ(LireOctets(f), "\r\n");
   EXPECT_EQ(l.NbLignes(), 0);
   EXPECT_TRUE(l.Filtrer(Filtre::Tout).liste.empty());
   EXPECT_EQ(ListeScores(f).Charger().liste, ListeTableauVide());
@@ -236,7 +228,7 @@ TEST(ListeScores, Effacement) {
 TEST(ListeScores, LignesCourtes) {
   DossierTemp d;
   const std::string f = d.Fichier("bestscor.ret");
-  Ecrire(f, "\r\n12\r\n7\r\n" + Entree(50, "Ok", 1) + "\r\n");
+  EcrireFichier(f, "\r\n12\r\n7\r\n" + Entree(50, "Ok", 1) + "\r\n");
   ListeScores l(f);
   VueScores v = l.Charger();
   ASSERT_EQ(v.liste.size(), 3u);

@@ -20,18 +20,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::DossierTemp;
-using test::Ecrire;
-using test::Lire;
-
-std::string Entree(int32_t score, const std::string& nom, int ardu = 2) {
-  return LigneEntree(score, {2026, 12, 13, 21, 3, 0, 0}, nom, static_cast<uint8_t>(ardu));
-}
-
-std::string Fichier(const std::vector<std::string>& entrees) {
-  std::string s = "\r\n";
-  for (const auto& e : entrees) s += e + "\r\n";
-  return s;
-}
+using test::EcrireFichier;
+using test::Entree;
+using test::Fichier;
+using test::LireOctets;
 
 // Sixty games at 9000 and one at 21589 recorded last: the table the issue was found with.
 std::vector<std::string> SoixanteA9000EtUnRecord() {
@@ -46,7 +38,7 @@ std::vector<std::string> SoixanteA9000EtUnRecord() {
 TEST(ScoresEntiers, RangDesScoresDeCinqEtSixChiffres) {
   DossierTemp d;
   const std::string f = d.Fichier("bestscor.ret");
-  Ecrire(f, Fichier({Entree(9999, "Neuf", 1), Entree(10000, "Dix", 2), Entree(1300, "Treize", 1),
+  EcrireFichier(f, Fichier({Entree(9999, "Neuf", 1), Entree(10000, "Dix", 2), Entree(1300, "Treize", 1),
                      Entree(21589, "Rapide", 2), Entree(100000, "Eclair", 1), Entree(12000, "Douze", 2)}));
   ListeScores l(f);
   const VueScores v = l.Charger();
@@ -69,13 +61,13 @@ TEST(ScoresEntiers, LeTaillageGardeLeRecord) {
   DossierTemp d;
   const std::string f = d.Fichier("bestscor.ret");
   const std::vector<std::string> e = SoixanteA9000EtUnRecord();
-  Ecrire(f, Fichier(e));
+  EcrireFichier(f, Fichier(e));
   const VueScores v = ListeScores(f).Charger();
   ASSERT_FALSE(v.liste.empty());
   EXPECT_EQ(v.liste[0], "001    13/12/26  21:03  Record       21589   2");
   std::vector<std::string> gardees = {e[60]};
   gardees.insert(gardees.end(), e.begin(), e.begin() + 59);
-  EXPECT_EQ(Lire(f), Fichier(gardees));
+  EXPECT_EQ(LireOctets(f), Fichier(gardees));
 }
 
 // Protects the qualifying test with long scores: the slots hold the whole scores of the table, and a win
@@ -86,7 +78,7 @@ TEST(ScoresEntiers, QualificationSurLesScoresEntiers) {
   // The leading line replaced by a score, so that it does not let every score of 100 or more in.
   std::string contenu = Entree(21589, "Premier") + "\r\n";
   for (int i = 0; i < 29; ++i) contenu += Entree(86480 + i, "J") + "\r\n";
-  Ecrire(f, contenu);
+  EcrireFichier(f, contenu);
   const Qualification q = TesterQualification(f, 21588);
   EXPECT_EQ(q.erreur, 0);
   EXPECT_EQ(q.places[0], 21589);
@@ -112,7 +104,7 @@ TEST(ScoresProteges, TableEnLectureSeuleLaisseeTelleQuelle) {
   DossierTemp d;
   const std::string f = d.Fichier("bestscor.ret");
   const std::string avant = Fichier(SoixanteA9000EtUnRecord());
-  Ecrire(f, avant);
+  EcrireFichier(f, avant);
   DonnerAuJoueur(d.Chemin());
   DonnerAuJoueur(f);
   fs::permissions(f, fs::perms(0444));
@@ -128,7 +120,7 @@ TEST(ScoresProteges, TableEnLectureSeuleLaisseeTelleQuelle) {
     return 0;
   });
   EXPECT_EQ(statut, 0) << "125: the child stayed root";
-  EXPECT_EQ(Lire(f), avant);
+  EXPECT_EQ(LireOctets(f), avant);
   EXPECT_EQ(fs::status(f).permissions(), fs::perms(0444));
   int fichiers = 0;
   for (auto& entree : fs::directory_iterator(d.Chemin())) (void)entree, ++fichiers;
@@ -141,7 +133,7 @@ TEST(ScoresProteges, TableEnLectureSeuleLaisseeTelleQuelle) {
               return l.Effacer().rapports.empty() ? 0 : 2;
             }),
             0);
-  EXPECT_EQ(Lire(f), "\r\n");
+  EXPECT_EQ(LireOctets(f), "\r\n");
 }
 
 // Protects a table that is a link to a shared file, as an ordinary user: the trimming, the clearing and a
@@ -155,7 +147,7 @@ TEST(ScoresProteges, TableLieeEcriteAuBoutDuLien) {
   fs::create_directories(partage);
   const fs::path cible = partage / "scores-commun.ret", lien = jeu / "bestscor.ret";
   const std::vector<std::string> e = SoixanteA9000EtUnRecord();
-  Ecrire(cible.string(), Fichier(e));
+  EcrireFichier(cible.string(), Fichier(e));
   fs::create_symlink("../partage/scores-commun.ret", lien);
   for (const fs::path& p : {d.Chemin(), jeu, partage, cible}) DonnerAuJoueur(p);
   fs::permissions(cible, fs::perms(0640));
@@ -174,12 +166,12 @@ TEST(ScoresProteges, TableLieeEcriteAuBoutDuLien) {
   gardees.push_back(Entree(50, "Apres"));
   EXPECT_TRUE(fs::is_symlink(lien));
   EXPECT_EQ(fs::read_symlink(lien), "../partage/scores-commun.ret");
-  EXPECT_EQ(Lire(cible.string()), Fichier(gardees));
+  EXPECT_EQ(LireOctets(cible.string()), Fichier(gardees));
   EXPECT_EQ(fs::status(cible).permissions(), fs::perms(0640));
 
   EXPECT_EQ(test::EnUtilisateurOrdinaire([&] { return static_cast<int>(EffacerFichier(chemin)); }), 0);
   EXPECT_TRUE(fs::is_symlink(lien));
-  EXPECT_EQ(Lire(cible.string()), "\r\n");
+  EXPECT_EQ(LireOctets(cible.string()), "\r\n");
   EXPECT_EQ(fs::status(cible).permissions(), fs::perms(0640));
   for (const fs::path& dossier : {jeu, partage}) {
     int fichiers = 0;
@@ -192,12 +184,12 @@ TEST(ScoresProteges, TableLieeEcriteAuBoutDuLien) {
   EXPECT_EQ(test::EnUtilisateurOrdinaire([&] { return static_cast<int>(AjouterLigne(chemin, Entree(864, "Aurel"))); }),
             0);
   EXPECT_TRUE(fs::is_symlink(lien));
-  EXPECT_EQ(Lire(cible.string()), Fichier({Entree(864, "Aurel")}));
+  EXPECT_EQ(LireOctets(cible.string()), Fichier({Entree(864, "Aurel")}));
 
   // A read-only table behind the link is left as it is.
   fs::permissions(cible, fs::perms(0444));
   EXPECT_EQ(test::EnUtilisateurOrdinaire([&] { return static_cast<int>(EffacerFichier(chemin)); }), ERR_PERMISSION);
-  EXPECT_EQ(Lire(cible.string()), Fichier({Entree(864, "Aurel")}));
+  EXPECT_EQ(LireOctets(cible.string()), Fichier({Entree(864, "Aurel")}));
 }
 
 } // namespace

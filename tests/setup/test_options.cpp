@@ -22,13 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::DossierTemp;
 using test::EcrireOctets;
-
-std::string Lire(const std::string& chemin) {
-  std::ifstream f(chemin, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+using test::LireOctets;
 
 // Settings that differ from every value of the files below, to see which fields a reading changed.
 Reglages Avant() {
@@ -235,7 +229,7 @@ TEST(FichierOptions, NomSansEgardALaCasse) {
       EXPECT_EQ(e.path().filename(), nom);
     }
     EXPECT_EQ(fichiers, 1);
-    EXPECT_EQ(Lire(d.Fichier(nom)), TexteOptions(r));
+    EXPECT_EQ(LireOctets(d.Fichier(nom)), TexteOptions(r));
   }
   // Two variants side by side: "options.ret" is the one read and written.
   DossierTemp d;
@@ -256,7 +250,7 @@ TEST(FichierOptions, NomSansEgardALaCasse) {
 TEST(EcrireOptions, TexteExact) {
   DossierTemp d;
   ASSERT_TRUE(EcrireOptions(d.AvecSeparateur(), ReglagesFichierAbsent()).ok);
-  EXPECT_EQ(Lire(d.Fichier("options.ret")),
+  EXPECT_EQ(LireOctets(d.Fichier("options.ret")),
             "NomJ1=Aurel\r\nNomJ2=Ninette\r\nMaxPoint=10\r\nNbLet=8\r\nTpsPartie=15\r\nTps=15\r\nCorriger=1\r\n"
             "Verifier=1\r\nJeu\xE0" "2=1\r\nSon=1\r\nArdu=2\r\nCouleur=1\r\nQuiDem=3\r\n");
 }
@@ -308,7 +302,7 @@ TEST(EcrireOptions, DossierEnLectureSeule) {
   });
   ::chmod(d.Chemin().c_str(), 0755);
   EXPECT_EQ(statut, 0);
-  EXPECT_EQ(Lire(d.Fichier("options.ret")), ancien);
+  EXPECT_EQ(LireOctets(d.Fichier("options.ret")), ancien);
   EXPECT_EQ(std::distance(fs::directory_iterator(d.Chemin()), fs::directory_iterator()), 1);
 }
 
@@ -325,7 +319,7 @@ TEST(EcrireOptions, EcritureInterrompue) {
     return e.ok ? 1 : 0;
   });
   EXPECT_EQ(statut, 0);
-  EXPECT_EQ(Lire(d.Fichier("options.ret")), ancien);
+  EXPECT_EQ(LireOctets(d.Fichier("options.ret")), ancien);
   EXPECT_EQ(std::distance(fs::directory_iterator(d.Chemin()), fs::directory_iterator()), 1);
 }
 
@@ -346,12 +340,12 @@ TEST(EcrireOptions, FichierEnLectureSeule) {
   EXPECT_EQ(essai(), 0); // this process: the superuser when run as root
   EXPECT_EQ(test::EnUtilisateurOrdinaire(essai), 0);
   ::chmod(d.Chemin().c_str(), 0755);
-  EXPECT_EQ(Lire(d.Fichier("options.ret")), ancien);
+  EXPECT_EQ(LireOctets(d.Fichier("options.ret")), ancien);
   EXPECT_EQ(std::distance(fs::directory_iterator(d.Chemin()), fs::directory_iterator()), 1);
   // Writable again, it is replaced as usual, its permissions kept.
   ::chmod(d.Fichier("options.ret").c_str(), 0640);
   EXPECT_TRUE(EcrireOptions(d.AvecSeparateur(), ReglagesFichierAbsent()).ok);
-  EXPECT_EQ(Lire(d.Fichier("options.ret")), TexteOptions(ReglagesFichierAbsent()));
+  EXPECT_EQ(LireOctets(d.Fichier("options.ret")), TexteOptions(ReglagesFichierAbsent()));
   EXPECT_EQ(fs::status(d.Chemin() / "options.ret").permissions(), fs::perms(0640));
 }
 
@@ -376,7 +370,7 @@ TEST(EcrireOptions, FichierLieEcritAuBoutDuLien) {
   const int statut = test::EnUtilisateurOrdinaire([&] { return EcrireOptions(jeu.string() + "/", r).ok ? 0 : 1; });
   EXPECT_EQ(statut, 0) << "125: the child stayed root";
   EXPECT_TRUE(fs::is_symlink(jeu / "options.ret"));
-  EXPECT_EQ(Lire((commun / "options-communes.ret").string()), TexteOptions(r));
+  EXPECT_EQ(LireOctets((commun / "options-communes.ret").string()), TexteOptions(r));
   EXPECT_EQ(fs::status(commun / "options-communes.ret").permissions(), fs::perms(0604));
   EXPECT_EQ(std::distance(fs::directory_iterator(jeu), fs::directory_iterator()), 1);
   EXPECT_EQ(std::distance(fs::directory_iterator(commun), fs::directory_iterator()), 1);

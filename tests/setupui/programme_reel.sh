@@ -8,10 +8,8 @@ set -uo pipefail
 JEU="$1"
 ART="$2"
 mkdir -p "$ART"
-for f in pgvarlo varlodef.ret varlodic.ret; do
-  [ -f "$JEU/$f" ] || { echo "SKIP: $JEU/$f not built"; exit 77; }
-done
 source "$(dirname "$0")/../support/session-x.sh"
+session_x_jeu_construit "$JEU"
 
 session_x_ouvrir reel || exit 1
 TRAVAIL="$SESSION_X_TRAVAIL"

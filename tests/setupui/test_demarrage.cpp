@@ -54,6 +54,7 @@ TEST(Demarrage, DuReglageAuJeu) {
     ASSERT_EQ(r.textes.size(), 1) << r.textes.join("|").toStdString();
     EXPECT_TRUE(r.textes[0].contains(QString::fromUtf8("Après tirage aléatoire par l'ordinateur,"))) << r.textes[0].toStdString();
     EXPECT_TRUE(r.textes[0].endsWith(" commence la partie.")) << r.textes[0].toStdString();
+    EXPECT_EQ(r.reponses, QStringList{"OK"}); // answered with its only button, not closed by the guard
   }
   EXPECT_TRUE(Attendre([&] { return dem.intro() == nullptr; }));
   EXPECT_EQ(dem.contexte().prog.ModeRetour, RETOUR_AUCUN);
@@ -69,7 +70,8 @@ TEST(Demarrage, DuReglageAuJeu) {
     ASSERT_EQ(r.textes.size(), 1);
     EXPECT_EQ(r.textes[0], QString::fromUtf8("Le programme est déja lancé."));
     EXPECT_EQ(r.titres[0], "Micro Varlo");
-    EXPECT_EQ(r.icones, QMessageBox::Warning);
+    EXPECT_EQ(r.icones, QList<int>{QMessageBox::Warning});
+    EXPECT_EQ(r.reponses, QStringList{"OK"});
   }
 
   // "Nouveau": the game window gives way to a fresh setup window for a new game; "Quitter" ends the program.

@@ -76,13 +76,17 @@ std::string ContenuVarlodef(const std::vector<SectionMots>& sections) {
   return contenu;
 }
 
-std::string EcrireOctets(const fs::path& dossier, std::string_view nom, std::string_view octets) {
-  const fs::path p = dossier / nom;
-  std::ofstream f(p, std::ios::binary | std::ios::trunc);
+void EcrireFichier(const std::string& chemin, std::string_view octets) {
+  std::ofstream f(chemin, std::ios::binary | std::ios::trunc);
   f.write(octets.data(), static_cast<std::streamsize>(octets.size()));
   f.close();
-  if (!f) throw std::runtime_error("cannot write " + p.string());
-  return p.string();
+  if (!f) throw std::runtime_error("cannot write " + chemin);
+}
+
+std::string EcrireOctets(const fs::path& dossier, std::string_view nom, std::string_view octets) {
+  const std::string p = (dossier / nom).string();
+  EcrireFichier(p, octets);
+  return p;
 }
 
 std::string LireOctets(const std::string& chemin) {

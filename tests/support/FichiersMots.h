@@ -66,6 +66,8 @@ std::string EcrireVarlodic(const std::filesystem::path& dossier, const std::vect
 
 // Writes exactly `octets` into dossier/nom (damaged files, odd contents) and returns the path.
 std::string EcrireOctets(const std::filesystem::path& dossier, std::string_view nom, std::string_view octets);
+// Writes exactly `octets` into the file at `chemin`, replacing it; throws when it cannot be written.
+void EcrireFichier(const std::string& chemin, std::string_view octets);
 // The bytes of a file ("" when it cannot be read).
 std::string LireOctets(const std::string& chemin);
 // The lines of a text as the game's line readers cut them, written plainly as a reference for their

@@ -120,6 +120,26 @@ session_x_gestionnaire() {
   return 1
 }
 
+# The game files a real-window test copies from the built game folder: without them (no game data built)
+# the test is skipped (status 77), never failed.
+session_x_jeu_construit() { # game folder
+  local f
+  for f in pgvarlo varlodef.ret varlodic.ret; do
+    [ -f "$1/$f" ] || { echo "SKIP: $1/$f not built"; exit 77; }
+  done
+}
+
+# Runs the calling script again inside a private D-Bus session (dbus-run-session), once: the variable named
+# first marks the second run, where this returns at once. Call it with the script and its arguments.
+session_x_bus_prive() { # VARIABLE "$0" "$@"
+  local marque="$1"
+  shift
+  [ -n "${!marque:-}" ] && return 0
+  command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is not installed (dbus-daemon)"; exit 1; }
+  export "$marque=1"
+  exec dbus-run-session -- "$@"
+}
+
 # The programs a real-window test cannot do without. Without one the test reports itself skipped (status
 # 77, CTest's SKIP_RETURN_CODE) instead of failing or vanishing from the list; scripts/test installs them
 # all, so a run of the whole suite never skips.
@@ -209,41 +229,37 @@ session_x_bords() { # window
 
 # The outer place and size of a window, frame and title bar included: "X Y WIDTH HEIGHT".
 session_x_exterieur() { # window
-  local x y w h g d hh b
+  local g d hh b info x y w h
   read -r g d hh b <<<"$(session_x_bords "$1")"
-  x=$(xwininfo -id "$1" | sed -n 's/ *Absolute upper-left X: *//p')
-  y=$(xwininfo -id "$1" | sed -n 's/ *Absolute upper-left Y: *//p')
-  w=$(xwininfo -id "$1" | sed -n 's/ *Width: *//p')
-  h=$(xwininfo -id "$1" | sed -n 's/ *Height: *//p')
+  info=$(xwininfo -id "$1") # one reading: place and size of the same moment
+  x=$(sed -n 's/ *Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/ *Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/ *Width: *//p' <<<"$info")
+  h=$(sed -n 's/ *Height: *//p' <<<"$info")
   echo "$(( x - g )) $(( y - hh )) $(( w + g + d )) $(( h + hh + b ))"
 }
 
 # Pixels of an exact colour in a picture, or in a region of it ("WxH+X+Y"). A region that does not lie
 # whole inside the picture is a failure (nothing printed), never a count of the whole picture.
 session_x_compter() { # picture r g b [region]
-  local image="$1" n
-  if [ -n "${5:-}" ]; then
-    image="$(mktemp --suffix=.png)"
-    if ! /usr/bin/convert "$1" -crop "$5" +repage "$image" 2>/dev/null ||
-       [ "$(/usr/bin/identify -format '%wx%h' "$image" 2>/dev/null)" != "${5%%+*}" ]; then
-      echo "FAIL: region $5 is not inside $1" >&2
-      rm -f "$image"
-      return 1
-    fi
+  # One convert: crop (when asked), then the size it kept and the pixels of the colour.
+  local c="rgb($2,$3,$4)" sortie
+  local decoupe=()
+  [ -n "${5:-}" ] && decoupe=(-crop "$5" +repage)
+  sortie=$(/usr/bin/convert "$1" "${decoupe[@]}" -fill black +opaque "$c" -fill white -opaque "$c" \
+    -format '%wx%h %[fx:round(mean*w*h)]' info: 2>/dev/null)
+  [ -n "$sortie" ] || { echo "FAIL: $1 could not be read" >&2; return 1; }
+  if [ -n "${5:-}" ] && [ "${sortie%% *}" != "${5%%+*}" ]; then
+    echo "FAIL: region $5 is not inside $1" >&2
+    return 1
   fi
-  n=$(/usr/bin/convert "$image" -fill black +opaque "rgb($2,$3,$4)" -fill white -opaque "rgb($2,$3,$4)" \
-    -format '%[fx:round(mean*w*h)]' info: 2>/dev/null)
-  [ "$image" != "$1" ] && rm -f "$image"
-  [ -n "$n" ] || { echo "FAIL: $1 could not be read" >&2; return 1; }
-  echo "$n"
+  echo "${sortie#* }"
 }
 
-# Whether two regions ("WxH+X+Y") of two pictures hold exactly the same pixels.
+# Whether two regions ("WxH+X+Y") of two pictures hold exactly the same pixels (one compare, each picture
+# cropped as it is read).
 session_x_identiques() { # picture1 region1 picture2 region2
-  local a b n
-  a="$(mktemp --suffix=.png)" b="$(mktemp --suffix=.png)"
-  /usr/bin/convert "$1" -crop "$2" +repage "$a" && /usr/bin/convert "$3" -crop "$4" +repage "$b" &&
-    n=$(/usr/bin/compare -metric AE "$a" "$b" null: 2>&1)
-  rm -f "$a" "$b"
+  local n
+  n=$(/usr/bin/compare -metric AE "$1[$2]" "$3[$4]" null: 2>&1)
   [ "${n:-x}" = 0 ]
 }

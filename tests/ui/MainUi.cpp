@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include "support/Repondeur.h"
+
 int main(int argc, char** argv) {
   if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
   if (std::getenv("XDG_RUNTIME_DIR") == nullptr) {
@@ -13,6 +15,7 @@ int main(int argc, char** argv) {
     setenv("XDG_RUNTIME_DIR", d.toLocal8Bit().constData(), 1);
   }
   QApplication app(argc, argv);
+  varlo::test::InstallerGarde(); // a message box nobody answers fails its test
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

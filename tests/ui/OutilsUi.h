@@ -1,4 +1,4 @@
-// Helpers of the game-window tests: a message-box answerer that never lets a test hang, and a small
+// Helpers of the game-window tests (message boxes are answered by tests/support/Repondeur.h): a small
 // game folder (word file with a known hidden word, lexicon) with the program-wide values around it.
 #pragma once
 
@@ -17,63 +17,13 @@
 #include "platform/qt/Son.h"
 #include "setup/Depart.h"
 #include "support/FichiersMots.h"
+#include "support/Repondeur.h"
 #include "ui/FrmJouer.h"
 #include "ui/HoteQt.h"
 #include "base/Cp1252.h"
 #include "words/Lexique.h"
 
 namespace varlo::test {
-
-// Answers the modal message boxes that open while it lives: polls every 10 ms, records the text,
-// clicks the button whose caption is the next answer ("OK" when none is queued); a box still open
-// after 2 s is rejected and recorded as timed out, so a test fails instead of hanging.
-class Repondeur {
- public:
-  explicit Repondeur(std::vector<QString> reponses = {}) : reponses_(std::move(reponses)) {
-    timer_.setInterval(10);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Regarder(); });
-    timer_.start();
-  }
-  std::vector<QString> textes;  // texts of the boxes seen, in order
-  std::vector<QString> titres;  // their titles
-  std::vector<QString> boutons; // captions of their buttons, joined by "|"
-  bool expire = false;
-
- private:
-  void Regarder() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) {
-      attente_.invalidate();
-      return;
-    }
-    if (!attente_.isValid()) attente_.start();
-    if (box->property("vu").toBool()) {
-      if (attente_.elapsed() > 2000) {
-        expire = true;
-        box->reject();
-      }
-      return;
-    }
-    box->setProperty("vu", true);
-    textes.push_back(box->text());
-    titres.push_back(box->windowTitle());
-    QStringList legendes;
-    for (QAbstractButton* b : box->buttons()) legendes << b->text();
-    boutons.push_back(legendes.join(QLatin1Char('|')));
-    const QString voulu = rang_ < reponses_.size() ? reponses_[rang_] : QStringLiteral("OK");
-    ++rang_;
-    for (QAbstractButton* b : box->buttons())
-      if (b->text() == voulu) {
-        QTest::mouseClick(b, Qt::LeftButton);
-        return;
-      }
-  }
-
-  std::vector<QString> reponses_;
-  size_t rang_ = 0;
-  QTimer timer_;
-  QElapsedTimer attente_;
-};
 
 // A game folder with one hidden word known in advance for the chosen length and vocabulary, a
 // lexicon holding `motsLexique`, and the values a game window needs around it.

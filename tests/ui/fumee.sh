@@ -61,13 +61,17 @@ cellules() { # picture nbLet
   done
   /usr/bin/convert "$1" -format "$f" info: 2>/dev/null
 }
-# How many cells of a picture, or of its first row only ("ligne"), have a colour.
-combien() { # picture nbLet "r,g,b" [ligne]
-  local lignes
-  lignes=$(cellules "$1" "$2")
-  [ "${4:-}" = ligne ] && lignes=$(head -n "$2" <<<"$lignes")
-  grep -c -x "$3" <<<"$lignes"
+# How many cells of a picture, or of its first row only ("ligne"), have each colour of a list: the counts
+# on one line, from one reading of the picture.
+combiens() { # picture nbLet ligne|tout "r,g,b"...
+  local lignes c n="$2" comptes=()
+  lignes=$(cellules "$1" "$n")
+  [ "$3" = ligne ] && lignes=$(head -n "$n" <<<"$lignes")
+  shift 3
+  for c in "$@"; do comptes+=("$(grep -c -x "$c" <<<"$lignes")"); done
+  echo "${comptes[*]}"
 }
+combien() { combiens "$1" "$2" "${4:-tout}" "$3"; } # picture nbLet "r,g,b" [ligne]
 
 # The windows of the game program that are shown, one a line.
 fenetres() { xdotool search --onlyvisible --pid "$PID_JEU" 2>/dev/null; }
@@ -126,7 +130,7 @@ partie() { # nbLet jeuA2 word proposal well-placed misplaced [complete]
   wid=$(session_x_chercher '^     VARLO$')
   t3=$(echots)
   if [ -z "$wid" ]; then
-    echouer "$nom: the game window never mapped"; session_x_finir "$PID_JEU"; return
+    echouer "$nom: the game window never mapped"; photo root "$nom-echec-jeu"; session_x_finir "$PID_JEU"; return
   fi
   echo "$nom: start to setup window shown $(( (t1 - t0) / 1000000 )) ms" >> "$ART/mesures.txt"
   echo "$nom: Enter in the setup window to game window shown $(( (t3 - t2) / 1000000 )) ms" >> "$ART/mesures.txt"
@@ -163,8 +167,7 @@ partie() { # nbLet jeuA2 word proposal well-placed misplaced [complete]
   local r jn
   jugee() {
     photo "$wid" "$nom-jugee"
-    r=$(combien "$ART/$nom-jugee.png" "$n" "$BIEN_PLACE" ligne)
-    jn=$(combien "$ART/$nom-jugee.png" "$n" "$MAL_PLACE" ligne)
+    read -r r jn <<<"$(combiens "$ART/$nom-jugee.png" "$n" ligne "$BIEN_PLACE" "$MAL_PLACE")"
     [ "$r" = "$rouges" ] && [ "$jn" = "$jaunes" ]
   }
   session_x_attendre 10 jugee ||
@@ -182,7 +185,11 @@ partie() { # nbLet jeuA2 word proposal well-placed misplaced [complete]
     session_x_attendre 10 immobile || echouer "$nom: the grid never stopped changing after the marking"
     schemas_et_pause "$wid" "$nom" "$n"
     etape "$nom: pause and schemes"
-    victoire "$wid" "$nom" "$mot" "$FIN_PAUSE"
+    # The finder's game time: in a one-player game the clock runs from the game's start but for the pause;
+    # in a two-player game the other player's turns do not count either, so it is taken from the pause's end.
+    local debut_jeu=$FIN_PAUSE
+    [ "$j" = 0 ] && debut_jeu=$(( t3 + FIN_PAUSE - DEBUT_PAUSE ))
+    victoire "$wid" "$nom" "$mot" "$debut_jeu"
     etape "$nom: won"
   fi
   echo "$nom: peak memory $(grep VmHWM "/proc/$PID_JEU/status" | awk '{print $2, $3}')" >> "$ART/mesures.txt"
@@ -196,6 +203,7 @@ partie() { # nbLet jeuA2 word proposal well-placed misplaced [complete]
 # first one back. The schemes come after the pause, so that their time counts in the game's.
 schemas_et_pause() { # window name nbLet
   local wid="$1" nom="$2" n="$3" i c autre
+  DEBUT_PAUSE=$(echots)
   timeout 10 xdotool mousemove --window "$wid" 52 96 click 1 mousemove 0 0
   local p1 p2 face grille
   couverte() { photo "$wid" "$nom-pause"; grille=$(combien "$ART/$nom-pause.png" "$n" "${GRILLES[0]}"); [ "$grille" = 0 ]; }
@@ -228,12 +236,12 @@ schemas_et_pause() { # window name nbLet
 }
 
 # Four words found: the end dialog over the board, then every way the window manager lets a player touch it.
-victoire() { # window name word time-the-pause-ended
+victoire() { # window name word time-the-finder's-game-time-counts-from
   local wid="$1" nom="$2" mot="$3" debut="$4" k dlg boite
   for k in 1 2 3 4; do
     # Wins quicker than 15 s of the finder's game time score beyond the table's numbers (an error window):
-    # let the game last, counting from the end of the pause, since neither the pause nor the other
-    # player's turn counts in the finder's time (on a loaded machine they once took half of a 16 s wait).
+    # let the game last 17 s of it, counting from `debut` (neither the pause nor the other player's turn
+    # counts in the finder's time; on a loaded machine they once took half of a 16 s wait).
     [ "$k" = 4 ] && while [ $(( ($(echots) - debut) / 1000000000 )) -lt 17 ]; do sleep 0.2; done
     timeout 10 xdotool windowactivate --sync "$wid" 2>/dev/null
     timeout 20 xdotool type --delay 20 "$mot"
@@ -248,9 +256,22 @@ victoire() { # window name word time-the-pause-ended
   dlg=$(session_x_chercher '^      Micro Varlo$' 5)
   [ -n "$dlg" ] || { echouer "$nom: no end-of-game dialog"; photo root "$nom-echec-dialogue"; return; }
   xdotool mousemove 0 0
-  sleep 0.5
+  # The board keeps its looks under the dialog: the logo and the command column, untouched by the game's
+  # end, are the same pixels as at the start (looked at until they are, for the dialog's first paint).
+  local logo="430x40+282+20" colonne="105x490+0+0"
+  [ "$nom" = "${nom%un-joueur}" ] || logo="430x40+174+12"
+  sous_dialogue() {
+    photo "$wid" "$nom-sous-dialogue" &&
+      session_x_identiques "$ART/$nom-debut.png" "$logo" "$ART/$nom-sous-dialogue.png" "$logo" &&
+      session_x_identiques "$ART/$nom-debut.png" "$colonne" "$ART/$nom-sous-dialogue.png" "$colonne"
+  }
+  if ! session_x_attendre 5 sous_dialogue; then
+    session_x_identiques "$ART/$nom-debut.png" "$logo" "$ART/$nom-sous-dialogue.png" "$logo" ||
+      echouer "$nom: the logo changed when the dialog opened"
+    session_x_identiques "$ART/$nom-debut.png" "$colonne" "$ART/$nom-sous-dialogue.png" "$colonne" ||
+      echouer "$nom: the command column changed when the dialog opened"
+  fi
   photo root "$nom-dialogue"
-  photo "$wid" "$nom-sous-dialogue"
   decorations "$dlg" "$nom-dialogue"
   grep -q '^_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x4, 0xa,' "$ART/xprop-$nom-dialogue.txt" ||
     echouer "$nom: dialog decorations asked: $(grep MOTIF "$ART/xprop-$nom-dialogue.txt")"
@@ -258,21 +279,12 @@ victoire() { # window name word time-the-pause-ended
   # frame included, and it stands centred on the screen, frame and title bar included.
   local dx dy dl dh el eh
   read -r dx dy dl dh <<<"$(session_x_exterieur "$dlg")"
-  el=$(xwininfo -root | sed -n 's/ *Width: *//p')
-  eh=$(xwininfo -root | sed -n 's/ *Height: *//p')
+  read -r el eh <<<"$(xwininfo -root | sed -n 's/ *Width: *//p; s/ *Height: *//p' | tr '\n' ' ')"
   echo "$nom: dialog outside its frame ${dl}x${dh}+${dx}+${dy} on ${el}x${eh}" >> "$ART/dialogues.txt"
   [ "$dl" = 330 ] || echouer "$nom: the dialog is $dl pixels wide with its frame, not 330"
   [ $(( 2 * dx + dl - el )) -ge -2 ] && [ $(( 2 * dx + dl - el )) -le 2 ] &&
     [ $(( 2 * dy + dh - eh )) -ge -2 ] && [ $(( 2 * dy + dh - eh )) -le 2 ] ||
     echouer "$nom: the dialog ${dl}x${dh}+${dx}+${dy} is not centred on the ${el}x${eh} screen"
-  # The board keeps its looks under the dialog: the logo and the command column, untouched by the game's
-  # end, are the same pixels as at the start.
-  local logo="430x40+282+20" colonne="105x490+0+0"
-  [ "$nom" = "${nom%un-joueur}" ] || logo="430x40+174+12"
-  session_x_identiques "$ART/$nom-debut.png" "$logo" "$ART/$nom-sous-dialogue.png" "$logo" ||
-    echouer "$nom: the logo changed when the dialog opened"
-  session_x_identiques "$ART/$nom-debut.png" "$colonne" "$ART/$nom-sous-dialogue.png" "$colonne" ||
-    echouer "$nom: the command column changed when the dialog opened"
   # The game window's close box asks nothing while the dialog is open, and minimised by the window manager
   # the dialog comes back (with its game window): the dialog is seen back first, by then the close request
   # sent before it has been handled, and no question may have opened.

@@ -6,14 +6,11 @@
 # mark, the answer row, the panels and the commands. The tree read is kept as arbre.txt in the artefacts.
 #   lecteur-atspi.sh <game folder> <artefacts folder> <varlo-data program>
 set -uo pipefail
-if [ -z "${VARLO_LECTEUR_SESSION:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is not installed (dbus-daemon)"; exit 1; }
-  VARLO_LECTEUR_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
+source "$(dirname "$0")/../support/session-x.sh"
+session_x_bus_prive VARLO_LECTEUR_SESSION "$0" "$@"
 JEU="$1"
 ART="$2"
 DONNEES="$3"
-source "$(dirname "$0")/../support/session-x.sh"
 mkdir -p "$ART"
 rm -f "$ART"/*
 session_x_ouvrir lecteur || exit 1

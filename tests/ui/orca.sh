@@ -8,14 +8,11 @@
 # kept as parole.txt in the artefacts, the accessible tree as arbre.txt.
 #   orca.sh <game folder> <artefacts folder> <varlo-data program>
 set -uo pipefail
-if [ -z "${VARLO_ORCA_SESSION:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is not installed (dbus-daemon)"; exit 1; }
-  VARLO_ORCA_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
+source "$(dirname "$0")/../support/session-x.sh"
+session_x_bus_prive VARLO_ORCA_SESSION "$0" "$@"
 JEU="$1"
 ART="$2"
 DONNEES="$3"
-source "$(dirname "$0")/../support/session-x.sh"
 mkdir -p "$ART"
 rm -f "$ART"/*
 session_x_ouvrir orca || exit 1

@@ -4,12 +4,9 @@
 #   sur-x.sh PROGRAM [ARGUMENTS...]
 set -uo pipefail
 ICI="$(cd "$(dirname "$0")" && pwd)"
-if [ -z "${VARLO_SUR_X_SESSION:-}" ]; then
-  command -v dbus-run-session >/dev/null || { echo "FAIL: dbus-run-session is not installed (dbus-daemon)"; exit 1; }
-  [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "FAIL: at-spi-bus-launcher is not installed (at-spi2-core)"; exit 1; }
-  VARLO_SUR_X_SESSION=1 exec dbus-run-session -- "$0" "$@"
-fi
+[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "FAIL: at-spi-bus-launcher is not installed (at-spi2-core)"; exit 1; }
 source "$ICI/../support/session-x.sh"
+session_x_bus_prive VARLO_SUR_X_SESSION "$0" "$@"
 trap session_x_arreter EXIT
 session_x_demarrer --sans-gestionnaire || exit 1
 /usr/libexec/at-spi-bus-launcher --launch-immediately &

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "Outils.h"
+#include "support/FichiersMots.h"
 #include "platform/Liens.h"
 #include "platform/qt/Son.h"
 #include "ui/FrmAbout.h"
@@ -20,14 +20,14 @@
 namespace varlo {
 namespace {
 
-using test::DossierTemporaire;
+using test::DossierTemp;
 using test::EcrireFichier;
 
 class FenetresDuJeu : public ::testing::Test {
  protected:
   void SetUp() override {
-    prog.CheminAppli = d.chemin().string() + "/";
-    EcrireFichier(d / "bestscor.ret", "\r\n");
+    prog.CheminAppli = d.AvecSeparateur();
+    EcrireFichier(d.Fichier("bestscor.ret"), "\r\n");
     ServicesJeu services;
     services.scores = FrmScore::Fabrique(err);
     services.aPropos = FrmAbout::Fabrique([](const std::string&) { return true; });
@@ -52,7 +52,7 @@ class FenetresDuJeu : public ::testing::Test {
     EXPECT_TRUE(b.CmdScores && b.CmdRetour1 && b.CmdRetour2 && b.CmdPause && b.CmdCoul && b.CmdAp) << nom;
   }
 
-  DossierTemporaire d;
+  DossierTemp d;
   Programme prog;
   Erreurs err;
   Lexique lexique;

@@ -11,50 +11,38 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "Outils.h"
+#include "support/FichiersMots.h"
+#include "support/EvenementsQt.h"
+#include "support/Repondeur.h"
 #include "platform/Liens.h"
 #include "setup/Installation.h"
 
 namespace varlo {
 namespace {
 
-// The text of the first message box that comes up within two seconds, answered with its button "bouton";
-// empty when none came.
+// The text of the message box the action opens (the links show theirs before the click returns), answered
+// with its button "bouton"; empty when none opened. A second box fails the test.
 QString MessageRecu(const std::function<void()>& action, const QString& bouton) {
-  QString texte;
-  QTimer minuterie;
-  QElapsedTimer depuis;
-  depuis.start();
-  minuterie.setInterval(10);
-  QObject::connect(&minuterie, &QTimer::timeout, [&] {
-    auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (boite == nullptr) {
-      if (depuis.elapsed() > 2000) minuterie.stop();
-      return;
-    }
-    minuterie.stop();
-    texte = boite->text();
-    for (QAbstractButton* b : boite->buttons())
-      if (b->text() == bouton) QTest::mouseClick(b, Qt::LeftButton);
-    if (boite->isVisible()) boite->reject();
-  });
-  minuterie.start();
+  test::Repondeur r(bouton);
   action();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !minuterie.isActive(); }, 3000));
-  return texte;
+  EXPECT_TRUE(test::ApresLesEvenementsEnAttente());
+  EXPECT_LE(r.textes.size(), 1) << r.textes.join(QLatin1Char('|')).toStdString();
+  if (r.textes.isEmpty()) return {};
+  EXPECT_EQ(r.reponses[0], bouton);
+  return r.textes[0];
 }
 
 class LiensSansProgramme : public ::testing::Test {
  protected:
   void SetUp() override {
-    prog.CheminAppli = d.chemin().string() + "/";
+    prog.CheminAppli = d.AvecSeparateur();
     ouvreur = [this](const std::string& s) {
       ouverts.push_back(s);
       return ouvre;
     };
   }
 
-  test::DossierTemporaire d;
+  test::DossierTemp d;
   Programme prog;
   std::vector<std::string> ouverts;
   bool ouvre = false;

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "Outils.h"
+#include "support/FichiersMots.h"
 #include "OutilsQt.h"
 #include "core/Plateau.h"
 #include "platform/Liens.h"
@@ -21,21 +21,21 @@
 namespace varlo {
 namespace {
 
-using test::DossierTemporaire;
+using test::DossierTemp;
 using test::EcrireFichier;
 using test::HoteFactice;
 
 class FenetreAPropos : public ::testing::Test {
  protected:
   void SetUp() override {
-    prog.CheminAppli = d.chemin().string() + "/";
+    prog.CheminAppli = d.AvecSeparateur();
     ouvreur = [this](const std::string& s) {
       ouverts.push_back(s);
       return true;
     };
   }
 
-  DossierTemporaire d;
+  DossierTemp d;
   Programme prog;
   HoteFactice hote;
   Erreurs err;
@@ -87,7 +87,7 @@ TEST_F(FenetreAPropos, LesLiensOuvrentLeSiteEtLeMailDeContact) {
   // program file's version and size; the focus goes to the hidden Foc after each.
   std::string programme(1234567, '\0');
   std::copy(varlo_bloc_version, varlo_bloc_version + 32, programme.begin() + 4096);
-  EcrireFichier(d / kFichierProgramme, programme);
+  EcrireFichier(d.Fichier(kFichierProgramme), programme);
 
   FrmAbout f(prog, nullptr, nullptr, ouvreur);
   f.show();
@@ -106,7 +106,7 @@ TEST_F(FenetreAPropos, LesLiensOuvrentLeSiteEtLeMailDeContact) {
 TEST_F(FenetreAPropos, LeMailDUnJeuInstalleDecritSonProgramme) {
   // Protects the contact mail of an installed game, whose program file lies in its own folder apart
   // from the game's files: that file's version and size are the ones reported.
-  const std::filesystem::path dossier = d.chemin() / "lib" / "micro-varlo";
+  const std::filesystem::path dossier = d.Chemin() / "lib" / "micro-varlo";
   std::filesystem::create_directories(dossier);
   std::string programme(250000, '\0');
   std::copy(varlo_bloc_version, varlo_bloc_version + 32, programme.begin() + 4096);

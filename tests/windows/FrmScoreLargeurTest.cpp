@@ -13,23 +13,23 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "Outils.h"
+#include "support/FichiersMots.h"
 #include "OutilsQt.h"
 
 namespace varlo {
 namespace {
 
 TEST(FenetreScoresLargeur, UnNomLongEstCoupeJamaisLesChiffres) {
-  test::DossierTemporaire d;
+  test::DossierTemp d;
   Programme prog;
-  prog.CheminAppli = d.chemin().string() + "/";
+  prog.CheminAppli = d.AvecSeparateur();
   test::HoteFactice hote;
   Erreurs err;
   const DateHeure quand{2026, 12, 13, 21, 3, 0, 0};
   // Equal scores keep the file's order: the short name ranks first, the long one second, and the end of
   // their lines is the same text "864     2".
-  test::EcrireFichier(d / "bestscor.ret", "\r\n" + LigneEntree(864, quand, "Aurel", 2) + "\r\n" +
-                                              LigneEntree(864, quand, "Maximilien-Alexandre", 2) + "\r\n");
+  test::EcrireFichier(d.Fichier("bestscor.ret"), "\r\n" + LigneEntree(864, quand, "Aurel", 2) + "\r\n" +
+                                                      LigneEntree(864, quand, "Maximilien-Alexandre", 2) + "\r\n");
   FrmScore f(prog, hote, err);
   f.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !f.TimDeb()->isActive(); }, 2000));

@@ -26,17 +26,18 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "Outils.h"
+#include "support/FichiersMots.h"
 #include "OutilsQt.h"
+#include "support/Repondeur.h"
 #include "base/Cp1252.h"
 
 namespace varlo {
 namespace {
 
-using test::DossierTemporaire;
+using test::DossierTemp;
 using test::EcrireFichier;
 using test::HoteFactice;
-using test::LireFichier;
+using test::LireOctets;
 using test::Rapports;
 
 const DateHeure kQuand{2026, 12, 13, 21, 3, 0, 0};
@@ -49,9 +50,9 @@ struct Entree {
 
 class FenetreScores : public ::testing::Test {
  protected:
-  void SetUp() override { prog.CheminAppli = d.chemin().string() + "/"; }
+  void SetUp() override { prog.CheminAppli = d.AvecSeparateur(); }
 
-  std::string Fichier() const { return d / "bestscor.ret"; }
+  std::string Fichier() const { return d.Fichier("bestscor.ret"); }
 
   void EcrireScores(const std::vector<Entree>& entrees) {
     std::string s = "\r\n";
@@ -80,7 +81,7 @@ class FenetreScores : public ::testing::Test {
     return t;
   }
 
-  DossierTemporaire d;
+  DossierTemp d;
   Programme prog;
   HoteFactice hote;
   Erreurs err;
@@ -104,7 +105,7 @@ TEST_F(FenetreScores, ChargeApresSonMinuteurEtListeLesTrenteMeilleursEnOrdre) {
   // Protects the loading 200 ms after opening, the rank order (equal scores oldest first, 0 and
   // unreadable lines left out), the three-digit ranks and the layout of a list line.
   EcrireScores(Quarante());
-  EcrireFichier(Fichier(), LireFichier(Fichier()) + "abc\r\n");
+  EcrireFichier(Fichier(), LireOctets(Fichier()) + "abc\r\n");
   FrmScore f(prog, hote, err);
   EXPECT_EQ(f.windowTitle(), "LES 30 MEILLEURS SCORES");
   EXPECT_TRUE(f.isModal());
@@ -181,7 +182,7 @@ TEST_F(FenetreScores, LesFiltresClassentLeurSelectionSansToucherAuFichier) {
   // list, and the file left byte for byte as it was.
   EcrireScores(Quarante());
   auto f = Ouvrir();
-  const std::string avant = LireFichier(Fichier());
+  const std::string avant = LireOctets(Fichier());
 
   f->Opt1()->click();
   auto l = Liste(*f);
@@ -198,7 +199,7 @@ TEST_F(FenetreScores, LesFiltresClassentLeurSelectionSansToucherAuFichier) {
   f->Opt4()->click();
   EXPECT_EQ(Liste(*f).size(), 30u);
   EXPECT_EQ(Liste(*f)[0].substr(24, 7), "Premier");
-  EXPECT_EQ(LireFichier(Fichier()), avant);
+  EXPECT_EQ(LireOctets(Fichier()), avant);
   EXPECT_TRUE(rapports.liste.empty());
 }
 
@@ -268,7 +269,7 @@ TEST_F(FenetreScores, EffacerDemandeConfirmationPuisRameneLeFichierALaLigneDeTet
   // filters and the button, and leaves exactly CR LF in the file, which the next opening shows empty.
   EcrireScores({{864, "Aurel", 2}, {500, "Bea", 1}});
   auto f = Ouvrir();
-  const std::string avant = LireFichier(Fichier());
+  const std::string avant = LireOctets(Fichier());
 
   f->CmdEffacer()->click();
   ASSERT_EQ(hote.messages.size(), 1u);
@@ -279,7 +280,7 @@ TEST_F(FenetreScores, EffacerDemandeConfirmationPuisRameneLeFichierALaLigneDeTet
   EXPECT_EQ(q.parDefaut, BOUTON_NON);
   EXPECT_EQ(q.icone, Icone::Question);
   EXPECT_EQ(prog.Reponse, BOUTON_NON);
-  EXPECT_EQ(LireFichier(Fichier()), avant);
+  EXPECT_EQ(LireOctets(Fichier()), avant);
   EXPECT_EQ(f->LST()->count(), 2);
   EXPECT_EQ(f->focusWidget(), f->Foc());
 
@@ -289,7 +290,7 @@ TEST_F(FenetreScores, EffacerDemandeConfirmationPuisRameneLeFichierALaLigneDeTet
   EXPECT_EQ(f->LST()->count(), 0);
   EXPECT_FALSE(f->Opt1()->isEnabled() || f->Opt2()->isEnabled() || f->Opt4()->isEnabled());
   EXPECT_FALSE(f->CmdEffacer()->isEnabled());
-  EXPECT_EQ(LireFichier(Fichier()), "\r\n");
+  EXPECT_EQ(LireOctets(Fichier()), "\r\n");
   EXPECT_EQ(f->focusWidget(), f->Foc());
   f->close();
 
@@ -307,12 +308,12 @@ TEST_F(FenetreScores, UnTableauEnLectureSeuleResteTelQuelEtLeDitUneFois) {
   e.push_back({21589, "Rapide", 2});
   e.push_back({100000, "Eclair", 1});
   EcrireScores(e);
-  const std::string avant = LireFichier(Fichier());
+  const std::string avant = LireOctets(Fichier());
   std::filesystem::permissions(Fichier(), std::filesystem::perms(0444));
   auto f = Ouvrir();
   using R = std::pair<std::string, int16_t>;
   EXPECT_EQ(rapports.liste, (std::vector<R>{{"102", ERR_PERMISSION}}));
-  EXPECT_EQ(LireFichier(Fichier()), avant);
+  EXPECT_EQ(LireOctets(Fichier()), avant);
   const auto liste = Liste(*f);
   ASSERT_EQ(liste.size(), 30u);
   EXPECT_EQ(liste[0], "001    13/12/26  21:03  Eclair       100000  1");
@@ -322,7 +323,7 @@ TEST_F(FenetreScores, UnTableauEnLectureSeuleResteTelQuelEtLeDitUneFois) {
   hote.reponses.push_back(BOUTON_OUI);
   f->CmdEffacer()->click();
   EXPECT_EQ(rapports.liste, (std::vector<R>{{"103", ERR_PERMISSION}}));
-  EXPECT_EQ(LireFichier(Fichier()), avant);
+  EXPECT_EQ(LireOctets(Fichier()), avant);
   EXPECT_EQ(Liste(*f), liste);
   EXPECT_TRUE(f->CmdEffacer()->isEnabled() && f->Opt1()->isEnabled() && f->Opt2()->isEnabled() &&
               f->Opt4()->isEnabled());
@@ -339,7 +340,7 @@ TEST_F(FenetreScores, LOuvertureTailleLeFichierAuxSoixanteMeilleursMaisLesFiltre
 
   std::string attendu = "\r\n";
   for (int i = 70; i >= 11; --i) attendu += LigneEntree(10 * i, kQuand, "J" + std::to_string(i), 2) + "\r\n";
-  EXPECT_EQ(LireFichier(Fichier()), attendu);
+  EXPECT_EQ(LireOctets(Fichier()), attendu);
   EXPECT_EQ(f->LST()->count(), 30);
 
   f->Opt1()->click();
@@ -373,7 +374,7 @@ TEST_F(FenetreScores, LesLignesHorsDuCommunNArretentRien) {
   using R = std::pair<std::string, int16_t>;
   EXPECT_EQ(rapports.liste, (std::vector<R>{{"104", ERR_TYPE}}));
   // The file now holds the leading line and the 60 best, the last line read first among them.
-  const std::string apres = LireFichier(Fichier());
+  const std::string apres = LireOctets(Fichier());
   EXPECT_EQ(apres.substr(0, 2 + 46), "\r\n" + LigneEntree(9999, kQuand, "Dernier", 1));
   EXPECT_EQ(std::count(apres.begin(), apres.end(), '\n'), 61);
 }
@@ -398,32 +399,6 @@ TEST_F(FenetreScores, LeBoutonDInformationMontreLAide) {
   EXPECT_EQ(prog.Reponse, BOUTON_OK);
 }
 
-// Answers the next message box (polled every 10 ms, given up after 10 s) by clicking the button with this
-// text; records its parent window.
-struct Reponse {
-  QPointer<QWidget> parent;
-  bool vue = false;
-  QTimer minuterie;
-  QElapsedTimer depuis;
-  explicit Reponse(const QString& bouton) {
-    depuis.start();
-    minuterie.setInterval(10);
-    QObject::connect(&minuterie, &QTimer::timeout, [this, bouton] {
-      auto* boite = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (boite == nullptr) {
-        if (depuis.elapsed() > 10000) minuterie.stop();
-        return;
-      }
-      minuterie.stop();
-      vue = true;
-      parent = boite->parentWidget();
-      for (QAbstractButton* b : boite->buttons())
-        if (b->text() == bouton) QTest::mouseClick(b, Qt::LeftButton);
-    });
-    minuterie.start();
-  }
-};
-
 TEST_F(FenetreScores, ApresLaQuestionDEffacementEchapEtEntreeFermentToujours) {
   // Protects the keyboard after "Effacer les scores": the question stands over the scores window, and
   // whatever the answer the scores window is active again with the focus on its hidden button, so Escape
@@ -447,11 +422,12 @@ TEST_F(FenetreScores, ApresLaQuestionDEffacementEchapEtEntreeFermentToujours) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     int fermetures = 0;
     f->apresFermeture = [&] { ++fermetures; };
-    Reponse r(c.reponse);
+    test::Repondeur r(c.reponse);
     f->CmdEffacer()->click();
-    ASSERT_TRUE(r.vue);
-    EXPECT_EQ(r.parent, f.data()) << "the question stands over the scores window";
-    EXPECT_EQ(LireFichier(Fichier()) == "\r\n", std::string(c.reponse) == "Oui");
+    ASSERT_EQ(r.textes.size(), 1);
+    EXPECT_EQ(r.reponses[0], c.reponse);
+    EXPECT_EQ(r.parents[0], f.data()) << "the question stands over the scores window";
+    EXPECT_EQ(LireOctets(Fichier()) == "\r\n", std::string(c.reponse) == "Oui");
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 10000))
         << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
     EXPECT_EQ(f->focusWidget(), f->Foc());

@@ -4,7 +4,7 @@
 
 #include "platform/VersionFichier.h"
 
-#include "Outils.h"
+#include "support/FichiersMots.h"
 
 #include <gtest/gtest.h>
 
@@ -17,9 +17,9 @@
 namespace varlo {
 namespace {
 
-using test::DossierTemporaire;
+using test::DossierTemp;
 using test::EcrireFichier;
-using test::LireFichier;
+using test::LireOctets;
 
 // Records every address handed to OuvrirDocument instead of starting a browser.
 class OuvreurEnregistreur : public ::testing::Test {
@@ -112,9 +112,9 @@ void EcrireProgramme(const std::string& chemin, size_t taille) {
 
 TEST_F(OuvreurEnregistreur, MailContactPorteLeTitreLaVersionEtLaTailleDuProgramme) {
   // Protects the contact mail's subject, from the program file's version block and size.
-  DossierTemporaire d;
-  const std::string dossier = d.chemin().string() + "/";
-  EcrireProgramme(d / kFichierProgramme, 1234567);
+  DossierTemp d;
+  const std::string dossier = d.AvecSeparateur();
+  EcrireProgramme(d.Fichier(kFichierProgramme), 1234567);
   const std::string attendu = "mailto:?to=contact@exemple.fr&Subject=Micro Varlo - " VARLO_VERSION_ATTENDUE
                               " - 1,177 Mo&Body=%20";
   EXPECT_EQ(MailContact(dossier, "Micro Varlo", "contact@exemple.fr", nullptr, ouvreur), attendu);
@@ -124,10 +124,10 @@ TEST_F(OuvreurEnregistreur, MailContactPorteLeTitreLaVersionEtLaTailleDuProgramm
 
 TEST_F(OuvreurEnregistreur, MailContactSansProgrammeOuSansVersionEcritQuandMemeLeMail) {
   // Protects the mail written without the program file (empty parts) or without a version block.
-  DossierTemporaire d;
-  const std::string dossier = d.chemin().string() + "/";
+  DossierTemp d;
+  const std::string dossier = d.AvecSeparateur();
   EXPECT_EQ(MailContact(dossier, "Micro Varlo", "c@d", nullptr, ouvreur), "mailto:?to=c@d&Subject=Micro Varlo -  - &Body=%20");
-  EcrireFichier(d / kFichierProgramme, "rien");
+  EcrireFichier(d.Fichier(kFichierProgramme), "rien");
   EXPECT_EQ(MailContact(dossier, "Micro Varlo", "c@d", nullptr, ouvreur),
             "mailto:?to=c@d&Subject=Micro Varlo - Version non r%E9cup%E9rable - 4 octets&Body=%20");
   EXPECT_EQ(ouverts.size(), 2u);
@@ -139,30 +139,30 @@ class FauxOuvreurs : public ::testing::Test {
  protected:
   void SetUp() override {
     ancienPath_ = std::getenv("PATH") ? std::getenv("PATH") : "";
-    setenv("PATH", d_.chemin().c_str(), 1);
-    setenv("VARLO_JOURNAL", d_.chemin().c_str(), 1);
+    setenv("PATH", d_.Chemin().c_str(), 1);
+    setenv("VARLO_JOURNAL", d_.Chemin().c_str(), 1);
   }
   void TearDown() override {
     setenv("PATH", ancienPath_.c_str(), 1);
     unsetenv("VARLO_JOURNAL");
   }
   void Faux(const std::string& nom, int code) {
-    EcrireFichier(d_ / nom, "#!/bin/sh\n"
-                            "{ printf '%s\\0' \"${0##*/}\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; }"
-                            " > \"$VARLO_JOURNAL/${0##*/}.log\"\n"
-                            "exit " + std::to_string(code) + "\n");
-    chmod((d_ / nom).c_str(), 0755);
+    EcrireFichier(d_.Fichier(nom), "#!/bin/sh\n"
+                                   "{ printf '%s\\0' \"${0##*/}\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; }"
+                                   " > \"$VARLO_JOURNAL/${0##*/}.log\"\n"
+                                   "exit " + std::to_string(code) + "\n");
+    chmod(d_.Fichier(nom).c_str(), 0755);
   }
   // The arguments recorded by a fake opener (its own name first); empty when it never ran.
   std::vector<std::string> Journal(const std::string& nom) {
     std::vector<std::string> args;
-    const std::string s = LireFichier(d_ / (nom + ".log"));
+    const std::string s = LireOctets(d_.Fichier(nom + ".log"));
     size_t debut = 0;
     for (size_t fin; (fin = s.find('\0', debut)) != std::string::npos; debut = fin + 1)
       args.push_back(s.substr(debut, fin - debut));
     return args;
   }
-  DossierTemporaire d_;
+  DossierTemp d_;
 
  private:
   std::string ancienPath_;
@@ -172,7 +172,7 @@ TEST_F(FauxOuvreurs, LeCheminArriveEnUnSeulArgumentSansPasserParUnShell) {
   // Protects against any shell reading the path: blanks, quotes and substitutions reach the opener
   // as one argument, untouched, and run nothing.
   Faux("xdg-open", 0);
-  const std::string piege = d_ / "pirate";
+  const std::string piege = d_.Fichier("pirate");
   const std::string chemins[] = {
       "/tmp/mon dossier/aide.htm",
       "/tmp/l'aide \"du\" jeu.htm",
@@ -205,7 +205,7 @@ TEST_F(FauxOuvreurs, UnEchecDuPremierOuvreurPasseLaMainAuSecond) {
   EXPECT_EQ(Journal("gio"), (std::vector<std::string>{"gio", "open", "/tmp/a b.htm"}));
 
   // A successful xdg-open does not start the second one.
-  std::filesystem::remove(d_ / "gio.log");
+  std::filesystem::remove(d_.Fichier("gio.log"));
   Faux("xdg-open", 0);
   ASSERT_TRUE(OuvrirDocument("/tmp/c.htm"));
   ASSERT_TRUE(AttendreOuvertures(5000));

@@ -1,7 +1,7 @@
 // The version block of our program and VersionFichier, MotFort and MotFaible reading it back.
 #include "platform/VersionFichier.h"
 
-#include "Outils.h"
+#include "support/FichiersMots.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace varlo {
 namespace {
 
-using test::DossierTemporaire;
+using test::DossierTemp;
 using test::EcrireFichier;
 
 const std::string kNonRecuperable = "Version non r\xE9" "cup\xE9rable";
@@ -52,21 +52,21 @@ TEST(VersionFichier, LitLeBlocDeNotreProgramme) {
 
 TEST(VersionFichier, SansBlocValideLaVersionNEstPasRecuperable) {
   // Protects the answer for missing, empty, unreadable or block-less files and for damaged blocks.
-  DossierTemporaire d;
-  EcrireFichier(d / "vide", "");
-  EcrireFichier(d / "texte", std::string(100000, 'x'));
-  EcrireFichier(d / "marque-seule", std::string(reinterpret_cast<const char*>(varlo_bloc_version), 16) + "suite");
-  EcrireFichier(d / "complements-faux", Bloc({2, 2, 0, 0}, false));
-  EcrireFichier(d / "coupe", Bloc({2, 2, 0, 0}).substr(0, 31));
+  DossierTemp d;
+  EcrireFichier(d.Fichier("vide"), "");
+  EcrireFichier(d.Fichier("texte"), std::string(100000, 'x'));
+  EcrireFichier(d.Fichier("marque-seule"), std::string(reinterpret_cast<const char*>(varlo_bloc_version), 16) + "suite");
+  EcrireFichier(d.Fichier("complements-faux"), Bloc({2, 2, 0, 0}, false));
+  EcrireFichier(d.Fichier("coupe"), Bloc({2, 2, 0, 0}).substr(0, 31));
   for (const std::string nom : {"absent", "vide", "texte", "marque-seule", "complements-faux", "coupe"})
-    EXPECT_EQ(VersionFichier(d / nom), kNonRecuperable) << nom;
-  EXPECT_EQ(VersionFichier(d.chemin().string()), kNonRecuperable) << "a folder";
+    EXPECT_EQ(VersionFichier(d.Fichier(nom)), kNonRecuperable) << nom;
+  EXPECT_EQ(VersionFichier(d.Chemin().string()), kNonRecuperable) << "a folder";
 }
 
 TEST(VersionFichier, TrouveLeBlocOuQuIlSoitEtEcritChaquePartieSansSigne) {
   // Protects the scan (a block across a read boundary, a false start before the real block) and
   // the order and writing of the four parts.
-  DossierTemporaire d;
+  DossierTemp d;
   struct Cas {
     std::string nom;
     size_t decalage;
@@ -84,8 +84,8 @@ TEST(VersionFichier, TrouveLeBlocOuQuIlSoitEtEcritChaquePartieSansSigne) {
     // A damaged block first: the scan must go on past it and find the real one.
     std::string octets = std::string(c.decalage, 'z') + Bloc({1, 1, 1, 1}, false).substr(0, 20) +
                          Bloc(c.version) + "queue";
-    EcrireFichier(d / c.nom, octets);
-    EXPECT_EQ(VersionFichier(d / c.nom), c.attendu) << c.nom;
+    EcrireFichier(d.Fichier(c.nom), octets);
+    EXPECT_EQ(VersionFichier(d.Fichier(c.nom)), c.attendu) << c.nom;
   }
 }
 

@@ -7,10 +7,8 @@
 set -uo pipefail
 jeu="$(cd "${1:-build/game}" && pwd)"
 sortie="$(mkdir -p "${2:-captures-clavier}" && cd "${2:-captures-clavier}" && pwd)"
-for f in pgvarlo varlodef.ret varlodic.ret; do
-  [ -f "$jeu/$f" ] || { echo "SKIP: $jeu/$f not built"; exit 77; }
-done
 source "$(dirname "$0")/../support/session-x.sh"
+session_x_jeu_construit "$jeu"
 
 session_x_ouvrir clavier || exit 1
 travail="$SESSION_X_TRAVAIL"
