@@ -35,12 +35,64 @@ inline uint16_t SeauCle(uint64_t cle, int decalage) {
 }
 
 // True when [p, p + nombre * (lettres + 2)) holds `nombre` lines of `lettres` letters A-Z each
-// followed by "\r\n". lettres: 1 to 14.
+// followed by "\r\n". lettres: 1 to 14. Byte by byte: the reference the faster checks are held to.
 bool LignesRegulieres(const char* p, size_t nombre, int lettres);
 
 // Checks the same way `nombre` lines of `lettres` letters (6 to 8) at p and writes the bucket of
 // line i's word, SeauCle(CleMot(...), decalage), to seaux[i]. False when a line is not regular
 // (seaux then unspecified). Reads nothing beyond the lines.
 bool HacherLignes(const char* p, size_t nombre, int lettres, int decalage, uint16_t* seaux);
+
+namespace lignes {
+
+// The check of a line's first 8 bytes against a range [bas, haut] for each byte (haut - bas < 128):
+// adding 0x80 - bas sets a byte's high bit exactly when it is at least bas, adding 0x80 - haut - 1
+// exactly when it is above haut. Neither sum carries into the next byte while the byte is in its
+// range, and a byte whose first sum carries (or whose second does) has its first high bit clear:
+// the byte that carries is caught itself. So one AND and one OR of the sums over a run of lines say
+// whether every byte of every line was in its range, with no test per line.
+constexpr uint64_t Sommes(int lettres, bool dessus) {
+  uint64_t k = 0;
+  for (int j = 0; j < 8; ++j) {
+    const int bas = j < lettres ? 'A' : j == lettres ? '\r' : '\n';
+    const int haut = j < lettres ? 'Z' : bas;
+    k |= static_cast<uint64_t>(dessus ? 0x80 - haut - 1 : 0x80 - bas) << (8 * j);
+  }
+  return k;
+}
+inline constexpr uint64_t kHauts = 0x8080808080808080ULL; // the high bit of every byte
+
+template <class T>
+inline T Charger(const char* p) {
+  T x;
+  std::memcpy(&x, p, sizeof x);
+  return x;
+}
+
+} // namespace lignes
+
+// Checks `nombre` lines of N letters (6 to 8) at p as LignesRegulieres does and gives each line's
+// bucket in order to placer(i, SeauCle(CleMot(line i), decalage)), all lines included: the answer
+// comes once the run is read. Each line's first 8 bytes are read once, checked and hashed (the word's
+// key is those bytes with what follows the word cleared); the bytes of the line end beyond them are
+// compared as they are. Reads nothing beyond the lines.
+template <int N, class Placer>
+bool ParcourirLignes(const char* p, size_t nombre, int decalage, Placer&& placer) {
+  static_assert(N >= 6 && N <= 8);
+  constexpr size_t pas = N + 2;
+  constexpr uint64_t masque = N >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * N)) - 1;
+  constexpr uint64_t auMoins = lignes::Sommes(N, false), auDela = lignes::Sommes(N, true);
+  uint64_t tousAuMoins = ~uint64_t{0}, unAuDela = 0;
+  uint32_t finFausse = 0; // the line-end bytes past the first 8, XOR what they should be
+  for (size_t i = 0; i < nombre; ++i, p += pas) {
+    const uint64_t x = lignes::Charger<uint64_t>(p);
+    tousAuMoins &= x + auMoins;
+    unAuDela |= x + auDela;
+    if constexpr (N == 7) finFausse |= static_cast<uint8_t>(p[8]) ^ uint32_t { '\n' };
+    if constexpr (N == 8) finFausse |= lignes::Charger<uint16_t>(p + 8) ^ lignes::Charger<uint16_t>("\r\n");
+    placer(i, SeauCle(x & masque, decalage));
+  }
+  return (tousAuMoins & lignes::kHauts) == lignes::kHauts && (unAuDela & lignes::kHauts) == 0 && finFausse == 0;
+}
 
 } // namespace varlo
