@@ -128,25 +128,36 @@ bool DernierMotRegulier(std::string_view o, size_t finDernierMot) {
 
 // One block of a regular file, indexed straight from its lines while their layout is checked, a
 // run of lines at a time (ParcourirLignes); false as soon as a run holds a line that is not regular.
-// The very last line of the file may lack its line end: DernierMotRegulier checked it.
-template <int N>
-bool IndexerBloc(Index& index, const char* bloc, int taille) {
+// The very last line of the file may lack its line end: DernierMotRegulier checked it. Bits is the
+// table's size when known at compile time (the game's lexicon), 0 otherwise: a constant shift keeps
+// the loop's values in registers.
+template <int N, int Bits>
+bool IndexerBlocEn(Index& index, const char* bloc, int taille) {
   constexpr size_t pas = N + 2;
   const int reguliers = N == 8 ? taille - 1 : taille;
   const auto cleDe = [bloc](uint16_t j) { return CleMot(bloc + size_t{j} * pas, N); };
   index.Vider(taille);
+  const int decalage = Bits != 0 ? 64 - Bits : index.decalage;
   const auto placer = index.Placeur<true>(cleDe);
   for (int debut = 0; debut < reguliers; debut += Index::kMorceau) {
     const int n = std::min(Index::kMorceau, reguliers - debut);
+    const uint16_t premier = static_cast<uint16_t>(debut);
     if (!ParcourirLignes<N>(
-            bloc + static_cast<size_t>(debut) * pas, static_cast<size_t>(n), index.decalage,
-            [&placer, debut](size_t k, uint16_t s) { placer(s, static_cast<uint16_t>(debut + static_cast<int>(k))); }))
+            bloc + static_cast<size_t>(debut) * pas, static_cast<size_t>(n), decalage,
+            [&placer, premier](size_t k, uint16_t s) { placer(s, static_cast<uint16_t>(premier + k)); }))
       return false;
   }
   if (reguliers < taille)
-    placer(SeauCle(cleDe(static_cast<uint16_t>(reguliers)), index.decalage), static_cast<uint16_t>(reguliers));
+    placer(SeauCle(cleDe(static_cast<uint16_t>(reguliers)), decalage), static_cast<uint16_t>(reguliers));
   index.Finir();
   return true;
+}
+
+template <int N>
+bool IndexerBloc(Index& index, const char* bloc, int taille) {
+  constexpr int bits = Index::Bits(kTailles[N - 6]);
+  return Index::Bits(taille) == bits ? IndexerBlocEn<N, bits>(index, bloc, taille)
+                                     : IndexerBlocEn<N, 0>(index, bloc, taille);
 }
 
 // A list cut field by field: entries of the list's own length only.
