@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 namespace varlo {
 
@@ -75,24 +76,32 @@ inline T Charger(const char* p) {
 // bucket in order to placer(i, SeauCle(CleMot(line i), decalage)), all lines included: the answer
 // comes once the run is read. Each line's first 8 bytes are read once, checked and hashed (the word's
 // key is those bytes with what follows the word cleared); the bytes of the line end beyond them are
-// compared as they are. Reads nothing beyond the lines.
+// gathered the same way, by an OR and an AND. Reads nothing beyond the lines.
 template <int N, class Placer>
 bool ParcourirLignes(const char* p, size_t nombre, int decalage, Placer&& placer) {
   static_assert(N >= 6 && N <= 8);
   constexpr size_t pas = N + 2;
   constexpr uint64_t masque = N >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * N)) - 1;
   constexpr uint64_t auMoins = lignes::Sommes(N, false), auDela = lignes::Sommes(N, true);
+  // The line-end bytes past the first 8 (LF, or CR LF): all equal to the right value exactly when
+  // their OR and their AND, each started at that value, both are.
+  using Fin = std::conditional_t<N == 8, uint16_t, uint8_t>;
+  const Fin finVoulue = N == 8 ? lignes::Charger<uint16_t>("\r\n") : Fin{'\n'};
   uint64_t tousAuMoins = ~uint64_t{0}, unAuDela = 0;
-  uint32_t finFausse = 0; // the line-end bytes past the first 8, XOR what they should be
+  Fin finOu = finVoulue, finEt = finVoulue;
   for (size_t i = 0; i < nombre; ++i, p += pas) {
     const uint64_t x = lignes::Charger<uint64_t>(p);
     tousAuMoins &= x + auMoins;
     unAuDela |= x + auDela;
-    if constexpr (N == 7) finFausse |= static_cast<uint8_t>(p[8]) ^ uint32_t { '\n' };
-    if constexpr (N == 8) finFausse |= lignes::Charger<uint16_t>(p + 8) ^ lignes::Charger<uint16_t>("\r\n");
+    if constexpr (N > 6) {
+      const Fin fin = lignes::Charger<Fin>(p + 8);
+      finOu |= fin;
+      finEt &= fin;
+    }
     placer(i, SeauCle(x & masque, decalage));
   }
-  return (tousAuMoins & lignes::kHauts) == lignes::kHauts && (unAuDela & lignes::kHauts) == 0 && finFausse == 0;
+  return (tousAuMoins & lignes::kHauts) == lignes::kHauts && (unAuDela & lignes::kHauts) == 0 && finOu == finVoulue &&
+         finEt == finVoulue;
 }
 
 } // namespace varlo
