@@ -89,17 +89,26 @@ bool ParcourirLignes(const char* p, size_t nombre, int decalage, Placer&& placer
   const Fin finVoulue = N == 8 ? lignes::Charger<uint16_t>("\r\n") : Fin{'\n'};
   uint64_t tousAuMoins = ~uint64_t{0}, unAuDela = 0;
   Fin finOu = finVoulue, finEt = finVoulue;
-  for (size_t i = 0; i < nombre; ++i, p += pas) {
-    const uint64_t x = lignes::Charger<uint64_t>(p);
+  const auto ligne = [&](size_t i, const char* q) {
+    const uint64_t x = lignes::Charger<uint64_t>(q);
     tousAuMoins &= x + auMoins;
     unAuDela |= x + auDela;
     if constexpr (N > 6) {
-      const Fin fin = lignes::Charger<Fin>(p + 8);
+      const Fin fin = lignes::Charger<Fin>(q + 8);
       finOu |= fin;
       finEt &= fin;
     }
     placer(i, SeauCle(x & masque, decalage));
+  };
+  // Four lines a turn: their places are fixed offsets from p.
+  size_t i = 0;
+  for (; i + 4 <= nombre; i += 4, p += 4 * pas) {
+    ligne(i, p);
+    ligne(i + 1, p + pas);
+    ligne(i + 2, p + 2 * pas);
+    ligne(i + 3, p + 3 * pas);
   }
+  for (; i < nombre; ++i, p += pas) ligne(i, p);
   return (tousAuMoins & lignes::kHauts) == lignes::kHauts && (unAuDela & lignes::kHauts) == 0 && finOu == finVoulue &&
          finEt == finVoulue;
 }
