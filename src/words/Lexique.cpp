@@ -23,9 +23,9 @@ static_assert(kMots8 < 65536, "the index numbers entries on 16 bits");
 int Liste(size_t longueur) { return longueur >= 6 && longueur <= 8 ? static_cast<int>(longueur) - 6 : -1; }
 
 // The index of one list: the entries' numbers spread over buckets of kPlaces by a hash of their key
-// (SeauCle), about 3 to a bucket at most. The buckets of a run of entries are computed first, then
-// each entry is placed: a store into its bucket and a count, with no search and no branch the
-// processor cannot foresee, so that indexing a whole lexicon costs little more than reading it.
+// (SeauCle), about 3 to a bucket at most. Each entry is placed as its line is read: a store into its
+// bucket and a count, with no search and no branch the processor cannot foresee, so that indexing a
+// whole lexicon costs little more than reading it.
 // The entries of a full bucket go to a side list (a few dozen in a lexicon of random words), sorted
 // by bucket once the list is indexed; a word met again when its bucket is full is dropped there, so
 // a block padded with repeated words keeps its side list short.
@@ -33,7 +33,7 @@ struct Index {
   static constexpr uint32_t kPlaces = 8;
   static constexpr uint8_t kDeborde = kPlaces + 1; // count of a bucket with entries in the side list
   static constexpr uint16_t kHorsListe = 0xFFFF;   // bucket given for an entry left out of the index
-  static constexpr int kMorceau = 512;              // entries hashed at a time
+  static constexpr int kMorceau = 512;             // lines checked at a time
 
   // 8192, 16384 and 16384 buckets for the three lists.
   static constexpr int Bits(int taille) {
@@ -55,32 +55,22 @@ struct Index {
     debord.clear();
   }
 
-  // Places entries debut..debut+n-1 whose buckets are seaux[0..n-1] (kHorsListe: left out, when
-  // Tous is false); cleDe(j) gives the key of entry j. The table's fields are copied to locals
-  // first: the stores into the counts (bytes) would otherwise make the compiler read them again at
-  // each entry.
+  // What places entry i in bucket s (kHorsListe: left out, when Tous is false): a store into the
+  // bucket and a count, with no search and no branch the processor cannot foresee. cleDe(j) gives
+  // the key of entry j. The table's fields are copied to locals first: the stores into the counts
+  // (bytes) would otherwise make the compiler read them again at each entry.
   template <bool Tous, class CleDe>
-  void Placer(const uint16_t* seaux, int debut, int n, const CleDe& cleDe) {
-    uint16_t* const p = places.data();
-    uint8_t* const compte = nombre.data();
-    const auto placer = [&](uint32_t s, int i) {
+  auto Placeur(const CleDe& cleDe) {
+    return [this, p = places.data(), compte = nombre.data(), &cleDe](uint32_t s, uint16_t i) {
       if (!Tous && s == kHorsListe) return;
       const uint32_t c = compte[s];
       if (c < kPlaces) [[likely]] {
-        p[s * kPlaces + c] = static_cast<uint16_t>(i);
+        p[s * kPlaces + c] = i;
         compte[s] = static_cast<uint8_t>(c + 1);
       } else {
-        Deborder(s, static_cast<uint16_t>(i), cleDe);
+        Deborder(s, i, cleDe);
       }
     };
-    int k = 0;
-    for (; k + 4 <= n; k += 4) {
-      placer(seaux[k], debut + k);
-      placer(seaux[k + 1], debut + k + 1);
-      placer(seaux[k + 2], debut + k + 2);
-      placer(seaux[k + 3], debut + k + 3);
-    }
-    for (; k < n; ++k) placer(seaux[k], debut + k);
   }
 
   template <class CleDe>
@@ -137,27 +127,37 @@ bool DernierMotRegulier(std::string_view o, size_t finDernierMot) {
 }
 
 // One block of a regular file, indexed straight from its lines while their layout is checked, a
-// run of lines at a time (HacherLignes); false as soon as a line is not regular. The very last line
-// of the file may lack its line end: DernierMotRegulier checked it.
-template <int N>
-bool IndexerBloc(Index& index, const char* bloc, int taille) {
+// run of lines at a time (ParcourirLignes); false as soon as a run holds a line that is not regular.
+// The very last line of the file may lack its line end: DernierMotRegulier checked it. Bits is the
+// table's size when known at compile time (the game's lexicon), 0 otherwise: a constant shift keeps
+// the loop's values in registers.
+template <int N, int Bits>
+bool IndexerBlocEn(Index& index, const char* bloc, int taille) {
   constexpr size_t pas = N + 2;
   const int reguliers = N == 8 ? taille - 1 : taille;
   const auto cleDe = [bloc](uint16_t j) { return CleMot(bloc + size_t{j} * pas, N); };
   index.Vider(taille);
-  uint16_t seaux[Index::kMorceau];
+  const int decalage = Bits != 0 ? 64 - Bits : index.decalage;
+  const auto placer = index.Placeur<true>(cleDe);
   for (int debut = 0; debut < reguliers; debut += Index::kMorceau) {
     const int n = std::min(Index::kMorceau, reguliers - debut);
-    if (!HacherLignes(bloc + static_cast<size_t>(debut) * pas, static_cast<size_t>(n), N, index.decalage, seaux))
+    const uint16_t premier = static_cast<uint16_t>(debut);
+    if (!ParcourirLignes<N>(
+            bloc + static_cast<size_t>(debut) * pas, static_cast<size_t>(n), decalage,
+            [&placer, premier](size_t k, uint16_t s) { placer(s, static_cast<uint16_t>(premier + k)); }))
       return false;
-    index.Placer<true>(seaux, debut, n, cleDe);
   }
-  if (reguliers < taille) {
-    seaux[0] = SeauCle(cleDe(static_cast<uint16_t>(reguliers)), index.decalage);
-    index.Placer<true>(seaux, reguliers, 1, cleDe);
-  }
+  if (reguliers < taille)
+    placer(SeauCle(cleDe(static_cast<uint16_t>(reguliers)), decalage), static_cast<uint16_t>(reguliers));
   index.Finir();
   return true;
+}
+
+template <int N>
+bool IndexerBloc(Index& index, const char* bloc, int taille) {
+  constexpr int bits = Index::Bits(kTailles[N - 6]);
+  return Index::Bits(taille) == bits ? IndexerBlocEn<N, bits>(index, bloc, taille)
+                                     : IndexerBlocEn<N, 0>(index, bloc, taille);
 }
 
 // A list cut field by field: entries of the list's own length only.
@@ -165,14 +165,10 @@ template <int N>
 void IndexerListe(Index& index, const Ref* liste, const char* texte, int taille) {
   const auto cleDe = [liste, texte](uint16_t j) { return CleMot(texte + liste[j].debut, N); };
   index.Vider(taille);
-  uint16_t seaux[Index::kMorceau];
-  for (int debut = 0; debut < taille; debut += Index::kMorceau) {
-    const int n = std::min(Index::kMorceau, taille - debut);
-    for (int k = 0; k < n; ++k)
-      seaux[k] = liste[debut + k].longueur == N ? SeauCle(cleDe(static_cast<uint16_t>(debut + k)), index.decalage)
-                                                 : Index::kHorsListe;
-    index.Placer<false>(seaux, debut, n, cleDe);
-  }
+  const auto placer = index.Placeur<false>(cleDe);
+  for (int i = 0; i < taille; ++i)
+    placer(liste[i].longueur == N ? SeauCle(cleDe(static_cast<uint16_t>(i)), index.decalage) : Index::kHorsListe,
+           static_cast<uint16_t>(i));
   index.Finir();
 }
 
@@ -194,17 +190,17 @@ struct Lexique::Donnees {
     total = tailles[0] + tailles[1] + tailles[2];
   }
 
-  Octets octets;                      // the lexicon file's bytes, then texts kept from earlier loads
-  size_t tailleLue = 0;              // the last file's bytes lie at the start of `octets`
-  int erreurLue = 0;                  // and gave this code (0 or 62)
-  bool relisible = false;             // false until a file was read whole
-  Octets reserve;                     // the previous store, kept empty for its memory: the next
-                                      // load reads into it instead of asking the system again
+  Octets octets;          // the lexicon file's bytes, then texts kept from earlier loads
+  size_t tailleLue = 0;   // the last file's bytes lie at the start of `octets`
+  int erreurLue = 0;      // and gave this code (0 or 62)
+  bool relisible = false; // false until a file was read whole
+  Octets reserve;         // the previous store, kept empty for its memory: the next
+                          // load reads into it instead of asking the system again
   // The lists: either the three blocks of a regular file at fixed steps in `octets` (no table of
   // entries needed), or one entry table per list.
   bool regulier = false;
   std::array<std::vector<Ref>, 3> dico; // Dico6, Dico7, Dico8 (index i at [i - 1]) when not regulier
-  std::array<Index, 3> index;         // entries of the list's own length
+  std::array<Index, 3> index;           // entries of the list's own length
 
   std::string_view Texte(int l, size_t i) const {
     if (regulier)
@@ -223,9 +219,8 @@ struct Lexique::Donnees {
 bool Lexique::Donnees::ChargerRegulier(Octets& neuf) {
   const char* const p = neuf.data();
   // From the end: the file's last bytes are the ones the read left in the caches.
-  if (!DernierMotRegulier(neuf.vue(), finDernierMot) ||
-      !IndexerBloc<8>(index[2], p + debutBloc[2], tailles[2]) || !IndexerBloc<7>(index[1], p + debutBloc[1], tailles[1]) ||
-      !IndexerBloc<6>(index[0], p, tailles[0]))
+  if (!DernierMotRegulier(neuf.vue(), finDernierMot) || !IndexerBloc<8>(index[2], p + debutBloc[2], tailles[2]) ||
+      !IndexerBloc<7>(index[1], p + debutBloc[1], tailles[1]) || !IndexerBloc<6>(index[0], p, tailles[0]))
     return false;
   octets.swap(neuf);
   regulier = true;

@@ -68,8 +68,7 @@ TEST(LignesRegulieres, SeauxDesLignes) {
         // address sanitizer.
         std::vector<char> octets(bloc.begin(), bloc.end());
         std::vector<uint16_t> seaux(nombre + 8, 0xABCD);
-        ASSERT_TRUE(HacherLignes(octets.data(), nombre, lettres, decalage, seaux.data()))
-            << lettres << " " << nombre;
+        ASSERT_TRUE(HacherLignes(octets.data(), nombre, lettres, decalage, seaux.data())) << lettres << " " << nombre;
         EXPECT_EQ(std::vector<uint16_t>(seaux.begin(), seaux.begin() + static_cast<long>(nombre)), attendu);
         EXPECT_EQ(seaux[nombre], 0xABCD) << "wrote past the lines";
         if (nombre == 100 && decalage == 51) { // one wrong byte, at each place in turn
@@ -82,6 +81,40 @@ TEST(LignesRegulieres, SeauxDesLignes) {
         }
       }
     }
+}
+
+// The hashing's check of the layout gives the byte-by-byte check's answer for every value of any byte
+// of a line and for every pair of values of two neighbouring bytes taken among those at the edges of
+// the ranges (where a sum of the check carries into the next byte or just fails to): one byte out of
+// place is never hidden by its neighbour.
+TEST(LignesRegulieres, HachageEtOctetParOctetDAccord) {
+  const std::vector<int> bords = {0x00, 0x01, 0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x0E, 0x3F, 0x40,
+                                  0x41, 0x42, 0x59, 0x5A, 0x5B, 0x5F, 0x60, 0x7F, 0x80, 0x8C,
+                                  0x8D, 0x8E, 0xBF, 0xC0, 0xC1, 0xDA, 0xDB, 0xDC, 0xFE, 0xFF};
+  for (int lettres = 6; lettres <= 8; ++lettres) {
+    const size_t nombre = 3;
+    const std::string bon = Bloc(nombre, lettres, 40 + static_cast<uint64_t>(lettres));
+    std::vector<uint16_t> seaux(nombre);
+    const auto accord = [&](const std::string& s) {
+      std::vector<char> octets(s.begin(), s.end()); // nothing after the lines: a read past them is caught
+      return HacherLignes(octets.data(), nombre, lettres, 50, seaux.data()) ==
+             LignesRegulieres(octets.data(), nombre, lettres);
+    };
+    for (size_t o = 0; o < bon.size(); ++o)
+      for (int v = 0; v < 256; ++v) {
+        std::string s = bon;
+        s[o] = static_cast<char>(v);
+        ASSERT_TRUE(accord(s)) << "lettres " << lettres << " octet " << o << " valeur " << v;
+      }
+    for (size_t o = 0; o + 1 < bon.size(); ++o)
+      for (int a : bords)
+        for (int b : bords) {
+          std::string s = bon;
+          s[o] = static_cast<char>(a);
+          s[o + 1] = static_cast<char>(b);
+          ASSERT_TRUE(accord(s)) << "lettres " << lettres << " octets " << o << " " << a << " " << b;
+        }
+  }
 }
 
 } // namespace
