@@ -23,6 +23,7 @@
 #include "ui/DispositionIntro.h"
 #include "ui/HoteQt.h"
 #include "base/Cp1252.h"
+#include "core/Schemas.h"
 
 namespace varlo {
 
@@ -183,8 +184,8 @@ void FrmIntro::Construire() {
   };
   for (const d::Option& o : d::kOptionsJoueurs) option(fra1, o);
   for (const d::OptionCadre& o : d::kOptionsCadres) option(controles_.at(o.cadre), o.option);
-  for (const d::Couleur& c : d::kCouleurs)
-    option(controles_.at("FraI"), {"OptCoul", c.index, c.texte, d::ZoneCouleur(c, intro::kFraIHauteurDepart)});
+  for (int c = 1; c <= kSchemasCouleur; ++c)
+    option(controles_.at("FraI"), {"OptCoul", c, SchemaDe(c)->titre, d::ZoneCouleur(c, intro::kFraIHauteurDepart)});
 
   const varlo::Barre* modeles[] = {&modele_.hsTemps, &modele_.hsMaxPoints, &modele_.hsTempsJ1};
   for (int i = 0; i < 3; ++i) {
@@ -377,8 +378,8 @@ void FrmIntro::Afficher() {
   controle("CmdFermer")->setVisible(m.cmdFermerVisible);
   QWidget* fraI = controle("FraI");
   fraI->resize(fraI->width(), Px(m.fraIHauteur));
-  for (const dispo::reglage::Couleur& c : dispo::reglage::kCouleurs)
-    option(QStringLiteral("OptCoul"), c.index)->setGeometry(dispo::reglage::ZoneCouleur(c, m.fraIHauteur).Pixels());
+  for (int c = 1; c <= kSchemasCouleur; ++c)
+    option(QStringLiteral("OptCoul"), c)->setGeometry(dispo::reglage::ZoneCouleur(c, m.fraIHauteur).Pixels());
   QWidget* cmdDef = controle("CmdDef");
   cmdDef->move(cmdDef->x(), Px(m.cmdDefHaut));
 
