@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "setup/Depart.h"
 #include "ui/Demarrage.h"
@@ -254,24 +255,16 @@ void FrmIntro::Construire() {
 
 void FrmIntro::OptionChoisie(const QString& nom, int id) {
   if (dessin_) return;
-  if (nom == QStringLiteral("OptNJoueurs")) {
-    if (modele_.IntroPrete == 1) Foc();
-    modele_.ChoisirNJoueurs(id);
-  } else if (nom == QStringLiteral("OptQuiDem")) {
-    modele_.ChoisirQuiDem(id);
-  } else if (nom == QStringLiteral("optNbLettre")) {
-    modele_.ChoisirNbLettre(id);
-  } else if (nom == QStringLiteral("optVerif")) {
-    modele_.ChoisirVerif(id);
-  } else if (nom == QStringLiteral("OptVoca")) {
-    modele_.ChoisirVoca(id);
-  } else if (nom == QStringLiteral("optCorrect")) {
-    modele_.ChoisirCorrect(id);
-  } else if (nom == QStringLiteral("optSon")) {
-    modele_.ChoisirSon(id);
-  } else if (nom == QStringLiteral("OptCoul")) {
-    modele_.ChoisirCouleur(id);
-  }
+  // Each group of option buttons and the model's choice it makes.
+  static const std::pair<const char*, void (ModeleIntro::*)(int)> kChoix[] = {
+      {"OptNJoueurs", &ModeleIntro::ChoisirNJoueurs}, {"OptQuiDem", &ModeleIntro::ChoisirQuiDem},
+      {"optNbLettre", &ModeleIntro::ChoisirNbLettre}, {"optVerif", &ModeleIntro::ChoisirVerif},
+      {"OptVoca", &ModeleIntro::ChoisirVoca},         {"optCorrect", &ModeleIntro::ChoisirCorrect},
+      {"optSon", &ModeleIntro::ChoisirSon},           {"OptCoul", &ModeleIntro::ChoisirCouleur},
+  };
+  if (nom == QStringLiteral("OptNJoueurs") && modele_.IntroPrete == 1) Foc();
+  for (const auto& [groupe, choisir] : kChoix)
+    if (nom == QLatin1String(groupe)) (modele_.*choisir)(id);
   Afficher();
 }
 
