@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QSize>
 
-#include "core/Plateau.h"
+#include "core/Schemas.h"
 
 namespace varlo::images {
 
