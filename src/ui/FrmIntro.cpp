@@ -17,7 +17,6 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
-#include <utility>
 
 #include "setup/Depart.h"
 #include "ui/Demarrage.h"
@@ -93,6 +92,24 @@ QFont PoliceFenetre() {
   f.setPointSizeF(8.25);
   return f;
 }
+
+// Each group of option buttons: the model's value its checked button shows and the model's choice a click
+// makes.
+struct GroupeOptions {
+  const char* nom;
+  int ModeleIntro::*valeur;
+  void (ModeleIntro::*choisir)(int);
+};
+const GroupeOptions kGroupesOptions[] = {
+    {"OptNJoueurs", &ModeleIntro::optNJoueurs, &ModeleIntro::ChoisirNJoueurs},
+    {"OptQuiDem", &ModeleIntro::optQuiDem, &ModeleIntro::ChoisirQuiDem},
+    {"optNbLettre", &ModeleIntro::optNbLettre, &ModeleIntro::ChoisirNbLettre},
+    {"optVerif", &ModeleIntro::optVerif, &ModeleIntro::ChoisirVerif},
+    {"OptVoca", &ModeleIntro::optVoca, &ModeleIntro::ChoisirVoca},
+    {"optCorrect", &ModeleIntro::optCorrect, &ModeleIntro::ChoisirCorrect},
+    {"optSon", &ModeleIntro::optSon, &ModeleIntro::ChoisirSon},
+    {"OptCoul", &ModeleIntro::optCoul, &ModeleIntro::ChoisirCouleur},
+};
 
 } // namespace
 
@@ -255,16 +272,9 @@ void FrmIntro::Construire() {
 
 void FrmIntro::OptionChoisie(const QString& nom, int id) {
   if (dessin_) return;
-  // Each group of option buttons and the model's choice it makes.
-  static const std::pair<const char*, void (ModeleIntro::*)(int)> kChoix[] = {
-      {"OptNJoueurs", &ModeleIntro::ChoisirNJoueurs}, {"OptQuiDem", &ModeleIntro::ChoisirQuiDem},
-      {"optNbLettre", &ModeleIntro::ChoisirNbLettre}, {"optVerif", &ModeleIntro::ChoisirVerif},
-      {"OptVoca", &ModeleIntro::ChoisirVoca},         {"optCorrect", &ModeleIntro::ChoisirCorrect},
-      {"optSon", &ModeleIntro::ChoisirSon},           {"OptCoul", &ModeleIntro::ChoisirCouleur},
-  };
   if (nom == QStringLiteral("OptNJoueurs") && modele_.IntroPrete == 1) Foc();
-  for (const auto& [groupe, choisir] : kChoix)
-    if (nom == QLatin1String(groupe)) (modele_.*choisir)(id);
+  for (const GroupeOptions& g : kGroupesOptions)
+    if (nom == QLatin1String(g.nom)) (modele_.*g.choisir)(id);
   Afficher();
 }
 
@@ -323,14 +333,7 @@ void FrmIntro::Afficher() {
   auto cocher = [this](const char* groupe, int id) {
     if (QAbstractButton* b = groupes_.at(groupe)->button(id)) b->setChecked(true);
   };
-  cocher("OptNJoueurs", m.optNJoueurs);
-  cocher("OptQuiDem", m.optQuiDem);
-  cocher("optNbLettre", m.optNbLettre);
-  cocher("optVerif", m.optVerif);
-  cocher("OptVoca", m.optVoca);
-  cocher("optCorrect", m.optCorrect);
-  cocher("optSon", m.optSon);
-  cocher("OptCoul", m.optCoul);
+  for (const GroupeOptions& g : kGroupesOptions) cocher(g.nom, m.*g.valeur);
 
   auto texte = [this](const char* nom, const std::string& cp1252) {
     const QString t = HoteQt::Texte(cp1252);
