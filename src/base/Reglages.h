@@ -27,14 +27,13 @@ struct Reglages {
   int16_t JeuA2 = 0;     // 0: one player, 1: two players (key "Jeuà2=")
   uint8_t Son = 0;       // 1: sounds on
   uint8_t Ardu = 0;      // 1 "Facile", 2 "Moyen"
-  uint8_t Couleur = 0;   // 1 "Turquoise", 2 "Gris", 3 "Paille", 4 "Contraste"
+  uint8_t Couleur = 0;   // 1..kSchemasCouleur: the colour scheme of the board
   uint8_t QuiDem = 0;    // 1 player 1 starts, 2 player 2, 3 drawn when the game window opens
 
   bool operator==(const Reglages&) const = default;
 };
 
-// The colour schemes of the board, 1..kSchemasCouleur: "Turquoise", "Gris", "Paille" and "Contraste" (told
-// apart by shape and luminance as well as colour, every text at 4.5:1 or more against what is behind it).
+// How many colour schemes the board has; the game window's engine lists them (core/Schemas.h).
 inline constexpr uint8_t kSchemasCouleur = 4;
 
 // Values used when options.ret does not exist (names included, Tps 15).

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "core/Plateau.h"
+#include "core/Schemas.h"
 #include "base/Erreurs.h"
 #include "base/Hote.h"
 #include "base/Reglages.h"
@@ -39,10 +40,7 @@ inline constexpr int kMsTimRetourAbout = 250; // second release after the about 
 inline constexpr int kMsTimRetourFen2 = 200;  // best-scores question after the end-of-game dialog
 inline constexpr int kMsTimMarque = 250;      // a marked letter → the next one
 
-// Colours (red in the low byte).
-inline constexpr uint32_t kCoulBienPlace = 236;     // mark 1
-inline constexpr uint32_t kCoulMalPlace = 49344;    // mark 2 (&HC0C0)
-inline constexpr uint32_t kCoulBlanc = 0xFFFFFFu;
+// Colours (red in the low byte); the schemes' and the marks' are in core/Schemas.h.
 inline constexpr uint32_t kCoulRouge = 255;
 inline constexpr uint32_t kCoulSablier1 = 0xC0C0C0u;
 inline constexpr uint32_t kCoulSablier2 = 0xE0E0E0u;
@@ -131,14 +129,17 @@ class Jeu {
   varlo::ListeMots ListeMots;
   int16_t DureePartie = 0;
   float HeureDebut = 0, TpsJeuJ1 = 0, TpsJeuJ2 = 0;
-  uint32_t CoulFond = 8421376, CoulTemps = 65280, CoulCadre = 12632064, CoulChiffres = 12648384,
-           CoulGrille = 12582912, CoulNom = 65535, CoulInactif = 12632256;
+  // The colours of the scheme in use (SubCouleur), the first one's until then.
+  uint32_t CoulFond = kSchemas[0].fond, CoulTemps = kSchemas[0].temps, CoulCadre = kSchemas[0].cadre,
+           CoulChiffres = kSchemas[0].chiffres, CoulGrille = kSchemas[0].grille, CoulNom = kSchemas[0].nom,
+           CoulInactif = kSchemas[0].inactif;
   // How the scheme shows the marks: the colour of each, the letters' colours, and whether a misplaced
   // letter sits on a disc of its colour (the cell keeping CoulGrille around it) instead of filling it.
-  uint32_t CoulBienPlace = kCoulBienPlace, CoulMalPlace = kCoulMalPlace;
-  uint32_t EncreGrille = kCoulBlanc, EncreBienPlace = kCoulBlanc, EncreMalPlace = kCoulBlanc;
-  bool DisqueMalPlace = false;
-  ImageVoyant ImageAllumee = ImageVoyant::ImgV1Jaune, ImageEteinte = ImageVoyant::ImgV1Ardoise;
+  uint32_t CoulBienPlace = kSchemas[0].bienPlace, CoulMalPlace = kSchemas[0].malPlace;
+  uint32_t EncreGrille = kSchemas[0].encreGrille, EncreBienPlace = kSchemas[0].encreBienPlace,
+           EncreMalPlace = kSchemas[0].encreMalPlace;
+  bool DisqueMalPlace = kSchemas[0].disque;
+  ImageVoyant ImageAllumee = kSchemas[0].allume, ImageEteinte = kSchemas[0].eteint;
   uint8_t FenOuverte = 0;
   Flag Clignote = FAUX;
   std::string LigneScore;

@@ -52,7 +52,7 @@ void Jeu::TickPause() {
 
 void Jeu::CmdCouleur() {
   if (quitte_ || !plateau.commandes.CmdCoul) return;
-  // "Turquoise", "Gris", "Paille", "Contraste", then "Turquoise" again; any other value stays.
+  // The next scheme of kSchemas, the first again after the last; any other value stays.
   if (R.Couleur >= 1 && R.Couleur <= kSchemasCouleur) R.Couleur = static_cast<uint8_t>(R.Couleur % kSchemasCouleur + 1);
   SubCouleur();
   plateau.Modifie();

@@ -1,42 +1,8 @@
-// Opening of the game window (Load, then the TimDeb tick) and the colour schemes.
+// Opening of the game window (Load, then the TimDeb tick) and the colour scheme put on the board.
 #include "core/Jeu.h"
 #include "core/Textes.h"
 
 namespace varlo {
-
-namespace {
-
-struct Schema {
-  uint32_t fond, temps, cadre, chiffres, grille, nom, inactif;
-  ImageVoyant allume, eteint;
-  // The marks: well placed, misplaced, the letters' colours on the grid and on each mark, and whether a
-  // misplaced letter sits on a disc.
-  uint32_t bienPlace, malPlace, encreGrille, encreBienPlace, encreMalPlace;
-  bool disque;
-};
-
-// Couleur 1 "Turquoise", 2 "Gris", 3 "Paille", 4 "Contraste".
-//
-// "Contraste" is for players who do not tell red from dark yellow, or need stronger contrast: the marks
-// are an orange and a blue of a palette made for every common colour-vision deficiency, of different
-// luminance, and of different shapes (a well-placed letter fills its cell, a misplaced one sits on a
-// disc whose corners show the black cell); every text has 4.5:1 or more against what lies behind it,
-// the inactive player's grey panel included (grey text on white, white captions on grey); a lit light
-// is a full orange lamp with a dark rim, an unlit one an empty ring.
-constexpr Schema kSchemas[kSchemasCouleur] = {
-    {8421376, 65280, 12632064, 12648384, 12582912, 65535, 12632256, ImageVoyant::ImgV1Jaune,
-     ImageVoyant::ImgV1Ardoise, kCoulBienPlace, kCoulMalPlace, kCoulBlanc, kCoulBlanc, kCoulBlanc, false},
-    {12632256, 65535, 33023, 12648447, 8421504, 65535, 14737632, ImageVoyant::ImgV2orange,
-     ImageVoyant::ImgV2gris, kCoulBienPlace, kCoulMalPlace, kCoulBlanc, kCoulBlanc, kCoulBlanc, false},
-    {8454143, 255, 16576, 33023, 128, 0, 14737632, ImageVoyant::ImgV3bleu, ImageVoyant::ImgV3jaune,
-     kCoulBienPlace, kCoulMalPlace, kCoulBlanc, kCoulBlanc, kCoulBlanc, false},
-    // White board; clocks RGB(150, 60, 0); frames and captions RGB(0, 90, 140); figures RGB(0, 60, 100);
-    // black grid and names; inactive panel RGB(110, 110, 110); marks orange RGB(230, 159, 0) with black
-    // letters and blue RGB(0, 114, 178) with white ones.
-    {16777215, 15510, 9198080, 6568960, 0, 0, 7237230, ImageVoyant::ImgV4plein, ImageVoyant::ImgV4creux,
-     40934, 11694592, kCoulBlanc, 0, kCoulBlanc, true},
-};
-} // namespace
 
 void Jeu::Load() {
   PartieFinie = FAUX;
@@ -52,8 +18,8 @@ void Jeu::Load() {
   plateau.LblInf.texte = sl + sl + sl + "Cliquez ici" + sl + "pour reprendre" + sl + "la partie...";
   for (int k = 1; k <= kVoyants; ++k) {
     for (auto* rampe : {&plateau.rampe1, &plateau.rampe2}) {
-      (*rampe)[static_cast<size_t>(k)].imageAllume = ImageVoyant::ImgV1Jaune;
-      (*rampe)[static_cast<size_t>(k)].imageBack = ImageVoyant::ImgV1Ardoise;
+      (*rampe)[static_cast<size_t>(k)].imageAllume = kSchemas[0].allume;
+      (*rampe)[static_cast<size_t>(k)].imageBack = kSchemas[0].eteint;
     }
   }
   if (R.QuiDem == 3) {
@@ -112,8 +78,8 @@ void Jeu::TickDeb() {
 }
 
 void Jeu::SubCouleur() {
-  if (R.Couleur >= 1 && R.Couleur <= kSchemasCouleur) {
-    const Schema& s = kSchemas[R.Couleur - 1];
+  if (const Schema* schema = SchemaDe(R.Couleur)) {
+    const Schema& s = *schema;
     CoulFond = s.fond;
     CoulTemps = s.temps;
     CoulCadre = s.cadre;

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include "core/Schemas.h"
+
 namespace varlo {
 
 inline constexpr int kNbLetMin = 6;
@@ -54,12 +56,6 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
-// The light pictures; a scheme gives the lit and the unlit picture of every light. The last two are the
-// "Contraste" scheme's: a full lamp with a dark rim, and an empty ring, told apart in greyscale too.
-enum class ImageVoyant : uint8_t {
-  ImgV1Jaune, ImgV1Ardoise, ImgV2orange, ImgV2gris, ImgV3bleu, ImgV3jaune, ImgV4plein, ImgV4creux
-};
-
 // What a grid cell shows of the marking, for those who do not see its colours: nothing (empty, a known
 // letter, a row not judged yet), or the mark its letter received.
 enum class Marque : uint8_t { Aucune, BienPlacee, MalPlacee, Absente };
@@ -91,8 +87,8 @@ struct GrilleLettres {
 struct Voyant {
   bool backVisible = true;
   bool allume = false; // the lit image ImJ1(k)/ImJ2(k) is visible
-  ImageVoyant imageBack = ImageVoyant::ImgV1Ardoise;
-  ImageVoyant imageAllume = ImageVoyant::ImgV1Jaune;
+  ImageVoyant imageBack = kSchemas[0].eteint;
+  ImageVoyant imageAllume = kSchemas[0].allume;
 };
 
 // Enabled state of the command column.

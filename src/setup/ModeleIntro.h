@@ -65,7 +65,7 @@ class ModeleIntro {
   int optVoca = 2;                         // 1 "Facile", 2 "Moyen"
   int optCorrect = 1;                      // 0 "Non", 1 "Oui"
   int optSon = 1;                          // 1 "Oui", 0 "Non"
-  int optCoul = 1;                         // 1 "Turquoise", 2 "Gris", 3 "Paille", 4 "Contraste"
+  int optCoul = 1;                         // 1..kSchemasCouleur: the colour scheme
   Barre hsTemps{10, 120, 1, 10, 15};       // seconds per word
   Barre hsMaxPoints{4, 10, 1, 1, 10};      // points to win
   Barre hsTempsJ1{10, 30, 1, 10, 15};      // minutes per game

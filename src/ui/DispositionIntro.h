@@ -90,30 +90,20 @@ inline constexpr std::array<OptionCadre, 11> kOptionsCadres{{
     {"FraSon", {"optSon", 0, "Non", {1080, kOptionHaut, 900, kOptionHauteur}}},
 }};
 
-// The colour choices of FraI, two to a row: a choice is one more line of this table. Their block is centred
-// in the frame's height below its caption, so that both heights of the frame (1035, or 1515 with the
-// players' frame above) hold them.
-struct Couleur {
-  int index;
-  const char* texte;
-  int colonne, ligne;
-};
-inline constexpr std::array<Couleur, kSchemasCouleur> kCouleurs{{
-    {1, "Turquoise", 0, 0},
-    {2, "Gris", 1, 0},
-    {3, "Paille", 0, 1},
-    {4, "Contraste", 1, 1},
-}};
+// The colour choices of FraI, one for each scheme of core/Schemas.h in their order (choice n is the
+// setting Couleur n), two to a row. Their block is centred in the frame's height below its caption, so that
+// both heights of the frame (1035, or 1515 with the players' frame above) hold them.
+inline constexpr int kCouleursParLigne = 2;
 inline constexpr int kCouleurX0 = 120, kCouleurPasX = 1680, kCouleurLargeur = 1560;
 inline constexpr int kCouleurPasY = 330;
 inline constexpr int kCouleurLegende = 195; // the caption's share of the frame's height
-// The place of a colour choice in FraI of that height.
-inline constexpr Zone ZoneCouleur(const Couleur& c, int hauteurCadre) {
-  int lignes = 0;
-  for (const Couleur& k : kCouleurs) lignes = k.ligne + 1 > lignes ? k.ligne + 1 : lignes;
+// The place of colour choice n (1..kSchemasCouleur) in FraI of that height.
+inline constexpr Zone ZoneCouleur(int n, int hauteurCadre) {
+  const int lignes = (kSchemasCouleur + kCouleursParLigne - 1) / kCouleursParLigne;
+  const int colonne = (n - 1) % kCouleursParLigne, ligne = (n - 1) / kCouleursParLigne;
   const int bloc = (lignes - 1) * kCouleurPasY + kOptionHauteur;
   const int haut = kCouleurLegende + (hauteurCadre - kCouleurLegende - bloc) / 2;
-  return {kCouleurX0 + c.colonne * kCouleurPasX, haut + c.ligne * kCouleurPasY, kCouleurLargeur, kOptionHauteur};
+  return {kCouleurX0 + colonne * kCouleurPasX, haut + ligne * kCouleurPasY, kCouleurLargeur, kOptionHauteur};
 }
 
 // The bars, across their frames: the bar, then its label, then the help icon.

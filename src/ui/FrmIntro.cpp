@@ -23,6 +23,7 @@
 #include "ui/DispositionIntro.h"
 #include "ui/HoteQt.h"
 #include "base/Cp1252.h"
+#include "core/Schemas.h"
 
 namespace varlo {
 
@@ -91,6 +92,24 @@ QFont PoliceFenetre() {
   f.setPointSizeF(8.25);
   return f;
 }
+
+// Each group of option buttons: the model's value its checked button shows and the model's choice a click
+// makes.
+struct GroupeOptions {
+  const char* nom;
+  int ModeleIntro::*valeur;
+  void (ModeleIntro::*choisir)(int);
+};
+const GroupeOptions kGroupesOptions[] = {
+    {"OptNJoueurs", &ModeleIntro::optNJoueurs, &ModeleIntro::ChoisirNJoueurs},
+    {"OptQuiDem", &ModeleIntro::optQuiDem, &ModeleIntro::ChoisirQuiDem},
+    {"optNbLettre", &ModeleIntro::optNbLettre, &ModeleIntro::ChoisirNbLettre},
+    {"optVerif", &ModeleIntro::optVerif, &ModeleIntro::ChoisirVerif},
+    {"OptVoca", &ModeleIntro::optVoca, &ModeleIntro::ChoisirVoca},
+    {"optCorrect", &ModeleIntro::optCorrect, &ModeleIntro::ChoisirCorrect},
+    {"optSon", &ModeleIntro::optSon, &ModeleIntro::ChoisirSon},
+    {"OptCoul", &ModeleIntro::optCoul, &ModeleIntro::ChoisirCouleur},
+};
 
 } // namespace
 
@@ -200,8 +219,8 @@ void FrmIntro::ConstruireOptions() {
   };
   for (const d::Option& o : d::kOptionsJoueurs) option(controles_.at(QStringLiteral("Fra1")), o);
   for (const d::OptionCadre& o : d::kOptionsCadres) option(controles_.at(o.cadre), o.option);
-  for (const d::Couleur& c : d::kCouleurs)
-    option(controles_.at("FraI"), {"OptCoul", c.index, c.texte, d::ZoneCouleur(c, intro::kFraIHauteurDepart)});
+  for (int c = 1; c <= kSchemasCouleur; ++c)
+    option(controles_.at("FraI"), {"OptCoul", c, SchemaDe(c)->titre, d::ZoneCouleur(c, intro::kFraIHauteurDepart)});
 }
 
 void FrmIntro::ConstruireBarres() {
@@ -277,24 +296,9 @@ void FrmIntro::ConstruireBoutons() {
 
 void FrmIntro::OptionChoisie(const QString& nom, int id) {
   if (dessin_) return;
-  if (nom == QStringLiteral("OptNJoueurs")) {
-    if (modele_.IntroPrete == 1) Foc();
-    modele_.ChoisirNJoueurs(id);
-  } else if (nom == QStringLiteral("OptQuiDem")) {
-    modele_.ChoisirQuiDem(id);
-  } else if (nom == QStringLiteral("optNbLettre")) {
-    modele_.ChoisirNbLettre(id);
-  } else if (nom == QStringLiteral("optVerif")) {
-    modele_.ChoisirVerif(id);
-  } else if (nom == QStringLiteral("OptVoca")) {
-    modele_.ChoisirVoca(id);
-  } else if (nom == QStringLiteral("optCorrect")) {
-    modele_.ChoisirCorrect(id);
-  } else if (nom == QStringLiteral("optSon")) {
-    modele_.ChoisirSon(id);
-  } else if (nom == QStringLiteral("OptCoul")) {
-    modele_.ChoisirCouleur(id);
-  }
+  if (nom == QStringLiteral("OptNJoueurs") && modele_.IntroPrete == 1) Foc();
+  for (const GroupeOptions& g : kGroupesOptions)
+    if (nom == QLatin1String(g.nom)) (modele_.*g.choisir)(id);
   Afficher();
 }
 
@@ -353,14 +357,7 @@ void FrmIntro::Afficher() {
   auto cocher = [this](const char* groupe, int id) {
     if (QAbstractButton* b = groupes_.at(groupe)->button(id)) b->setChecked(true);
   };
-  cocher("OptNJoueurs", m.optNJoueurs);
-  cocher("OptQuiDem", m.optQuiDem);
-  cocher("optNbLettre", m.optNbLettre);
-  cocher("optVerif", m.optVerif);
-  cocher("OptVoca", m.optVoca);
-  cocher("optCorrect", m.optCorrect);
-  cocher("optSon", m.optSon);
-  cocher("OptCoul", m.optCoul);
+  for (const GroupeOptions& g : kGroupesOptions) cocher(g.nom, m.*g.valeur);
 
   auto texte = [this](const char* nom, const std::string& cp1252) {
     const QString t = HoteQt::Texte(cp1252);
@@ -401,8 +398,8 @@ void FrmIntro::Afficher() {
   controle("CmdFermer")->setVisible(m.cmdFermerVisible);
   QWidget* fraI = controle("FraI");
   fraI->resize(fraI->width(), Px(m.fraIHauteur));
-  for (const dispo::reglage::Couleur& c : dispo::reglage::kCouleurs)
-    option(QStringLiteral("OptCoul"), c.index)->setGeometry(dispo::reglage::ZoneCouleur(c, m.fraIHauteur).Pixels());
+  for (int c = 1; c <= kSchemasCouleur; ++c)
+    option(QStringLiteral("OptCoul"), c)->setGeometry(dispo::reglage::ZoneCouleur(c, m.fraIHauteur).Pixels());
   QWidget* cmdDef = controle("CmdDef");
   cmdDef->move(cmdDef->x(), Px(m.cmdDefHaut));
 

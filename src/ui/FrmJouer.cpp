@@ -20,6 +20,7 @@
 #include "ui/Images.h"
 #include "ui/Secours.h"
 #include "base/Cp1252.h"
+#include "core/Schemas.h"
 
 namespace varlo {
 namespace {
@@ -145,7 +146,8 @@ void FrmJouer::Redessiner() {
   const Plateau& p = jeu_->plateau;
   if (p.revision == revisionDessinee_) return;
   revisionDessinee_ = p.revision;
-  vue_->ContrasteFort(jeu_->R.Couleur == kSchemasCouleur);
+  const Schema* schema = SchemaDe(jeu_->R.Couleur);
+  vue_->ContrasteFort(schema != nullptr && schema->contrasteFort);
   vue_->Dessiner(p);
   if (size() != TailleInterieure()) setFixedSize(TailleInterieure());
   if (p.fenetreVisible && !isVisible()) {

@@ -10,6 +10,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Schemas.h"
+#include "ui/Disposition.h"
+
 namespace varlo::images {
 namespace {
 
@@ -27,27 +30,27 @@ struct Teintes {
   QColor clair, moyen, sombre;
 };
 
-Teintes TeintesDe(Lampe l) {
+Teintes TeintesDe(ImageVoyant l) {
   switch (l) {
-    case Lampe::V1Jaune: return {QColor(255, 255, 190), QColor(255, 220, 40), QColor(170, 120, 0)};
-    case Lampe::V1Ardoise: return {QColor(130, 140, 150), QColor(75, 85, 95), QColor(35, 40, 48)};
-    case Lampe::V2Orange: return {QColor(255, 225, 170), QColor(255, 140, 20), QColor(160, 60, 0)};
-    case Lampe::V2Gris: return {QColor(215, 215, 215), QColor(150, 150, 150), QColor(90, 90, 90)};
-    case Lampe::V3Bleu: return {QColor(200, 225, 255), QColor(40, 110, 235), QColor(10, 35, 120)};
-    case Lampe::V3Jaune: return {QColor(255, 250, 215), QColor(225, 205, 110), QColor(150, 125, 40)};
-    case Lampe::V4Plein: return {QColor(230, 159, 0), QColor(230, 159, 0), QColor(0, 0, 0)};
-    case Lampe::V4Creux: return {QColor(255, 255, 255), QColor(255, 255, 255), QColor(110, 110, 110)};
+    case ImageVoyant::ImgV1Jaune: return {QColor(255, 255, 190), QColor(255, 220, 40), QColor(170, 120, 0)};
+    case ImageVoyant::ImgV1Ardoise: return {QColor(130, 140, 150), QColor(75, 85, 95), QColor(35, 40, 48)};
+    case ImageVoyant::ImgV2orange: return {QColor(255, 225, 170), QColor(255, 140, 20), QColor(160, 60, 0)};
+    case ImageVoyant::ImgV2gris: return {QColor(215, 215, 215), QColor(150, 150, 150), QColor(90, 90, 90)};
+    case ImageVoyant::ImgV3bleu: return {QColor(200, 225, 255), QColor(40, 110, 235), QColor(10, 35, 120)};
+    case ImageVoyant::ImgV3jaune: return {QColor(255, 250, 215), QColor(225, 205, 110), QColor(150, 125, 40)};
+    case ImageVoyant::ImgV4plein:
+      return {dispo::Couleur(kContrasteOrange), dispo::Couleur(kContrasteOrange), QColor(0, 0, 0)};
+    case ImageVoyant::ImgV4creux:
+      return {dispo::Couleur(kCoulBlanc), dispo::Couleur(kCoulBlanc), dispo::Couleur(kContrasteGris)};
   }
   return {Qt::white, Qt::gray, Qt::black};
 }
 
-bool Allumee(Lampe l) { return l == Lampe::V1Jaune || l == Lampe::V2Orange || l == Lampe::V3Bleu; }
-
 // The lights of "Contraste": flat, so their states read in greyscale. Lit, an orange disc inside a thick
 // black rim; unlit, a thin grey ring around the board's white.
-void LampeContraste(QPainter& g, Lampe l, int cote) {
+void LampeContraste(QPainter& g, ImageVoyant l, int cote) {
   const Teintes t = TeintesDe(l);
-  const qreal bord = l == Lampe::V4Plein ? cote * 0.16 : cote * 0.08;
+  const qreal bord = l == ImageVoyant::ImgV4plein ? cote * 0.16 : cote * 0.08;
   const QRectF r = QRectF(0, 0, cote, cote).adjusted(bord / 2 + 0.5, bord / 2 + 0.5, -bord / 2 - 0.5, -bord / 2 - 0.5);
   g.setPen(QPen(t.sombre, bord));
   g.setBrush(t.moyen);
@@ -112,7 +115,7 @@ QPixmap Logo(QSize t) {
   return p;
 }
 
-QPixmap Lumiere(Lampe l, int cote) {
+QPixmap Lumiere(ImageVoyant l, int cote) {
   static QHash<quint64, QPixmap> cache;
   const quint64 cle = (static_cast<quint64>(l) << 32) | static_cast<quint32>(cote);
   if (auto it = cache.constFind(cle); it != cache.constEnd()) return it.value();
@@ -120,7 +123,7 @@ QPixmap Lumiere(Lampe l, int cote) {
   QPixmap p = Vierge(QSize(cote, cote));
   QPainter g(&p);
   g.setRenderHint(QPainter::Antialiasing);
-  if (l == Lampe::V4Plein || l == Lampe::V4Creux) {
+  if (l == ImageVoyant::ImgV4plein || l == ImageVoyant::ImgV4creux) {
     LampeContraste(g, l, cote);
     g.end();
     cache.insert(cle, p);
@@ -144,7 +147,7 @@ QPixmap Lumiere(Lampe l, int cote) {
   g.setBrush(rg);
   g.drawEllipse(verre);
   // A small highlight; lit lamps also glow at the centre.
-  g.setBrush(QColor(255, 255, 255, Allumee(l) ? 190 : 90));
+  g.setBrush(QColor(255, 255, 255, LumiereAllumee(l) ? 190 : 90));
   g.drawEllipse(QRectF(verre.x() + verre.width() * 0.22, verre.y() + verre.height() * 0.14,
                        verre.width() * 0.3, verre.height() * 0.22));
   g.end();

@@ -1,5 +1,5 @@
 // The game's pictures, drawn by our own code: the title logo (the windows' "resource 101"), the point
-// lights of the three schemes, the backgrounds of the grid and answer frames, the hourglass of the
+// lights of the schemes, the backgrounds of the grid and answer frames, the hourglass of the
 // pause, the window icon and the end-of-game picture. Drawn once at the size asked and cached.
 #pragma once
 
@@ -7,15 +7,17 @@
 #include <QPixmap>
 #include <QSize>
 
+#include "core/Schemas.h"
+
 namespace varlo::images {
 
 // Title art "MICRO VARLO".
 QPixmap Logo(QSize taille);
 
-// The light pictures of the board, named after their source controls; the last two are the "Contraste"
-// scheme's, a full lamp and an empty ring, which differ in luminance and shape and not only in hue.
-enum class Lampe { V1Jaune, V1Ardoise, V2Orange, V2Gris, V3Bleu, V3Jaune, V4Plein, V4Creux };
-QPixmap Lumiere(Lampe l, int cote);
+// The light pictures of the board (each scheme of core/Schemas.h names its lit and its unlit one); the
+// "Contraste" scheme's are a full lamp and an empty ring, which differ in luminance and shape and not only
+// in hue.
+QPixmap Lumiere(ImageVoyant l, int cote);
 
 // Background of a grid or answer frame: a bevelled dark panel; clair, a bevelled light grey one, for a
 // grid of black cells, whose gaps would read as one black slab on the dark panel.

@@ -120,20 +120,7 @@ void CaseLettre::paintEvent(QPaintEvent* e) {
   QLabel::paintEvent(e);
 }
 
-QPixmap VuePlateau::ImageVoyantPixmap(ImageVoyant i) {
-  images::Lampe l = images::Lampe::V1Jaune;
-  switch (i) {
-    case ImageVoyant::ImgV1Jaune: l = images::Lampe::V1Jaune; break;
-    case ImageVoyant::ImgV1Ardoise: l = images::Lampe::V1Ardoise; break;
-    case ImageVoyant::ImgV2orange: l = images::Lampe::V2Orange; break;
-    case ImageVoyant::ImgV2gris: l = images::Lampe::V2Gris; break;
-    case ImageVoyant::ImgV3bleu: l = images::Lampe::V3Bleu; break;
-    case ImageVoyant::ImgV3jaune: l = images::Lampe::V3Jaune; break;
-    case ImageVoyant::ImgV4plein: l = images::Lampe::V4Plein; break;
-    case ImageVoyant::ImgV4creux: l = images::Lampe::V4Creux; break;
-  }
-  return images::Lumiere(l, Px(dispo::kTailleLumiere));
-}
+QPixmap VuePlateau::ImageVoyantPixmap(ImageVoyant i) { return images::Lumiere(i, Px(dispo::kTailleLumiere)); }
 
 void VuePlateau::InstallerPolices() {
   // Where the board's original fonts are absent, their metric-compatible free counterparts.

@@ -162,13 +162,10 @@ bool EstEnMinuscules(std::string_view utf8) {
   return !utf8.empty();
 }
 
-} // namespace
-
-std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique, const Signaux& s) {
-  const Thesaurus& th = *s.thesaurus;
-  // Folded word -> its lower-case spellings among the headwords.
-  std::map<std::string, std::vector<std::string>> graphies;
-  std::set<std::string> autres; // folded headwords of other lengths, for the inflection checks
+// Folded word -> its lower-case spellings among the headwords; `autres` gets the folded headwords of other
+// lengths, for the inflection checks.
+void RelierGraphies(const ParLongueur& lexique, const Thesaurus& th,
+                    std::map<std::string, std::vector<std::string>>& graphies, std::set<std::string>& autres) {
   for (const auto& [tete, sens] : th.entrees) {
     if (!EstEnMinuscules(tete)) continue;
     const std::string p = Plier(tete);
@@ -176,6 +173,143 @@ std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique
     graphies[p].push_back(tete);
     if (!Contient(lexique, p)) autres.insert(p);
   }
+}
+
+// What the sources tell of one word through its spellings.
+struct Releve {
+  std::vector<const std::vector<Sens>*> sens;     // the most frequent spelling's senses first
+  std::vector<std::pair<long, std::string>> tri; // (-occurrences, spelling), the most frequent first
+  long occurrences = 0;
+  int citations = 0;
+  bool dico = false, infinitif = false;
+  bool nom = false, verbe = false, adjectif = false, pronomOuDeterminant = false;
+};
+
+Releve Relever(const std::vector<std::string>& ecritures, const Thesaurus& th, const Signaux& s) {
+  Releve r;
+  for (const auto& e : ecritures) {
+    long n = 0;
+    if (s.corpus) {
+      const auto it = s.corpus->find(e);
+      if (it != s.corpus->end()) n = it->second;
+    }
+    r.tri.emplace_back(-n, e);
+    r.occurrences += n;
+    const auto c = th.citations.find(e);
+    if (c != th.citations.end()) r.citations += c->second;
+    if (s.dictionnaire && s.dictionnaire->count(e)) r.dico = true;
+    if (e.ends_with("er") || e.ends_with("ir") || e.ends_with("re")) r.infinitif = true;
+  }
+  std::sort(r.tri.begin(), r.tri.end());
+  for (const auto& [n, e] : r.tri) r.sens.push_back(&th.entrees.at(e));
+  const auto natures = MotsDeNature(r.sens);
+  r.nom = natures.count("Nom") != 0;
+  r.verbe = natures.count("Verbe") != 0;
+  r.adjectif = natures.count("Adjectif") != 0;
+  r.pronomOuDeterminant = natures.count("Pronom") || natures.count("Determinant");
+  return r;
+}
+
+// A past participle of a known verb, unless used as a noun of its own. A participle used as a noun (ARMEE,
+// SORTIE) stays when it is a word of its own: a basic dictionary headword, or at least half as frequent as
+// its verb (not ENGAGE beside ENGAGER).
+bool ParticipeDeVerbe(const Releve& r, const Connus& connu, const Signaux& s) {
+  bool participe = false;
+  for (const auto& [moinsN, e] : r.tri) {
+    const std::string v = Infinitif(e);
+    if (v.empty() || !connu(Plier(v))) continue;
+    const long n = -moinsN;
+    const bool dicoE = s.dictionnaire && s.dictionnaire->count(e);
+    // A feminine form (ARMEE, SORTIE, and the nouns in -té: FACILITE) is kept as a noun of a basic
+    // dictionary or when at least half as frequent as its verb; a masculine one (CARRE) needs both,
+    // since most are adjectives.
+    const bool masculin =
+        (e.ends_with("é") && !e.ends_with("té")) || e.ends_with("i") || e.ends_with("u");
+    const bool garde = r.nom && (masculin ? dicoE && 2 * n >= Occurrences(s, v)
+                                          : dicoE || 2 * n >= Occurrences(s, v));
+    // Only a spelling that carries at least half of the word's uses decides (MARCHE stays for "marche").
+    if (!garde && 2 * n >= r.occurrences) participe = true;
+  }
+  return participe;
+}
+
+// Whether the word is a function word or an inflected form of another word: no word to find.
+bool Flechi(const std::string& mot, const Releve& r, const Connus& connu, const Signaux& s) {
+  // Function words (pronouns, determiners) are no words to find, unless nouns too (PERSONNE).
+  if (r.pronomOuDeterminant && !r.nom) return true;
+  // Conjugated forms: tagged verb only and not an infinitive; past participles beside their verb.
+  if (r.verbe && !r.nom && !r.adjectif && !r.infinitif) return true;
+  if (r.verbe && !r.nom && !r.infinitif &&
+      (connu(mot + "R") || (FinitPar(mot, "E") && connu(Sans(mot, 1) + "R")) ||
+       (FinitPar(mot, "ES") && connu(Sans(mot, 2) + "R")) ||
+       (FinitPar(mot, "S") && connu(Sans(mot, 1) + "R"))))
+    return true;
+  if (ParticipeDeVerbe(r, connu, s)) return true;
+  // Plurals beside their singular.
+  if ((FinitPar(mot, "S") || FinitPar(mot, "X")) && connu(Sans(mot, 1))) return true;
+  if (FinitPar(mot, "AUX") && (connu(Sans(mot, 3) + "AL") || connu(Sans(mot, 3) + "AIL"))) return true;
+  // Feminine adjectives beside their masculine; as nouns only when a basic dictionary has them (ARMEE).
+  for (const auto& m : Masculins(mot))
+    if (connu(m) && (!r.nom || !r.dico)) return true;
+  return false;
+}
+
+// A word the Littré knows only as a participle (ATTIRE, "part. passé") is an inflected form.
+bool ParticipeSelonLittre(const std::vector<ArticleLittre>& articles) {
+  return !articles.empty() && std::all_of(articles.begin(), articles.end(), [](const ArticleLittre& a) {
+           return a.EstParticipe() || a.EstRenvoi();
+         }) && std::any_of(articles.begin(), articles.end(), [](const ArticleLittre& a) { return a.EstParticipe(); });
+}
+
+// The candidate of a word with its definition and commonness score; false when no usable definition.
+// Notes which of the editor's choices and of the team's texts were used.
+bool Definir(const std::string& mot, const Releve& r, const std::vector<ArticleLittre>& articles,
+             const Signaux& s, Candidat& c) {
+  SourcesDefinition sources;
+  sources.thesaurus = &r.sens;
+  sources.littre = s.littre ? &articles : nullptr;
+  sources.exclus = s.exclus;
+  sources.francais = s.francais;
+  sources.savoir = s.savoir;
+  if (s.choix) {
+    const auto it = s.choix->find(mot);
+    if (it != s.choix->end()) sources.choix = &it->second;
+    if (it != s.choix->end() && s.choixLus) s.choixLus->insert(mot);
+  }
+  // The team's own text, where there is one, replaces the sources' (the editor's file then chooses
+  // no sense for the word: the build checked it).
+  const TexteRedige* redige = nullptr;
+  if (s.rediges) {
+    const auto it = s.rediges->find(mot);
+    if (it != s.rediges->end()) redige = &it->second;
+    if (redige && s.redigesLus) s.redigesLus->insert(mot);
+  }
+  bool synonymesSeuls = false;
+  std::string def = redige ? redige->texte : DefinirMot(mot, sources, &synonymesSeuls);
+  if (def.empty()) return false;
+  c.pasFacile = sources.choix && sources.choix->moyen;
+  c.redige = redige != nullptr;
+  c.listeSynonymes = synonymesSeuls || (!redige && sources.choix && sources.choix->thesaurus &&
+                                        !sources.choix->sensDesRegles && !sources.choix->ecarte);
+  c.sens = r.sens;
+  c.mot = mot;
+  c.definition = std::move(def);
+  c.corpus = r.occurrences;
+  c.citations = r.citations;
+  c.dictionnaire = r.dico;
+  c.synonymesSeuls = synonymesSeuls;
+  c.score = std::log1p(static_cast<double>(r.occurrences)) + (r.dico ? 2.5 : 0.0) +
+            0.6 * std::log1p(static_cast<double>(r.citations)) - ((r.nom || r.verbe || r.adjectif) ? 0.0 : 3.0);
+  return true;
+}
+
+} // namespace
+
+std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique, const Signaux& s) {
+  const Thesaurus& th = *s.thesaurus;
+  std::map<std::string, std::vector<std::string>> graphies;
+  std::set<std::string> autres;
+  RelierGraphies(lexique, th, graphies, autres);
   std::set<std::string> marques;
   for (const auto& m : th.marques) marques.insert(Plier(m));
   const Connus connu{lexique, autres, s.formes};
@@ -185,112 +319,13 @@ std::array<std::vector<Candidat>, 3> ClasserCandidats(const ParLongueur& lexique
     if (!Contient(lexique, mot)) continue;
     if (s.exclus && s.exclus->count(mot)) continue;
     if (marques.count(mot) || (s.familiers && s.familiers->count(mot))) continue;
-    std::vector<const std::vector<Sens>*> sens;
-    long occurrences = 0;
-    int citations = 0;
-    bool dico = false, infinitif = false;
-    // The most frequent spelling first: its senses lead the definition.
-    std::vector<std::pair<long, std::string>> tri;
-    for (const auto& e : ecritures) {
-      long n = 0;
-      if (s.corpus) {
-        const auto it = s.corpus->find(e);
-        if (it != s.corpus->end()) n = it->second;
-      }
-      tri.emplace_back(-n, e);
-      occurrences += n;
-      const auto c = th.citations.find(e);
-      if (c != th.citations.end()) citations += c->second;
-      if (s.dictionnaire && s.dictionnaire->count(e)) dico = true;
-      if (e.ends_with("er") || e.ends_with("ir") || e.ends_with("re")) infinitif = true;
-    }
-    std::sort(tri.begin(), tri.end());
-    for (const auto& [n, e] : tri) sens.push_back(&th.entrees.at(e));
-    const auto natures = MotsDeNature(sens);
-    const bool nom = natures.count("Nom") != 0, verbe = natures.count("Verbe") != 0;
-    const bool adjectif = natures.count("Adjectif") != 0;
-    // Function words (pronouns, determiners) are no words to find, unless nouns too (PERSONNE).
-    if ((natures.count("Pronom") || natures.count("Determinant")) && !nom) continue;
-    // Conjugated forms: tagged verb only and not an infinitive; past participles beside their verb.
-    if (verbe && !nom && !adjectif && !infinitif) continue;
-    if (verbe && !nom && !infinitif &&
-        (connu(mot + "R") || (FinitPar(mot, "E") && connu(Sans(mot, 1) + "R")) ||
-         (FinitPar(mot, "ES") && connu(Sans(mot, 2) + "R")) ||
-         (FinitPar(mot, "S") && connu(Sans(mot, 1) + "R"))))
-      continue;
-    // A participle used as a noun (ARMEE, SORTIE) stays when it is a word of its own: a basic
-    // dictionary headword, or at least half as frequent as its verb (not ENGAGE beside ENGAGER).
-    bool participe = false;
-    for (const auto& [moinsN, e] : tri) {
-      const std::string v = Infinitif(e);
-      if (v.empty() || !connu(Plier(v))) continue;
-      const long n = -moinsN;
-      const bool dicoE = s.dictionnaire && s.dictionnaire->count(e);
-      // A feminine form (ARMEE, SORTIE, and the nouns in -té: FACILITE) is kept as a noun of a basic
-      // dictionary or when at least half as frequent as its verb; a masculine one (CARRE) needs both,
-      // since most are adjectives.
-      const bool masculin =
-          (e.ends_with("é") && !e.ends_with("té")) || e.ends_with("i") || e.ends_with("u");
-      const bool garde = nom && (masculin ? dicoE && 2 * n >= Occurrences(s, v)
-                                          : dicoE || 2 * n >= Occurrences(s, v));
-      // Only a spelling that carries at least half of the word's uses decides (MARCHE stays for "marche").
-      if (!garde && 2 * n >= occurrences) participe = true;
-    }
-    if (participe) continue;
-    // Plurals beside their singular.
-    if ((FinitPar(mot, "S") || FinitPar(mot, "X")) && connu(Sans(mot, 1))) continue;
-    if (FinitPar(mot, "AUX") && (connu(Sans(mot, 3) + "AL") || connu(Sans(mot, 3) + "AIL"))) continue;
-    // Feminine adjectives beside their masculine; as nouns only when a basic dictionary has them (ARMEE).
-    {
-      bool feminin = false;
-      for (const auto& m : Masculins(mot))
-        if (connu(m) && (!nom || !dico))
-          feminin = true;
-      if (feminin) continue;
-    }
-    // A word the Littré knows only as a participle (ATTIRE, "part. passé") is an inflected form.
+    const Releve r = Relever(ecritures, th, s);
+    if (Flechi(mot, r, connu, s)) continue;
     std::vector<ArticleLittre> articles;
     if (s.littre) articles = s.littre->Articles(mot);
-    if (!articles.empty() && std::all_of(articles.begin(), articles.end(), [](const ArticleLittre& a) {
-          return a.EstParticipe() || a.EstRenvoi();
-        }) && std::any_of(articles.begin(), articles.end(), [](const ArticleLittre& a) { return a.EstParticipe(); }))
-      continue;
-    SourcesDefinition sources;
-    sources.thesaurus = &sens;
-    sources.littre = s.littre ? &articles : nullptr;
-    sources.exclus = s.exclus;
-    sources.francais = s.francais;
-    sources.savoir = s.savoir;
-    if (s.choix) {
-      const auto it = s.choix->find(mot);
-      if (it != s.choix->end()) sources.choix = &it->second;
-      if (it != s.choix->end() && s.choixLus) s.choixLus->insert(mot);
-    }
-    // The team's own text, where there is one, replaces the sources' (the editor's file then chooses
-    // no sense for the word: the build checked it).
-    const TexteRedige* redige = nullptr;
-    if (s.rediges) {
-      const auto it = s.rediges->find(mot);
-      if (it != s.rediges->end()) redige = &it->second;
-      if (redige && s.redigesLus) s.redigesLus->insert(mot);
-    }
-    bool synonymesSeuls = false;
-    std::string def = redige ? redige->texte : DefinirMot(mot, sources, &synonymesSeuls);
-    if (def.empty()) continue;
+    if (ParticipeSelonLittre(articles)) continue;
     Candidat c;
-    c.pasFacile = sources.choix && sources.choix->moyen;
-    c.redige = redige != nullptr;
-    c.listeSynonymes = synonymesSeuls || (!redige && sources.choix && sources.choix->thesaurus &&
-                                          !sources.choix->sensDesRegles && !sources.choix->ecarte);
-    c.sens = sens;
-    c.mot = mot;
-    c.definition = std::move(def);
-    c.corpus = occurrences;
-    c.citations = citations;
-    c.dictionnaire = dico;
-    c.synonymesSeuls = synonymesSeuls;
-    c.score = std::log1p(static_cast<double>(occurrences)) + (dico ? 2.5 : 0.0) +
-              0.6 * std::log1p(static_cast<double>(citations)) - ((nom || verbe || adjectif) ? 0.0 : 3.0);
+    if (!Definir(mot, r, articles, s, c)) continue;
     resultat[mot.size() - kLongueurMin].push_back(std::move(c));
   }
   for (auto& v : resultat)
