@@ -7,7 +7,7 @@
 // what follows the marking (points, messages, the next word, the turn) runs when the last letter is
 // shown. Other events run between the letters as they come.
 //
-// Re-entrancy: a message box (Hote::Afficher) lets timer ticks run before it returns. While a message
+// Re-entrancy: a message box (Dialogues::Afficher) lets timer ticks run before it returns. While a message
 // box of the engine is open or a check is under way (from the judging of a full row to the end of what
 // follows its marking) the word clocks hold still, a row is not judged (TimCoup is re-armed instead),
 // the game clock does not reach its end and the best-scores question waits: each then runs afterwards.
@@ -18,11 +18,12 @@
 #include <cstdint>
 #include <string>
 
+#include "core/HoteJeu.h"
 #include "core/Plateau.h"
 #include "base/Erreurs.h"
-#include "base/Hote.h"
 #include "base/Reglages.h"
 #include "words/Chiffre.h"
+#include "words/Hasard.h"
 #include "words/MotsATrouver.h"
 
 namespace varlo {
@@ -67,7 +68,7 @@ std::array<int16_t, kNbLetMax + 1> Marquer(const std::string& mot, const std::st
 
 class Jeu {
  public:
-  Jeu(Programme& prog, const Lexique& lexique, Hote& hote, Hasard& hasard, Erreurs& err,
+  Jeu(Programme& prog, const Lexique& lexique, HoteJeu hote, Hasard& hasard, Erreurs& err,
       std::string cheminVarlodef);
 
   // ---- Events forwarded by the host ----
@@ -206,7 +207,7 @@ class Jeu {
   void Graine();
 
   const Lexique& lexique_;
-  Hote& hote_;
+  HoteJeu hote_;
   Hasard& hasard_;
   Erreurs& err_;
   std::string cheminVarlodef_;

@@ -2,6 +2,7 @@
 // of a won game with its best-scores offer.
 #include <cmath>
 
+#include "core/Chargement.h"
 #include "core/Jeu.h"
 #include "core/Textes.h"
 #include "scores/FichierScores.h"
@@ -145,7 +146,7 @@ void Jeu::AutrePartie() {
   for (int n = kNbLetMin; n <= kNbLetMax; ++n) plateau.Grille(n)->visible = n == R.NbLet;
   // The word file may show a message: nothing of the game moves until it is answered.
   Occuper();
-  ChoixDico(ListeMots, chiffre, R.NbLet, R.Ardu, cheminVarlodef_, hote_, prog, err_);
+  ChargerMotsATrouver(ListeMots, chiffre, R.NbLet, R.Ardu, cheminVarlodef_, hote_.dialogues, prog, err_);
   Desoccuper();
   NouveauMot();
 }
@@ -169,7 +170,7 @@ void Jeu::Fini(const std::string& NomJoueur) {
   JouerSon("WSon04.wav");
   // A host may answer the dialog before OuvrirFinDePartie returns: the window is then left enabled.
   dialogueOuvert_ = true;
-  hote_.OuvrirFinDePartie(NomJoueur);
+  hote_.dialogues.OuvrirFinDePartie(NomJoueur);
   if (dialogueOuvert_) plateau.fenetreActive = false;
 }
 
@@ -193,7 +194,7 @@ void Jeu::SubScore() {
   }
   if (q.qualifie) {
     EntreScores = VRAI;
-    LigneScore = LigneEntree(score, hote_.Maintenant(), NomJoueur(j), R.Ardu);
+    LigneScore = LigneEntree(score, hote_.horloge.Maintenant(), NomJoueur(j), R.Ardu);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "setup/Depart.h"
 #include "ui/Demarrage.h"
 #include "ui/DispositionIntro.h"
+#include "core/Chargement.h"
 #include "ui/HoteQt.h"
 #include "base/Cp1252.h"
 

@@ -262,7 +262,8 @@ TEST(Partie, DialogueFermeAussitot) {
   };
   HoteRapide hote;
   hote.tick = [&](Minuterie t) { b.jeu->Tick(t); };
-  b.jeu = std::make_unique<Jeu>(b.prog, LexiqueTest(), hote, b.hasard, b.err, b.dossier.Fichier("varlodef.ret"));
+  b.jeu = std::make_unique<Jeu>(b.prog, LexiqueTest(), HoteJeu::De(hote), b.hasard, b.err,
+                                b.dossier.Fichier("varlodef.ret"));
   hote.jeu = b.jeu.get();
   b.jeu->Load();
   hote.Avancer(kMsTimDeb);

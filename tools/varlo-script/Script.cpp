@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HoteScript.h"
+#include "core/Chargement.h"
 #include "core/Jeu.h"
 #include "base/Erreurs.h"
 #include "base/Reglages.h"
@@ -183,7 +184,7 @@ class Interprete {
     if (ChargerLexique(*lexique_, dossier_ + "varlodic.ret", hote_, prog_, err_) == ResultatLexique::Absent)
       prog_.reglages.Verifier = 0;
     hasard_ = std::make_unique<HasardScript>(graine_);
-    jeu_ = std::make_unique<Jeu>(prog_, *lexique_, hote_, *hasard_, err_, dossier_ + "varlodef.ret");
+    jeu_ = std::make_unique<Jeu>(prog_, *lexique_, HoteJeu::De(hote_), *hasard_, err_, dossier_ + "varlodef.ret");
     hote_.tick = [this](Minuterie t) { jeu_->Tick(t); };
     jeu_->Load();
   }
