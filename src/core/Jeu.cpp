@@ -77,7 +77,6 @@ int16_t Jeu::Afficher(const varlo::Message& m) {
   Occuper();
   int16_t r = hote_.dialogues.Afficher(m);
   Desoccuper();
-  prog.Reponse = r;
   return r;
 }
 
@@ -91,7 +90,6 @@ void Jeu::Desoccuper() {
 }
 
 int16_t Jeu::Message(const std::string& texte, Boutons b, Icone i, int16_t parDefaut) {
-  prog.TexteMsg = texte;
   varlo::Message m;
   m.titre = prog.NomJeu;
   m.texte = texte;

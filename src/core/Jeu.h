@@ -144,6 +144,8 @@ class Jeu {
   Flag Clignote = FAUX;
   std::string LigneScore;
   Flag EntreScores = FAUX;
+  Flag JeuSuspendu = FAUX; // pause, about, best scores, end of a won game
+  Flag Rejouer = FAUX;     // answer of the end-of-game dialog
 
   // Counters the window shows in its labels ([1] player 1, [2] player 2); the captions are written
   // from them, and each tick decrements what the label shows.
@@ -162,7 +164,7 @@ class Jeu {
   // Timers, mirrored.
   void Armer(Minuterie t, int ms);
   void Arreter(Minuterie t);
-  // A message box with the title NomJeu (unless given), kept in TexteMsg/Reponse; counts as busy.
+  // A message box with the title NomJeu (unless given); counts as busy.
   int16_t Message(const std::string& texte, Boutons b = Boutons::OK, Icone i = Icone::Aucune,
                   int16_t parDefaut = BOUTON_OK);
   int16_t Afficher(const varlo::Message& m);

@@ -55,7 +55,7 @@ void Jeu::Reinit() {
   // Clearing the board ends the suspension of a finished game, but never a pause or a cover the
   // player still sees: the game stays suspended under them.
   const bool couvert = plateau.Pic1Visible || plateau.Pic2Visible || !plateau.fenetreActive;
-  prog.JeuSuspendu = couvert ? VRAI : FAUX;
+  JeuSuspendu = couvert ? VRAI : FAUX;
   GrilleLettres& g = G();
   for (int c = 1; c <= g.NbCases(); ++c) g.cases[static_cast<size_t>(c)].clear();
   ViderMarques(g);

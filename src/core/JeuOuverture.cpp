@@ -40,7 +40,7 @@ constexpr Schema kSchemas[kSchemasCouleur] = {
 
 void Jeu::Load() {
   PartieFinie = FAUX;
-  prog.JeuSuspendu = FAUX;
+  JeuSuspendu = FAUX;
   CompteMots = 0;
   LigneScore.clear();
   prog.ModeRetour = RETOUR_AUCUN;
@@ -66,7 +66,6 @@ void Jeu::Load() {
       m.icone = Icone::Information;
       m.texte = sl + T("    Après tirage aléatoire par l'ordinateur,      ") + sl + sl + "    " +
                 NomJoueur(R.QuiDem) + T(" commence la partie.");
-      prog.TexteMsg = m.texte;
       Afficher(m);
     }
   }

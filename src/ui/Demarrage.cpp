@@ -43,7 +43,7 @@ bool Demarrage::Lancer(const std::string& cheminVerrou) {
     m.texte = kDejaLance;
     m.icone = Icone::Exclamation;
     HoteQt hote(nullptr);
-    ctx_.prog.Reponse = hote.Afficher(m);
+    hote.Afficher(m);
     return false;
   }
   lance_ = true;

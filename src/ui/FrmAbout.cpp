@@ -167,7 +167,7 @@ void FrmAbout::Site() {
               Utf8VersCp1252("Son adresse est :") + sl + kSiteInternet;
     HoteQt hote(nullptr);
     hote.DefinirFenetre(fenetre);
-    prog->Reponse = hote.Afficher(m);
+    hote.Afficher(m);
   }));
 }
 
@@ -178,11 +178,9 @@ void FrmAbout::Mail() {
   MailContact(prog_.DossierProgramme(), prog_.NomJeu, kAdresseContact,
               SiNonOuvert(this, [prog](QWidget* fenetre) {
                 const Message m = MessageSansMessagerie(*prog, kAdresseContact);
-                prog->TexteMsg = m.texte;
                 HoteQt hote(nullptr);
                 hote.DefinirFenetre(fenetre);
-                prog->Reponse = hote.Afficher(m);
-                if (prog->Reponse == BOUTON_OUI) OuvrirDocument(kSiteInternet);
+                if (hote.Afficher(m) == BOUTON_OUI) OuvrirDocument(kSiteInternet);
               }));
 }
 

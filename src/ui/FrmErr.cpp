@@ -188,11 +188,9 @@ void FrmErr::EnvoyerMail() {
 
 void FrmErr::SansMessagerie(Programme& prog, QWidget* fenetre) {
   Message m = MessageSansMessagerie(prog, kAdresseContact);
-  prog.TexteMsg = m.texte;
   HoteQt hote(nullptr);
   hote.DefinirFenetre(fenetre);
-  prog.Reponse = hote.Afficher(m);
-  if (prog.Reponse == BOUTON_OUI) OuvrirDocument(kSiteInternet); // a failure here is not reported
+  if (hote.Afficher(m) == BOUTON_OUI) OuvrirDocument(kSiteInternet); // a failure here is not reported
 }
 
 void FrmErr::closeEvent(QCloseEvent* e) {

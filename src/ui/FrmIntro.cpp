@@ -223,7 +223,7 @@ void FrmIntro::Construire() {
     connect(img, &QToolButton::clicked, this, [this, i] {
       HoteQt hote(nullptr);
       hote.DefinirFenetre(this);
-      ctx_.prog.Reponse = hote.Afficher(modele_.Aide(i));
+      hote.Afficher(modele_.Aide(i));
     });
   }
 
@@ -439,7 +439,7 @@ void FrmIntro::Jouer() {
     controle(r == ModeleIntro::Jouer::NomJ1Vide ? "TxtNomJ1" : "TxtNomJ2")->setFocus();
     HoteQt hote(nullptr);
     hote.DefinirFenetre(this);
-    ctx_.prog.Reponse = hote.Afficher(modele_.message);
+    hote.Afficher(modele_.message);
     return;
   }
   if (surJouer) surJouer();

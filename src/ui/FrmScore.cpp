@@ -290,7 +290,7 @@ void FrmScore::Chargement() {
   const VueScores v = modele_->Charger();
   Appliquer(v);
   QApplication::restoreOverrideCursor();
-  if (v.messageFichierAbsent) prog_.Reponse = dialogues_.Afficher(MessageFichierAbsent(prog_.NomJeu));
+  if (v.messageFichierAbsent) dialogues_.Afficher(MessageFichierAbsent(prog_.NomJeu));
   for (const auto& r : v.rapports) err_.Signaler(r.lieu, r.numero);
   if (!isVisible() && !ferme_) show();
 }
@@ -306,11 +306,11 @@ void FrmScore::Trier(Filtre f) {
 
 void FrmScore::Effacer() {
   foc_->setFocus();
-  prog_.Reponse = dialogues_.Afficher(QuestionEffacer(prog_.NomJeu));
+  const int16_t reponse = dialogues_.Afficher(QuestionEffacer(prog_.NomJeu));
   // Whatever the answer, the keyboard comes back here, on the hidden button: Escape and Enter close.
   activateWindow();
   foc_->setFocus();
-  if (prog_.Reponse != BOUTON_OUI) return;
+  if (reponse != BOUTON_OUI) return;
   const VueScores v = modele_->Effacer();
   Appliquer(v);
   for (const auto& r : v.rapports) err_.Signaler(r.lieu, r.numero);
@@ -318,7 +318,7 @@ void FrmScore::Effacer() {
 }
 
 void FrmScore::Aide() {
-  prog_.Reponse = dialogues_.Afficher(MessageAideScores(prog_.NomJeu));
+  dialogues_.Afficher(MessageAideScores(prog_.NomJeu));
 }
 
 void FrmScore::Fermeture() {

@@ -32,8 +32,7 @@ class FrmScore : public QDialog {
   // TimDeb: the loading runs once, this long after the window loaded.
   static constexpr int kMsTimDeb = 200;
 
-  // The file is bestscor.ret in prog.DossierJoueur(). Message boxes go through dialogues (their answers are
-  // kept in prog.Reponse), failures to err. Modal to its parent (the game window), or to the whole
+  // The file is bestscor.ret in prog.DossierJoueur(). Message boxes go through dialogues, failures to err. Modal to its parent (the game window), or to the whole
   // application without one.
   FrmScore(Programme& prog, Dialogues& dialogues, Erreurs& err, QWidget* parent = nullptr);
   // The same with message boxes of its own, standing over this window (closing one gives the keyboard

@@ -196,7 +196,7 @@ class Endurance {
     }
     ASSERT_GE(b_->prog.TpsRestant, 0) << ou;
     if (j.plateau.Pic1Visible || j.plateau.Pic2Visible) {
-      ASSERT_EQ(b_->prog.JeuSuspendu, VRAI) << ou;
+      ASSERT_EQ(b_->jeu->JeuSuspendu, VRAI) << ou;
     }
     const GrilleLettres& g = *j.plateau.Grille(c_.nbLet);
     for (int c = 1; c <= n * n; ++c) {

@@ -282,7 +282,7 @@ class Interprete {
         minuteries += std::string(minuteries.empty() ? "" : ",") + NomMinuterie(static_cast<Minuterie>(i));
     hote_.Ecrire("state: JoueurActif=" + std::to_string(jeu.JoueurActif) + " PosRep=" +
                  std::to_string(jeu.PosRep) + " DebLigne=" + std::to_string(jeu.DebLigne) +
-                 " PretSaisie=" + f(jeu.PretSaisie) + " JeuSuspendu=" + f(prog_.JeuSuspendu) +
+                 " PretSaisie=" + f(jeu.PretSaisie) + " JeuSuspendu=" + f(jeu.JeuSuspendu) +
                  " PartieFinie=" + f(jeu.PartieFinie) + " MotATrouver=" + Valeur(jeu.MotATrouver) +
                  " lights1=" + allumes(p.rampe1) + " lights2=" + allumes(p.rampe2) +
                  " timers=" + (minuteries.empty() ? "-" : minuteries));
