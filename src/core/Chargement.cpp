@@ -5,8 +5,7 @@
 namespace varlo {
 
 ResultatMots ChargerMotsATrouver(ListeMots& liste, const Chiffre& chiffre, int16_t NbLet, uint8_t Ardu,
-                                 const std::string& chemin, Dialogues& dialogues, const Programme& prog,
-                                 Erreurs& err) {
+                                 const std::string& chemin, Dialogues& dialogues, const Programme& prog, Erreurs& err) {
   const ResultatMots r = ChoixDico(liste, chiffre, NbLet, Ardu, chemin, err);
   if (r == ResultatMots::Absent) {
     Message m;
@@ -20,8 +19,8 @@ ResultatMots ChargerMotsATrouver(ListeMots& liste, const Chiffre& chiffre, int16
   return r;
 }
 
-ResultatLexique ChargerLexique(Lexique& lexique, const std::string& chemin, Dialogues& dialogues,
-                               const Programme& prog, Erreurs& err) {
+ResultatLexique ChargerLexique(Lexique& lexique, const std::string& chemin, Dialogues& dialogues, const Programme& prog,
+                               Erreurs& err) {
   const ResultatLexique r = lexique.Charger(chemin, err);
   if (r == ResultatLexique::Absent) {
     Message m;

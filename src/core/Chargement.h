@@ -16,11 +16,10 @@ namespace varlo {
 // ChoixDico; a missing varlodef.ret is told ("Impossible de charger la liste des mots." ...), then
 // reported "111"/53.
 ResultatMots ChargerMotsATrouver(ListeMots& liste, const Chiffre& chiffre, int16_t NbLet, uint8_t Ardu,
-                                 const std::string& chemin, Dialogues& dialogues, const Programme& prog,
-                                 Erreurs& err);
+                                 const std::string& chemin, Dialogues& dialogues, const Programme& prog, Erreurs& err);
 
 // Lexique::Charger; a missing varlodic.ret is told (kLexiqueIntrouvable), then reported "109"/53.
-ResultatLexique ChargerLexique(Lexique& lexique, const std::string& chemin, Dialogues& dialogues,
-                               const Programme& prog, Erreurs& err);
+ResultatLexique ChargerLexique(Lexique& lexique, const std::string& chemin, Dialogues& dialogues, const Programme& prog,
+                               Erreurs& err);
 
 } // namespace varlo
