@@ -13,10 +13,8 @@
 #include <memory>
 
 #include "base/Erreurs.h"
-#include "base/Hote.h"
 #include "base/Reglages.h"
 #include "support/FichiersMots.h"
-#include "support/HoteMuet.h"
 #include "words/Lexique.h"
 #include "words/MotsATrouver.h"
 
@@ -24,7 +22,6 @@ namespace {
 
 using namespace varlo;
 
-using test::HoteMuet;
 
 // The files, written once for the whole run: a full synthetic lexicon, and a word file whose
 // definitions have the length of real ones (about 60 characters, a few commas).
@@ -87,8 +84,6 @@ BENCHMARK(BM_LexiqueLireOctets)->Unit(benchmark::kMicrosecond);
 void BM_LexiqueCharger(benchmark::State& state) {
   const std::string& chemin = LesFichiers().lexique;
   const std::string* chemins[2] = {&LesFichiers().lexique, &LesFichiers().autreLexique};
-  HoteMuet hote;
-  Programme prog;
   Erreurs err;
   Lexique lex;
   size_t n = 0;
@@ -105,8 +100,6 @@ BENCHMARK(BM_LexiqueCharger)->Unit(benchmark::kMicrosecond);
 
 // A lexicon off the usual layout (one lower-case letter near the end): cut field by field.
 void BM_LexiqueChargerChamps(benchmark::State& state) {
-  HoteMuet hote;
-  Programme prog;
   Erreurs err;
   Lexique lex;
   size_t n = 0;
@@ -119,8 +112,6 @@ BENCHMARK(BM_LexiqueChargerChamps)->Unit(benchmark::kMicrosecond);
 // The setup window's case: the same file loaded again.
 void BM_LexiqueRecharger(benchmark::State& state) {
   const std::string& chemin = LesFichiers().lexique;
-  HoteMuet hote;
-  Programme prog;
   Erreurs err;
   Lexique lex;
   for (auto _ : state) benchmark::DoNotOptimize(lex.Charger(chemin, err));
@@ -130,8 +121,6 @@ BENCHMARK(BM_LexiqueRecharger)->Unit(benchmark::kMicrosecond);
 
 std::unique_ptr<Lexique> LexiqueCharge() {
   auto lex = std::make_unique<Lexique>();
-  HoteMuet hote;
-  Programme prog;
   Erreurs err;
   lex->Charger(LesFichiers().lexique, err);
   return lex;
@@ -171,12 +160,10 @@ BENCHMARK(BM_MotsLireOctets)->Unit(benchmark::kMicrosecond);
 
 void BM_ChoixDicoDerniereSection(benchmark::State& state) {
   const std::string& chemin = LesFichiers().mots;
-  HoteMuet hote;
-  Programme prog;
   Erreurs err;
   Chiffre chiffre;
   ListeMots liste;
-  for (auto _ : state) benchmark::DoNotOptimize(ChoixDico(liste, chiffre, 8, 2, chemin, hote, prog, err));
+  for (auto _ : state) benchmark::DoNotOptimize(ChoixDico(liste, chiffre, 8, 2, chemin, err));
   state.counters["erreurs"] = err.nombre;
 }
 BENCHMARK(BM_ChoixDicoDerniereSection)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,4 @@
-// Shared by the fuzz targets: the input goes to a file of a private folder that the readers open by path,
-// and a host that answers every message box at once.
+// Shared by the fuzz targets: the input goes to a file of a private folder that the readers open by path.
 #pragma once
 
 #include <dirent.h>
@@ -12,12 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/Hote.h"
-#include "support/HoteMuet.h"
-
 namespace varlo::fuzz {
-
-using test::HoteMuet;
 
 // The process's own folder, on a memory file system where there is one (/dev/shm): a campaign writes
 // millions of files, and the best-scores and options writers flush each one to its disk. Removed with

@@ -19,21 +19,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string& chemin = fuzz::EcrireEntree(data + 2, size - 2);
 
   static Chiffre chiffre;
-  fuzz::HoteMuet hote;
-  Programme prog;
   Erreurs err;
   // The lists live on from input to input as the game window's do, emptied (without giving back their
   // memory) so that what an input leaves in them can be told apart.
   static ListeMots liste;
   for (std::string& m : liste.TabMot) m.clear();
   for (std::string& d : liste.TabDef) d.clear();
-  const bool complet = ChoixDico(liste, chiffre, nbLet, ardu, chemin, hote, prog, err);
+  const bool complet = ChoixDico(liste, chiffre, nbLet, ardu, chemin, err) == ResultatMots::Complet;
   if (liste.NbMots != 840 || liste.TabMot.size() != 840 || liste.TabDef.size() != 840) std::abort();
   if (complet && err.nombre != 0) std::abort();
   for (const std::string& m : liste.TabMot)
     if (!m.empty() && m.size() != static_cast<size_t>(nbLet)) std::abort();
   // A second load over the first must keep the lists whole too.
-  ChoixDico(liste, chiffre, nbLet, ardu, chemin, hote, prog, err);
+  ChoixDico(liste, chiffre, nbLet, ardu, chemin, err);
   if (liste.TabMot.size() != 840) std::abort();
 
   const int k = data[0] ^ data[1];

@@ -59,12 +59,8 @@ struct Programme {
   std::string CheminJoueur;
   std::string CheminProgramme;
   std::string SautLigne = "\r\n";     // line break inside message texts
-  std::string TexteMsg;               // text of the message box being built
-  int16_t Reponse = 0;                // button of the last message box (6 Oui, 7 Non, 1 OK)
-  Flag JeuSuspendu = FAUX;            // pause, about, best scores, end of a won game
   int16_t TpsRestant = 0;             // seconds of game time left
   uint8_t ModeRetour = RETOUR_DEMARRAGE;
-  Flag Rejouer = FAUX;                // answer of the end-of-game dialog
   Reglages reglages;
 
   // Where options.ret and bestscor.ret lie, and the folder of the program file pgvarlo.

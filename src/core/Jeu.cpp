@@ -8,7 +8,7 @@
 
 namespace varlo {
 
-Jeu::Jeu(Programme& p, const Lexique& lexique, Hote& hote, Hasard& hasard, Erreurs& err,
+Jeu::Jeu(Programme& p, const Lexique& lexique, HoteJeu hote, Hasard& hasard, Erreurs& err,
          std::string cheminVarlodef)
     : prog(p), R(p.reglages), lexique_(lexique), hote_(hote), hasard_(hasard), err_(err),
       cheminVarlodef_(std::move(cheminVarlodef)) {
@@ -45,12 +45,12 @@ Jeu::Jeu(Programme& p, const Lexique& lexique, Hote& hote, Hasard& hasard, Erreu
 
 void Jeu::Armer(Minuterie t, int ms) {
   actif_[static_cast<int>(t)] = true;
-  hote_.ArmerMinuterie(t, ms);
+  hote_.minuteries.ArmerMinuterie(t, ms);
 }
 
 void Jeu::Arreter(Minuterie t) {
   actif_[static_cast<int>(t)] = false;
-  hote_.ArreterMinuterie(t);
+  hote_.minuteries.ArreterMinuterie(t);
 }
 
 void Jeu::Tick(Minuterie t) {
@@ -75,9 +75,8 @@ void Jeu::Tick(Minuterie t) {
 int16_t Jeu::Afficher(const varlo::Message& m) {
   plateau.Modifie();
   Occuper();
-  int16_t r = hote_.Afficher(m);
+  int16_t r = hote_.dialogues.Afficher(m);
   Desoccuper();
-  prog.Reponse = r;
   return r;
 }
 
@@ -91,7 +90,6 @@ void Jeu::Desoccuper() {
 }
 
 int16_t Jeu::Message(const std::string& texte, Boutons b, Icone i, int16_t parDefaut) {
-  prog.TexteMsg = texte;
   varlo::Message m;
   m.titre = prog.NomJeu;
   m.texte = texte;
@@ -102,13 +100,13 @@ int16_t Jeu::Message(const std::string& texte, Boutons b, Icone i, int16_t parDe
 }
 
 void Jeu::JouerSon(const char* fichier) {
-  if (R.Son == 1) hote_.JouerSon(prog.CheminAppli + fichier);
+  if (R.Son == 1) hote_.sons.JouerSon(prog.CheminAppli + fichier);
 }
 
-void Jeu::Graine() { hasard_.Graine(GraineDepuisHorloge(hote_.Maintenant())); }
+void Jeu::Graine() { hasard_.Graine(GraineDepuisHorloge(hote_.horloge.Maintenant())); }
 
 float Jeu::HeureDuJour() {
-  DateHeure d = hote_.Maintenant();
+  DateHeure d = hote_.horloge.Maintenant();
   double s = d.heure * 3600.0 + d.minute * 60.0 + d.seconde + d.milli / 1000.0;
   return static_cast<float>(s / 86400.0);
 }

@@ -7,7 +7,7 @@
 // what follows the marking (points, messages, the next word, the turn) runs when the last letter is
 // shown. Other events run between the letters as they come.
 //
-// Re-entrancy: a message box (Hote::Afficher) lets timer ticks run before it returns. While a message
+// Re-entrancy: a message box (Dialogues::Afficher) lets timer ticks run before it returns. While a message
 // box of the engine is open or a check is under way (from the judging of a full row to the end of what
 // follows its marking) the word clocks hold still, a row is not judged (TimCoup is re-armed instead),
 // the game clock does not reach its end and the best-scores question waits: each then runs afterwards.
@@ -18,12 +18,13 @@
 #include <cstdint>
 #include <string>
 
+#include "core/HoteJeu.h"
 #include "core/Plateau.h"
 #include "core/Schemas.h"
 #include "base/Erreurs.h"
-#include "base/Hote.h"
 #include "base/Reglages.h"
 #include "words/Chiffre.h"
+#include "words/Hasard.h"
 #include "words/MotsATrouver.h"
 
 namespace varlo {
@@ -65,7 +66,7 @@ std::array<int16_t, kNbLetMax + 1> Marquer(const std::string& mot, const std::st
 
 class Jeu {
  public:
-  Jeu(Programme& prog, const Lexique& lexique, Hote& hote, Hasard& hasard, Erreurs& err,
+  Jeu(Programme& prog, const Lexique& lexique, HoteJeu hote, Hasard& hasard, Erreurs& err,
       std::string cheminVarlodef);
 
   // ---- Events forwarded by the host ----
@@ -144,6 +145,8 @@ class Jeu {
   Flag Clignote = FAUX;
   std::string LigneScore;
   Flag EntreScores = FAUX;
+  Flag JeuSuspendu = FAUX; // pause, about, best scores, end of a won game
+  Flag Rejouer = FAUX;     // answer of the end-of-game dialog
 
   // Counters the window shows in its labels ([1] player 1, [2] player 2); the captions are written
   // from them, and each tick decrements what the label shows.
@@ -162,7 +165,7 @@ class Jeu {
   // Timers, mirrored.
   void Armer(Minuterie t, int ms);
   void Arreter(Minuterie t);
-  // A message box with the title NomJeu (unless given), kept in TexteMsg/Reponse; counts as busy.
+  // A message box with the title NomJeu (unless given); counts as busy.
   int16_t Message(const std::string& texte, Boutons b = Boutons::OK, Icone i = Icone::Aucune,
                   int16_t parDefaut = BOUTON_OK);
   int16_t Afficher(const varlo::Message& m);
@@ -207,7 +210,7 @@ class Jeu {
   void Graine();
 
   const Lexique& lexique_;
-  Hote& hote_;
+  HoteJeu hote_;
   Hasard& hasard_;
   Erreurs& err_;
   std::string cheminVarlodef_;

@@ -19,7 +19,7 @@ void Jeu::LibererCommandes(bool libre) {
 
 void Jeu::CmdPause() {
   if (quitte_ || !plateau.commandes.CmdPause || plateau.Pic1Visible) return;
-  prog.JeuSuspendu = VRAI;
+  JeuSuspendu = VRAI;
   LibererCommandes(false);
   PlacerCouverture(plateau.Pic1);
   plateau.LblSab.texte = "Pour reprendre la partie," + prog.SautLigne + "cliquez sur le sablier.";
@@ -32,7 +32,7 @@ void Jeu::CmdPause() {
 void Jeu::CmdFinPause() {
   if (!plateau.Pic1Visible) return;
   // A game won while paused stays suspended until its end-of-game dialog has been dealt with.
-  if (!attenteRetour_) prog.JeuSuspendu = FAUX;
+  if (!attenteRetour_) JeuSuspendu = FAUX;
   LibererCommandes(true);
   Arreter(Minuterie::TimPause);
   plateau.Pic1Visible = false;
@@ -104,7 +104,7 @@ bool Jeu::OuvertureScores() {
   fenetreAnnexe_ = 1;
   PlacerCouverture(plateau.Pic2);
   plateau.Pic2Visible = true;
-  prog.JeuSuspendu = VRAI;
+  JeuSuspendu = VRAI;
   plateau.Modifie();
   return true;
 }
@@ -116,7 +116,7 @@ bool Jeu::OuvertureAPropos() {
   fenetreAnnexe_ = 2;
   PlacerCouverture(plateau.Pic2);
   plateau.Pic2Visible = true;
-  prog.JeuSuspendu = VRAI;
+  JeuSuspendu = VRAI;
   LibererCommandes(false);
   plateau.Modifie();
   return true;
@@ -125,7 +125,7 @@ bool Jeu::OuvertureAPropos() {
 void Jeu::FermetureScores() {
   if (fenetreAnnexe_ != 1) return;
   fenetreAnnexe_ = 0;
-  if (!attenteRetour_ && !plateau.Pic1Visible) prog.JeuSuspendu = FAUX;
+  if (!attenteRetour_ && !plateau.Pic1Visible) JeuSuspendu = FAUX;
   LibererCommandes(true);
   plateau.Pic2Visible = false;
   Arreter(Minuterie::TimPause);
@@ -135,7 +135,7 @@ void Jeu::FermetureScores() {
 void Jeu::FermetureAPropos() {
   if (fenetreAnnexe_ != 2) return;
   fenetreAnnexe_ = 0;
-  if (!attenteRetour_ && !plateau.Pic1Visible) prog.JeuSuspendu = FAUX;
+  if (!attenteRetour_ && !plateau.Pic1Visible) JeuSuspendu = FAUX;
   LibererCommandes(true);
   plateau.Pic2Visible = false;
   Arreter(Minuterie::TimPause);
@@ -147,7 +147,7 @@ void Jeu::TickRetourAbout() {
   Arreter(Minuterie::TimRetourAbout);
   // The first release already did this; a pause, a cover or a finished game begun since stays.
   if (plateau.Pic1Visible || plateau.Pic2Visible || attenteRetour_ || !plateau.fenetreActive) return;
-  prog.JeuSuspendu = FAUX;
+  JeuSuspendu = FAUX;
   Commandes& c = plateau.commandes;
   c.CmdRetour1 = c.CmdRetour2 = c.CmdPause = c.CmdCoul = c.CmdAp = true;
 }

@@ -2,6 +2,7 @@
 // of a won game with its best-scores offer.
 #include <cmath>
 
+#include "core/Chargement.h"
 #include "core/Jeu.h"
 #include "core/Textes.h"
 #include "scores/FichierScores.h"
@@ -23,7 +24,7 @@ float Ecoule(float maintenant, float debut) {
 } // namespace
 
 void Jeu::TickTemps() {
-  if (PartieFinie == VRAI || prog.JeuSuspendu == VRAI) return;
+  if (PartieFinie == VRAI || JeuSuspendu == VRAI) return;
   // The end of the game waits until a check or a message of the game has finished.
   const bool occupe = occupe_ > 0 || enVerification_ || enTempsNul_;
   if (!(occupe && prog.TpsRestant <= 1)) {
@@ -33,7 +34,7 @@ void Jeu::TickTemps() {
       if (!FinDeTemps()) return;
     }
   }
-  if (R.JeuA2 == 0 && prog.JeuSuspendu != VRAI) {
+  if (R.JeuA2 == 0 && JeuSuspendu != VRAI) {
     const float e = Ecoule(HeureDuJour(), HeureDebut);
     plateau.LblTJ1seul.texte = FormatDuree(e);
     const int32_t q = CalculScore(Points[1], e);
@@ -69,7 +70,7 @@ void Jeu::TickTempsMot(int j) {
     AfficherTempsMot(2);
     return;
   }
-  if (prog.JeuSuspendu == VRAI) return;
+  if (JeuSuspendu == VRAI) return;
   // The clock of the player on turn holds while a proposal is judged and while a message of the
   // game is open: the time spent reading it does not count.
   if (occupe_ > 0 || enVerification_ || enTempsNul_) return;
@@ -145,7 +146,7 @@ void Jeu::AutrePartie() {
   for (int n = kNbLetMin; n <= kNbLetMax; ++n) plateau.Grille(n)->visible = n == R.NbLet;
   // The word file may show a message: nothing of the game moves until it is answered.
   Occuper();
-  ChoixDico(ListeMots, chiffre, R.NbLet, R.Ardu, cheminVarlodef_, hote_, prog, err_);
+  ChargerMotsATrouver(ListeMots, chiffre, R.NbLet, R.Ardu, cheminVarlodef_, hote_.dialogues, prog, err_);
   Desoccuper();
   NouveauMot();
 }
@@ -158,18 +159,18 @@ void Jeu::Fini(const std::string& NomJoueur) {
   TempsMot[1] = TempsMot[2] = 0;
   AfficherTempsMot(1);
   AfficherTempsMot(2);
-  prog.JeuSuspendu = VRAI;
+  JeuSuspendu = VRAI;
   attenteRetour_ = true;
   SubScore();
   const std::string& sl = prog.SautLigne;
   Message(MotATrouver + ":" + sl + DefMot + sl + sl + T("Fin de cette partie.        "));
   PretSaisie = VRAI;
   // The end-of-game dialog opens: OUI is its answer until a button says otherwise.
-  prog.Rejouer = VRAI;
+  Rejouer = VRAI;
   JouerSon("WSon04.wav");
   // A host may answer the dialog before OuvrirFinDePartie returns: the window is then left enabled.
   dialogueOuvert_ = true;
-  hote_.OuvrirFinDePartie(NomJoueur);
+  hote_.dialogues.OuvrirFinDePartie(NomJoueur);
   if (dialogueOuvert_) plateau.fenetreActive = false;
 }
 
@@ -193,14 +194,14 @@ void Jeu::SubScore() {
   }
   if (q.qualifie) {
     EntreScores = VRAI;
-    LigneScore = LigneEntree(score, hote_.Maintenant(), NomJoueur(j), R.Ardu);
+    LigneScore = LigneEntree(score, hote_.horloge.Maintenant(), NomJoueur(j), R.Ardu);
   }
 }
 
 void Jeu::FermetureFinDePartie(bool rejouer) {
   if (!dialogueOuvert_) return;
   dialogueOuvert_ = false;
-  prog.Rejouer = EnFlag(rejouer);
+  Rejouer = EnFlag(rejouer);
   plateau.fenetreActive = true;
   Armer(Minuterie::TimRetourFen2, kMsTimRetourFen2);
   plateau.Modifie();
@@ -216,7 +217,6 @@ void Jeu::TickRetourFen2() {
   if (EntreScores == VRAI) {
     EntreScores = FAUX;
     const varlo::Message m = MessageEnregistrement(NomJoueur(JoueurGagnant()));
-    prog.TexteMsg = m.texte;
     const int16_t r = Afficher(m);
     if (r == BOUTON_OUI) {
       const int16_t e = AjouterLigne(CheminScores(prog.DossierJoueur()), LigneScore);
@@ -225,7 +225,7 @@ void Jeu::TickRetourFen2() {
     }
   }
   attenteRetour_ = false;
-  if (prog.Rejouer == VRAI) {
+  if (Rejouer == VRAI) {
     Reinit();
     CompteMots = 0;
     AutrePartie();

@@ -1,5 +1,6 @@
 // Wrong and found words: a letter given after a wrong turn, the known letters drawn in the next row,
 // the closing of a word that became fully known, the clearing of the board, the draw of a new word.
+#include "core/Chargement.h"
 #include "core/Jeu.h"
 #include "core/Textes.h"
 #include "words/Tirage.h"
@@ -54,7 +55,7 @@ void Jeu::Reinit() {
   // Clearing the board ends the suspension of a finished game, but never a pause or a cover the
   // player still sees: the game stays suspended under them.
   const bool couvert = plateau.Pic1Visible || plateau.Pic2Visible || !plateau.fenetreActive;
-  prog.JeuSuspendu = couvert ? VRAI : FAUX;
+  JeuSuspendu = couvert ? VRAI : FAUX;
   GrilleLettres& g = G();
   for (int c = 1; c <= g.NbCases(); ++c) g.cases[static_cast<size_t>(c)].clear();
   ViderMarques(g);
@@ -69,7 +70,7 @@ void Jeu::NouveauMot() {
   // come back rather than the game stopping on an empty list.
   if (ListeMots.NbMots < 1) {
     Occuper();
-    ChoixDico(ListeMots, chiffre, R.NbLet, R.Ardu, cheminVarlodef_, hote_, prog, err_);
+    ChargerMotsATrouver(ListeMots, chiffre, R.NbLet, R.Ardu, cheminVarlodef_, hote_.dialogues, prog, err_);
     Desoccuper();
   }
   if (Choisirmot(ListeMots, hasard_, MotATrouver, DefMot)) {

@@ -6,7 +6,7 @@ namespace varlo {
 
 void Jeu::Load() {
   PartieFinie = FAUX;
-  prog.JeuSuspendu = FAUX;
+  JeuSuspendu = FAUX;
   CompteMots = 0;
   LigneScore.clear();
   prog.ModeRetour = RETOUR_AUCUN;
@@ -32,7 +32,6 @@ void Jeu::Load() {
       m.icone = Icone::Information;
       m.texte = sl + T("    Après tirage aléatoire par l'ordinateur,      ") + sl + sl + "    " +
                 NomJoueur(R.QuiDem) + T(" commence la partie.");
-      prog.TexteMsg = m.texte;
       Afficher(m);
     }
   }

@@ -52,7 +52,7 @@ void Jeu::Verification() {
     Armer(Minuterie::TimCoup, kMsTimCoup);
     return;
   }
-  if (prog.JeuSuspendu == VRAI || PartieFinie == VRAI || attenteRetour_) return;
+  if (JeuSuspendu == VRAI || PartieFinie == VRAI || attenteRetour_) return;
   const int n = L();
   if (PosRep != n + 1) return;
 

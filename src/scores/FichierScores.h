@@ -19,7 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Hote.h"
+#include "base/DateHeure.h"
+#include "base/Message.h"
 
 namespace varlo {
 

@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "base/Hote.h"
+#include "base/Message.h"
 #include "scores/FichierScores.h"
 
 namespace varlo {

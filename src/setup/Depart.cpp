@@ -40,17 +40,4 @@ void InitialiserProgramme(Programme& p) {
   p.SautLigne = "\r\n";
 }
 
-ResultatLexique ChargerLexique(Lexique& lexique, const std::string& chemin, Hote& hote, const Programme& prog,
-                               Erreurs& err) {
-  const ResultatLexique r = lexique.Charger(chemin, err);
-  if (r == ResultatLexique::Absent) {
-    Message m;
-    m.titre = prog.NomJeu;
-    m.texte = kLexiqueIntrouvable;
-    hote.Afficher(m);
-    err.Signaler(lieu::LEXIQUE_ABSENT, ERR_INTROUVABLE);
-  }
-  return r;
-}
-
 } // namespace varlo

@@ -6,9 +6,7 @@
 #include <string>
 
 #include "base/Erreurs.h"
-#include "base/Hote.h"
 #include "base/Reglages.h"
-#include "words/Lexique.h"
 
 namespace varlo {
 
@@ -22,10 +20,5 @@ std::string DossierCourant();
 // Sets CheminAppli (and for an installed game CheminJoueur and CheminProgramme, creating the player's
 // folder when missing), NomJeu and SautLigne.
 void InitialiserProgramme(Programme& p);
-
-// Loads the lexicon at chemin (Lexique::Charger); a missing file is told to the player first (title
-// NomJeu, OK), then reported "109"/53.
-ResultatLexique ChargerLexique(Lexique& lexique, const std::string& chemin, Hote& hote, const Programme& prog,
-                               Erreurs& err);
 
 } // namespace varlo

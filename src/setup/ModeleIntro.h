@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/Erreurs.h"
-#include "base/Hote.h"
+#include "base/Message.h"
 #include "base/Reglages.h"
 #include "setup/Options.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/Erreurs.h"
-#include "base/Hote.h"
+#include "base/Message.h"
 #include "base/Reglages.h"
 
 namespace varlo {

@@ -36,7 +36,7 @@ bool Demarrage::Lancer(const std::string& cheminVerrou) {
     m.texte = kDejaLance;
     m.icone = Icone::Exclamation;
     HoteQt hote(nullptr);
-    ctx_.prog.Reponse = hote.Afficher(m);
+    hote.Afficher(m);
     return false;
   }
   ctx_.son.Precharger(QString::fromStdString(ctx_.prog.CheminAppli));

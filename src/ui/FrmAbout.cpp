@@ -168,7 +168,7 @@ void FrmAbout::Site() {
               Utf8VersCp1252("Son adresse est :") + sl + kSiteInternet;
     HoteQt hote(nullptr);
     hote.DefinirFenetre(fenetre);
-    prog->Reponse = hote.Afficher(m);
+    hote.Afficher(m);
   }), ouvreur_);
 }
 
@@ -179,11 +179,9 @@ void FrmAbout::Mail() {
   MailContact(prog_.DossierProgramme(), prog_.NomJeu, kAdresseContact,
               SiNonOuvert(this, [prog, ouvreur = ouvreur_](QWidget* fenetre) {
                 const Message m = MessageSansMessagerie(*prog, kAdresseContact);
-                prog->TexteMsg = m.texte;
                 HoteQt hote(nullptr);
                 hote.DefinirFenetre(fenetre);
-                prog->Reponse = hote.Afficher(m);
-                if (prog->Reponse == BOUTON_OUI) OuvrirDocument(kSiteInternet, nullptr, ouvreur);
+                if (hote.Afficher(m) == BOUTON_OUI) OuvrirDocument(kSiteInternet, nullptr, ouvreur);
               }),
               ouvreur_);
 }

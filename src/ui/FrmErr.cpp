@@ -198,11 +198,9 @@ void FrmErr::EnvoyerMail() {
 
 void FrmErr::SansMessagerie(Programme& prog, QWidget* fenetre, const Ouvreur& ouvreur) {
   Message m = MessageSansMessagerie(prog, kAdresseContact);
-  prog.TexteMsg = m.texte;
   HoteQt hote(nullptr);
   hote.DefinirFenetre(fenetre);
-  prog.Reponse = hote.Afficher(m);
-  if (prog.Reponse == BOUTON_OUI) OuvrirDocument(kSiteInternet, nullptr, ouvreur); // a failure here is not reported
+  if (hote.Afficher(m) == BOUTON_OUI) OuvrirDocument(kSiteInternet, nullptr, ouvreur); // a failure here is not reported
 }
 
 void FrmErr::closeEvent(QCloseEvent* e) {

@@ -21,6 +21,7 @@
 #include "setup/Depart.h"
 #include "ui/Demarrage.h"
 #include "ui/DispositionIntro.h"
+#include "core/Chargement.h"
 #include "ui/HoteQt.h"
 #include "base/Cp1252.h"
 #include "core/Schemas.h"
@@ -262,7 +263,7 @@ void FrmIntro::ConstruireAides() {
     connect(img, &QToolButton::clicked, this, [this, i] {
       HoteQt hote(nullptr);
       hote.DefinirFenetre(this);
-      ctx_.prog.Reponse = hote.Afficher(modele_.Aide(i));
+      hote.Afficher(modele_.Aide(i));
     });
   }
 }
@@ -459,7 +460,7 @@ void FrmIntro::Jouer() {
     controle(r == ModeleIntro::Jouer::NomJ1Vide ? "TxtNomJ1" : "TxtNomJ2")->setFocus();
     HoteQt hote(nullptr);
     hote.DefinirFenetre(this);
-    ctx_.prog.Reponse = hote.Afficher(modele_.message);
+    hote.Afficher(modele_.message);
     return;
   }
   if (surJouer) surJouer();

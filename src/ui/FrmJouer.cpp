@@ -50,7 +50,7 @@ FrmJouer::FrmJouer(Programme& prog, const Lexique& lexique, Erreurs& err, Son& s
   setAttribute(Qt::WA_DeleteOnClose, false);
   VuePlateau::InstallerPolices();
 
-  jeu_ = std::make_unique<Jeu>(prog, lexique, *hote_, hasard_, err, prog.CheminAppli + "varlodef.ret");
+  jeu_ = std::make_unique<Jeu>(prog, lexique, HoteJeu::De(*hote_), hasard_, err, prog.CheminAppli + "varlodef.ret");
   vue_ = new VuePlateau(this);
   setFixedSize(vue_->size());
 

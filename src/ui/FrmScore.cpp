@@ -116,14 +116,15 @@ class LigneDeScores : public QStyledItemDelegate {
 
 } // namespace
 
-FrmScore::FrmScore(Programme& prog, Hote& hote, Erreurs& err, QWidget* parent)
-    : FrmScore(prog, &hote, nullptr, err, parent) {}
+FrmScore::FrmScore(Programme& prog, Dialogues& dialogues, Erreurs& err, QWidget* parent)
+    : FrmScore(prog, &dialogues, nullptr, err, parent) {}
 
 FrmScore::FrmScore(Programme& prog, Erreurs& err, QWidget* parent)
     : FrmScore(prog, nullptr, std::make_unique<HoteQt>(nullptr), err, parent) {}
 
-FrmScore::FrmScore(Programme& prog, Hote* hote, std::unique_ptr<HoteQt> propre, Erreurs& err, QWidget* parent)
-    : QDialog(parent), prog_(prog), hotePropre_(std::move(propre)), hote_(hote ? *hote : *hotePropre_), err_(err),
+FrmScore::FrmScore(Programme& prog, Dialogues* dialogues, std::unique_ptr<HoteQt> propre, Erreurs& err, QWidget* parent)
+    : QDialog(parent), prog_(prog), hotePropre_(std::move(propre)),
+      dialogues_(dialogues ? *dialogues : *hotePropre_), err_(err),
       modele_(std::make_unique<ListeScores>(CheminScores(prog.DossierJoueur()))) {
   if (hotePropre_) hotePropre_->DefinirFenetre(this);
   setObjectName(QStringLiteral("FrmScore"));
@@ -313,7 +314,7 @@ void FrmScore::Chargement() {
   const VueScores v = modele_->Charger();
   Appliquer(v);
   QApplication::restoreOverrideCursor();
-  if (v.messageFichierAbsent) prog_.Reponse = hote_.Afficher(MessageFichierAbsent(prog_.NomJeu));
+  if (v.messageFichierAbsent) dialogues_.Afficher(MessageFichierAbsent(prog_.NomJeu));
   for (const auto& r : v.rapports) err_.Signaler(r.lieu, r.numero);
   if (!isVisible() && !ferme_) show();
 }
@@ -329,11 +330,11 @@ void FrmScore::Trier(Filtre f) {
 
 void FrmScore::Effacer() {
   foc_->setFocus();
-  prog_.Reponse = hote_.Afficher(QuestionEffacer(prog_.NomJeu));
+  const int16_t reponse = dialogues_.Afficher(QuestionEffacer(prog_.NomJeu));
   // Whatever the answer, the keyboard comes back here, on the hidden button: Escape and Enter close.
   activateWindow();
   foc_->setFocus();
-  if (prog_.Reponse != BOUTON_OUI) return;
+  if (reponse != BOUTON_OUI) return;
   const VueScores v = modele_->Effacer();
   Appliquer(v);
   for (const auto& r : v.rapports) err_.Signaler(r.lieu, r.numero);
@@ -341,7 +342,7 @@ void FrmScore::Effacer() {
 }
 
 void FrmScore::Aide() {
-  prog_.Reponse = hote_.Afficher(MessageAideScores(prog_.NomJeu));
+  dialogues_.Afficher(MessageAideScores(prog_.NomJeu));
 }
 
 void FrmScore::Fermeture() {

@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "base/Erreurs.h"
-#include "base/Hote.h"
+#include "core/Dialogues.h"
 #include "base/Reglages.h"
 #include "scores/ListeScores.h"
 
@@ -33,10 +33,9 @@ class FrmScore : public QDialog {
   // TimDeb: the loading runs once, this long after the window loaded.
   static constexpr int kMsTimDeb = 200;
 
-  // The file is bestscor.ret in prog.DossierJoueur(). Message boxes go through hote (their answers are
-  // kept in prog.Reponse), failures to err. Modal to its parent (the game window), or to the whole
+  // The file is bestscor.ret in prog.DossierJoueur(). Message boxes go through dialogues, failures to err. Modal to its parent (the game window), or to the whole
   // application without one.
-  FrmScore(Programme& prog, Hote& hote, Erreurs& err, QWidget* parent = nullptr);
+  FrmScore(Programme& prog, Dialogues& dialogues, Erreurs& err, QWidget* parent = nullptr);
   // The same with message boxes of its own, standing over this window (closing one gives the keyboard
   // back to this window, not to the game window behind it).
   FrmScore(Programme& prog, Erreurs& err, QWidget* parent = nullptr);
@@ -82,11 +81,11 @@ class FrmScore : public QDialog {
   void Appliquer(const VueScores& v);
   void Fermeture(); // the window closed (Unload): restore the game window
 
-  FrmScore(Programme& prog, Hote* hote, std::unique_ptr<HoteQt> propre, Erreurs& err, QWidget* parent);
+  FrmScore(Programme& prog, Dialogues* dialogues, std::unique_ptr<HoteQt> propre, Erreurs& err, QWidget* parent);
 
   Programme& prog_;
   std::unique_ptr<HoteQt> hotePropre_; // the window's own message boxes, when no host was given
-  Hote& hote_;
+  Dialogues& dialogues_;
   Erreurs& err_;
   std::unique_ptr<ListeScores> modele_;
   bool ferme_ = false;

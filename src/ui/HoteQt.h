@@ -1,4 +1,4 @@
-// The engine's host on Qt: each named engine timer is a QTimer calling back the engine's tick, message
+// The engine's host on Qt, all four of its jobs (HoteJeu::De): each named engine timer is a QTimer calling back the engine's tick, message
 // boxes are French QMessageBoxes, sounds go to Son. The host
 // knows nothing of the game: the window connects the callbacks below to its engine.
 #pragma once
@@ -9,7 +9,7 @@
 #include <array>
 #include <functional>
 
-#include "base/Hote.h"
+#include "core/HoteJeu.h"
 
 class QTimer;
 class QWidget;
@@ -18,7 +18,7 @@ namespace varlo {
 
 class Son;
 
-class HoteQt : public QObject, public Hote {
+class HoteQt : public QObject, public Dialogues, public Sons, public Minuteries, public Horloge {
   Q_OBJECT
  public:
   explicit HoteQt(Son* son, QObject* parent = nullptr);

@@ -47,7 +47,7 @@ class Lexique {
   // file): fields 1..16494 into Dico6, then Dico7, then Dico8; anything after field 90497 is ignored.
   // Entries are overwritten, never cleared: those a short file does not reach keep their old text.
   //   missing file: result Absent, lists untouched, nothing reported: the caller tells the player
-  //   (kLexiqueIntrouvable) and then reports "109"/53 (ChargerLexique in setup/Depart.h);
+  //   (kLexiqueIntrouvable) and then reports "109"/53 (ChargerLexique in core/Chargement.h);
   //   other failure: Signaler("108", n) (62 too few words, 70/75/57 open or read failure, 7 a file
   //   over 256 MB), the words read so far kept, result Partiel.
   // The file is read in one call and its bytes kept as the entries' texts. Loading the same bytes as

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/Erreurs.h"
-#include "base/Hote.h"
 #include "base/Reglages.h"
 #include "words/Chiffre.h"
 
@@ -32,19 +31,27 @@ struct ListeMots {
 // else "Moyen"); -1 when NbLet is not 6, 7 or 8.
 int RecordsASauter(int16_t NbLet, uint8_t Ardu);
 
+// What loading a section gave.
+enum class ResultatMots {
+  Complet, // the whole section was loaded
+  Absent,  // no file at cheminFichier, nothing reported: the caller tells the player, then reports it
+  Echec,   // the loading stopped on a failure already reported, or NbLet is not 6, 7 or 8
+};
+
 // Loads the section for NbLet/Ardu from the file cheminFichier into liste: NbMots = 840, lists resized
 // to 840 keeping earlier entries, then records read one by one. Records are unquoted comma-separated
 // fields: a field ends at a comma, CR, LF or CR LF, leading blanks (space, tab) are skipped, quotes are
 // ordinary bytes. In a record every "@" becomes ",", the first NbLet bytes are the enciphered word,
 // the next byte is skipped and the rest is the definition.
-// Failures stop the loading, keep what was stored, and are reported:
-//   missing file: message box (title prog.NomJeu, OK) then err.Signaler("111", 53);
-//   anything else: err.Signaler("110", n): 62 the file ends before the section does, 5 a record
-//   shorter than NbLet + 1 bytes (that record stores nothing), 7 a record beyond kTailleMaxChamp
-//   bytes, 70/75/57 open or read failures (75 also for a folder, pipe or device in place of the file).
-// NbLet not 6/7/8: the file is opened (a missing one is reported as above) and nothing is read.
-// Returns true when the whole section was loaded.
-bool ChoixDico(ListeMots& liste, const Chiffre& chiffre, int16_t NbLet, uint8_t Ardu,
-               const std::string& cheminFichier, Hote& hote, const Programme& prog, Erreurs& err);
+// Failures stop the loading and keep what was stored:
+//   missing file: ResultatMots::Absent, nothing reported (the engine shows its message box, then
+//   reports "111"/53: ChargerMotsATrouver in core/Chargement.h);
+//   anything else: ResultatMots::Echec after err.Signaler("110", n): 62 the file ends before the
+//   section does, 5 a record shorter than NbLet + 1 bytes (that record stores nothing), 7 a record
+//   beyond kTailleMaxChamp bytes, 70/75/57 open or read failures (75 also for a folder, pipe or device
+//   in place of the file).
+// NbLet not 6/7/8: the file is opened (a missing one is Absent as above) and nothing is read (Echec).
+ResultatMots ChoixDico(ListeMots& liste, const Chiffre& chiffre, int16_t NbLet, uint8_t Ardu,
+                       const std::string& cheminFichier, Erreurs& err);
 
 } // namespace varlo

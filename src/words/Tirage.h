@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "base/Hote.h"
+#include "base/DateHeure.h"
+#include "words/Hasard.h"
 #include "words/MotsATrouver.h"
 
 namespace varlo {

@@ -20,7 +20,7 @@ TEST(Commandes, Pause) {
   b.Ouvrir();
   b.jeu->CmdPause();
   const Plateau& p = b.jeu->plateau;
-  EXPECT_EQ(b.prog.JeuSuspendu, VRAI);
+  EXPECT_EQ(b.jeu->JeuSuspendu, VRAI);
   EXPECT_TRUE(SixBoutons(p.commandes, false));
   EXPECT_TRUE(p.commandes.CmdAide);
   EXPECT_TRUE(p.commandes.CmdQuit);
@@ -36,7 +36,7 @@ TEST(Commandes, Pause) {
   EXPECT_EQ(fonds, "CECE");
   b.jeu->CmdPause(); // disabled: nothing changes
   b.jeu->CmdFinPause();
-  EXPECT_EQ(b.prog.JeuSuspendu, FAUX);
+  EXPECT_EQ(b.jeu->JeuSuspendu, FAUX);
   EXPECT_TRUE(SixBoutons(p.commandes, true));
   EXPECT_FALSE(p.Pic1Visible);
   EXPECT_FALSE(b.hote.Arme(Minuterie::TimPause));
@@ -72,7 +72,7 @@ TEST(Commandes, APropos) {
     const Plateau& p = b.jeu->plateau;
     EXPECT_TRUE(p.Pic2Visible);
     EXPECT_EQ(b.jeu->FenOuverte, 2);
-    EXPECT_EQ(b.prog.JeuSuspendu, VRAI);
+    EXPECT_EQ(b.jeu->JeuSuspendu, VRAI);
     EXPECT_TRUE(SixBoutons(p.commandes, false));
     EXPECT_FALSE(b.jeu->OuvertureAPropos());
     const std::string avant = p.lblTemps1.texte;
@@ -84,14 +84,14 @@ TEST(Commandes, APropos) {
     }
     b.jeu->FermetureAPropos();
     EXPECT_FALSE(p.Pic2Visible);
-    EXPECT_EQ(b.prog.JeuSuspendu, FAUX);
+    EXPECT_EQ(b.jeu->JeuSuspendu, FAUX);
     EXPECT_TRUE(SixBoutons(p.commandes, true));
     EXPECT_FALSE(b.hote.Arme(Minuterie::TimPause));
     EXPECT_TRUE(b.hote.Arme(Minuterie::TimRetourAbout));
     b.jeu->CmdPause(); // within the quarter of a second
     b.hote.Avancer(kMsTimRetourAbout);
     EXPECT_FALSE(b.hote.Arme(Minuterie::TimRetourAbout));
-    EXPECT_EQ(b.prog.JeuSuspendu, VRAI) << "the pause stays in force";
+    EXPECT_EQ(b.jeu->JeuSuspendu, VRAI) << "the pause stays in force";
     EXPECT_FALSE(p.commandes.CmdRetour1);
     EXPECT_TRUE(p.Pic1Visible);
   }
@@ -103,12 +103,12 @@ TEST(Commandes, Scores) {
   b.Ouvrir();
   ASSERT_TRUE(b.jeu->OuvertureScores());
   EXPECT_EQ(b.jeu->FenOuverte, 1);
-  EXPECT_EQ(b.prog.JeuSuspendu, VRAI);
+  EXPECT_EQ(b.jeu->JeuSuspendu, VRAI);
   EXPECT_TRUE(b.jeu->plateau.Pic2Visible);
   EXPECT_TRUE(b.hote.Arme(Minuterie::TimPause));
   EXPECT_EQ(b.jeu->ClicCouverture(), 1);
   b.jeu->FermetureScores();
-  EXPECT_EQ(b.prog.JeuSuspendu, FAUX);
+  EXPECT_EQ(b.jeu->JeuSuspendu, FAUX);
   EXPECT_FALSE(b.jeu->plateau.Pic2Visible);
   EXPECT_FALSE(b.hote.Arme(Minuterie::TimPause));
   EXPECT_FALSE(b.hote.Arme(Minuterie::TimRetourAbout));
@@ -212,7 +212,7 @@ TEST(Commandes, Quitter) {
   b.hote.reponses.push_back(BOUTON_NON);
   EXPECT_FALSE(b.jeu->FermetureDemandee());
   EXPECT_EQ(b.hote.DernierTexte(), "Voulez-vous vraiment quitter le jeu ?      \r\n");
-  EXPECT_EQ(b.prog.JeuSuspendu, VRAI);
+  EXPECT_EQ(b.jeu->JeuSuspendu, VRAI);
   EXPECT_TRUE(b.jeu->plateau.Pic1Visible);
   const std::string t = b.jeu->plateau.lblTemps1.texte;
   const int16_t restant = b.prog.TpsRestant;

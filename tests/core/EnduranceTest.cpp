@@ -60,7 +60,7 @@ class Endurance {
     // The setup window closes the game window and opens a fresh one.
     b_->prog.TpsRestant = 240;
     b_->prog.ModeRetour = RETOUR_NOUVEAU;
-    b_->jeu = std::make_unique<Jeu>(b_->prog, LexiqueTest(), b_->hote, b_->hasard, b_->err,
+    b_->jeu = std::make_unique<Jeu>(b_->prog, LexiqueTest(), HoteJeu::De(b_->hote), b_->hasard, b_->err,
                                     b_->dossier.Fichier("varlodef.ret"));
     for (int t = 0; t < kNombreMinuteries; ++t) b_->hote.ArreterMinuterie(static_cast<Minuterie>(t));
     b_->jeu->Load();
@@ -196,7 +196,7 @@ class Endurance {
     }
     ASSERT_GE(b_->prog.TpsRestant, 0) << ou;
     if (j.plateau.Pic1Visible || j.plateau.Pic2Visible) {
-      ASSERT_EQ(b_->prog.JeuSuspendu, VRAI) << ou;
+      ASSERT_EQ(b_->jeu->JeuSuspendu, VRAI) << ou;
     }
     const GrilleLettres& g = *j.plateau.Grille(c_.nbLet);
     for (int c = 1; c <= n * n; ++c) {

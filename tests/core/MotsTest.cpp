@@ -157,7 +157,7 @@ TEST(Mots, ReinitVideLaGrille) {
     EXPECT_EQ(b.Grille().Fond(c), 128u) << c;
   }
   EXPECT_EQ(b.Reponse(), "      ");
-  EXPECT_EQ(b.prog.JeuSuspendu, FAUX);
+  EXPECT_EQ(b.jeu->JeuSuspendu, FAUX);
 }
 
 // Protects the first row of a new word for each length: the first letter then dots, PosRep 1.

@@ -181,7 +181,7 @@ TEST(Partie, EnregistrementDuScore) {
       EXPECT_FALSE(std::filesystem::exists(fichier));
     // Rejouer: a new game at once.
     EXPECT_EQ(b.jeu->PartieFinie, FAUX);
-    EXPECT_EQ(b.prog.JeuSuspendu, FAUX);
+    EXPECT_EQ(b.jeu->JeuSuspendu, FAUX);
     EXPECT_EQ(b.jeu->CompteMots, 1);
     EXPECT_EQ(b.jeu->Points[1], 0);
     EXPECT_TRUE(b.hote.Arme(Minuterie::tmrTemps));
@@ -198,7 +198,7 @@ TEST(Partie, DialogueNonLaPartieResteFinie) {
   b.jeu->FermetureFinDePartie(false);
   b.hote.Avancer(kMsTimRetourFen2);
   EXPECT_EQ(b.jeu->PartieFinie, VRAI);
-  EXPECT_EQ(b.prog.Rejouer, FAUX);
+  EXPECT_EQ(b.jeu->Rejouer, FAUX);
   b.TaperSansJuger("abc");
   EXPECT_EQ(b.Reponse(), "      ");
   const size_t avant = b.hote.messages.size();
@@ -262,7 +262,8 @@ TEST(Partie, DialogueFermeAussitot) {
   };
   HoteRapide hote;
   hote.tick = [&](Minuterie t) { b.jeu->Tick(t); };
-  b.jeu = std::make_unique<Jeu>(b.prog, LexiqueTest(), hote, b.hasard, b.err, b.dossier.Fichier("varlodef.ret"));
+  b.jeu = std::make_unique<Jeu>(b.prog, LexiqueTest(), HoteJeu::De(hote), b.hasard, b.err,
+                                b.dossier.Fichier("varlodef.ret"));
   hote.jeu = b.jeu.get();
   b.jeu->Load();
   hote.Avancer(kMsTimDeb);
@@ -273,9 +274,9 @@ TEST(Partie, DialogueFermeAussitot) {
   hote.Avancer(kMsTimCoup);
   ASSERT_EQ(hote.finsDePartie.size(), 1u);
   EXPECT_TRUE(b.jeu->plateau.fenetreActive);
-  EXPECT_EQ(b.prog.Rejouer, FAUX);
+  EXPECT_EQ(b.jeu->Rejouer, FAUX);
   b.jeu->FermetureFinDePartie(true);
-  EXPECT_EQ(b.prog.Rejouer, FAUX);
+  EXPECT_EQ(b.jeu->Rejouer, FAUX);
   hote.Avancer(kMsTimRetourFen2);
   EXPECT_EQ(b.jeu->PartieFinie, VRAI);
 }

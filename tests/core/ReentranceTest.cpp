@@ -104,7 +104,7 @@ TEST(Reentrance, PauseDemandeePendantLAnimation) {
   EXPECT_EQ(b.jeu->Points[1], 1);
   EXPECT_EQ(b.jeu->CompteMots, 2);
   EXPECT_TRUE(b.jeu->plateau.Pic1Visible);
-  EXPECT_EQ(b.prog.JeuSuspendu, VRAI);
+  EXPECT_EQ(b.jeu->JeuSuspendu, VRAI);
   EXPECT_EQ(b.prog.reglages.Couleur, 1);
   const std::string t = b.jeu->plateau.lblTemps1.texte;
   b.hote.Avancer(5000);
@@ -129,12 +129,12 @@ TEST(Reentrance, VictoirePendantUnePause) {
   ASSERT_EQ(b.hote.finsDePartie.size(), 1u);
   b.jeu->FermetureFinDePartie(true);
   b.jeu->CmdFinPause();
-  EXPECT_EQ(b.prog.JeuSuspendu, VRAI) << "still waiting for the best-scores offer";
+  EXPECT_EQ(b.jeu->JeuSuspendu, VRAI) << "still waiting for the best-scores offer";
   b.TaperSansJuger("maison");
   b.hote.Avancer(kMsTimRetourFen2);
   EXPECT_EQ(b.jeu->Points[1], 0) << "no proposal judged between the dialog and the next game";
   EXPECT_EQ(b.jeu->CompteMots, 1);
-  EXPECT_EQ(b.prog.JeuSuspendu, FAUX);
+  EXPECT_EQ(b.jeu->JeuSuspendu, FAUX);
 }
 
 // Protects the best-scores offer from running twice: its timer stops before its question opens.
@@ -170,7 +170,7 @@ TEST(Reentrance, AProposPendantLAnimation) {
   b.hote.Avancer(kMsTimRetourAbout);
   EXPECT_EQ(b.Ligne(1), "MOUTON");
   EXPECT_EQ(b.Ligne(2), "M...ON");
-  EXPECT_EQ(b.prog.JeuSuspendu, FAUX);
+  EXPECT_EQ(b.jeu->JeuSuspendu, FAUX);
   EXPECT_FALSE(b.jeu->plateau.Pic2Visible);
   EXPECT_EQ(b.jeu->PretSaisie, VRAI);
 }

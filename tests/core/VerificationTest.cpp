@@ -149,9 +149,9 @@ TEST(Verification, MaxPointFinitLaPartie) {
     ASSERT_EQ(b.hote.finsDePartie.size(), 1u);
     EXPECT_EQ(b.hote.finsDePartie[0], gagnant == 1 ? "Aurel" : "Ninette");
     EXPECT_EQ(b.hote.NombreSons("WSon04.wav"), 1);
-    EXPECT_EQ(b.prog.Rejouer, VRAI);
+    EXPECT_EQ(b.jeu->Rejouer, VRAI);
     EXPECT_EQ(b.jeu->PartieGagnee, 1);
-    EXPECT_EQ(b.prog.JeuSuspendu, VRAI);
+    EXPECT_EQ(b.jeu->JeuSuspendu, VRAI);
     EXPECT_FALSE(b.jeu->plateau.fenetreActive);
     for (Minuterie m : {Minuterie::tmrTemps, Minuterie::tmrTemps1, Minuterie::tmrTemps2, Minuterie::TimCligno})
       EXPECT_FALSE(b.hote.Arme(m));

@@ -13,7 +13,6 @@
 #include "Texte.h"
 #include "Vocabulaire.h"
 #include "support/FichiersMots.h"
-#include "support/HoteMuet.h"
 #include "words/Cle.h"
 #include "base/Cp1252.h"
 #include "words/Lexique.h"
@@ -34,20 +33,21 @@ class FichiersGeneres : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     lexique_ = new Lexique;
-    HoteMuet hote;
-    Programme prog;
     Erreurs err;
+    int absents = 0;
     resultatLexique_ = lexique_->Charger(DossierJeu() + "/varlodic.ret", err);
     sections_ = new std::vector<Section>;
     Chiffre chiffre;
     for (int n = 6; n <= 8; ++n)
       for (uint8_t ardu = 1; ardu <= 2; ++ardu) {
         Section s{n, ardu, {}};
-        chargees_ &= ChoixDico(s.liste, chiffre, static_cast<int16_t>(n), ardu,
-                               DossierJeu() + "/varlodef.ret", hote, prog, err);
+        const ResultatMots r =
+            ChoixDico(s.liste, chiffre, static_cast<int16_t>(n), ardu, DossierJeu() + "/varlodef.ret", err);
+        chargees_ &= r == ResultatMots::Complet;
+        absents += r == ResultatMots::Absent ? 1 : 0;
         sections_->push_back(std::move(s));
       }
-    erreursLecture_ = static_cast<int>(hote.messages.size()) + (err.ErrNumero != 0 ? 1 : 0);
+    erreursLecture_ = absents + (err.ErrNumero != 0 ? 1 : 0);
   }
   static void TearDownTestSuite() {
     delete lexique_;

@@ -8,7 +8,6 @@
 #include "FichiersJeu.h"
 #include "Outils.h"
 #include "support/FichiersMots.h"
-#include "support/HoteMuet.h"
 #include "base/Cp1252.h"
 #include "words/MotsATrouver.h"
 
@@ -61,18 +60,17 @@ TEST(ListePlate, AllerRetourParLeLecteurDuJeu) {
   std::string out, err;
   ASSERT_EQ(LancerOutil({"words", "--plain", d.Fichier("liste.txt"), "--out", d.Fichier("varlodef.ret")}, out, err), 0)
       << err;
-  HoteMuet hote;
-  Programme prog;
   Erreurs erreurs;
   Chiffre chiffre;
   for (int s = 0; s < 6; ++s) {
     ListeMots liste;
-    ASSERT_TRUE(ChoixDico(liste, chiffre, static_cast<int16_t>(6 + s / 2), static_cast<uint8_t>(1 + s % 2),
-                          d.Fichier("varlodef.ret"), hote, prog, erreurs));
+    ASSERT_EQ(ChoixDico(liste, chiffre, static_cast<int16_t>(6 + s / 2), static_cast<uint8_t>(1 + s % 2),
+                        d.Fichier("varlodef.ret"), erreurs),
+              ResultatMots::Complet);
     EXPECT_EQ(liste.TabMot, l.mots[s]);
     EXPECT_EQ(liste.TabDef, l.defs[s]);
   }
-  EXPECT_TRUE(hote.messages.empty());
+  EXPECT_EQ(erreurs.nombre, 0);
 }
 
 // Protects the checks of the plain list: each bad line is refused with a message naming its number.

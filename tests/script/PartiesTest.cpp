@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Partie.h"
-#include "base/Hote.h"
+#include "base/Message.h"
 #include "scores/FichierScores.h"
 #include "scores/ListeScores.h"
 #include "setup/Options.h"

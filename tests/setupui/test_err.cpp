@@ -181,8 +181,6 @@ TEST(FrmErr, SansMessagerie) {
     EXPECT_TRUE(r.textes[0].startsWith("Impossible de trouver votre programme de messagerie.            \n\n"));
     EXPECT_TRUE(r.textes[0].contains(QString("utiliser l'adresse \"") + kAdresseContact + "\" ou l'envoyer"));
     EXPECT_EQ(r.titres[0], "Micro Varlo");
-    EXPECT_EQ(Cp1252VersUtf8(b.prog.TexteMsg), r.textes[0].replace('\n', "\r\n").toStdString());
-    EXPECT_EQ(b.prog.Reponse, std::string(c.reponse) == "Oui" ? BOUTON_OUI : BOUTON_NON);
     if (std::string(c.reponse) == "Oui") {
       EXPECT_EQ(b.ouverts, std::vector<std::string>{kSiteInternet});
     } else {

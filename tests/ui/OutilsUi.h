@@ -14,6 +14,7 @@
 
 #include "base/Erreurs.h"
 #include "base/Reglages.h"
+#include "core/Chargement.h"
 #include "platform/qt/Son.h"
 #include "setup/Depart.h"
 #include "support/FichiersMots.h"

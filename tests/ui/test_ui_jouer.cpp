@@ -273,7 +273,7 @@ TEST(FrmJouerTest, AideEtAProposOuvrentLeursFenetres) {
   QTest::mouseClick(f->vue().Bouton(Commande::Aide), Qt::LeftButton);
   ASSERT_EQ(ouverts.size(), 1u);
   EXPECT_EQ(ouverts[0], c.prog.CheminAppli + "aide.htm");
-  EXPECT_EQ(c.prog.JeuSuspendu, FAUX);
+  EXPECT_EQ(f->jeu().JeuSuspendu, FAUX);
 
   QTest::mouseClick(f->vue().Bouton(Commande::APropos), Qt::LeftButton);
   ASSERT_FALSE(apropos.isNull());
@@ -281,7 +281,7 @@ TEST(FrmJouerTest, AideEtAProposOuvrentLeursFenetres) {
   EXPECT_EQ(f->vue().Couverture()->geometry(), Pixels(f->jeu().plateau.Pic2));
   EXPECT_TRUE(f->vue().findChild<QWidget*>(QStringLiteral("Fra6Lettre"))->geometry().contains(
       f->vue().Couverture()->geometry()));
-  EXPECT_EQ(c.prog.JeuSuspendu, VRAI);
+  EXPECT_EQ(f->jeu().JeuSuspendu, VRAI);
   EXPECT_FALSE(f->vue().Bouton(Commande::APropos)->isEnabled());
   auto* inf = f->vue().Couverture()->findChild<QLabel*>(QStringLiteral("LblInf"));
   EXPECT_EQ(inf->text(), Q("\n\n\nCliquez ici\npour reprendre\nla partie..."));
@@ -289,7 +289,7 @@ TEST(FrmJouerTest, AideEtAProposOuvrentLeursFenetres) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(apropos.isNull());
   EXPECT_FALSE(f->vue().Couverture()->isVisible());
-  EXPECT_EQ(c.prog.JeuSuspendu, FAUX);
+  EXPECT_EQ(f->jeu().JeuSuspendu, FAUX);
   EXPECT_TRUE(f->vue().Bouton(Commande::Scores)->isEnabled());
 }
 

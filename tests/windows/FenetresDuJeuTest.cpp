@@ -39,13 +39,13 @@ class FenetresDuJeu : public ::testing::Test {
 
   // The state of the game window while one of the two windows is open.
   void VerifierSuspendu(const char* nom) {
-    EXPECT_EQ(prog.JeuSuspendu, VRAI) << nom;
+    EXPECT_EQ(jeu().JeuSuspendu, VRAI) << nom;
     EXPECT_TRUE(jeu().plateau.Pic2Visible) << nom;
     EXPECT_TRUE(jouer->hote().MinuterieActive(Minuterie::TimPause)) << nom;
   }
   // The state once it is closed: the game goes on, every suspended button is back.
   void VerifierRendu(const char* nom) {
-    EXPECT_EQ(prog.JeuSuspendu, FAUX) << nom;
+    EXPECT_EQ(jeu().JeuSuspendu, FAUX) << nom;
     EXPECT_FALSE(jeu().plateau.Pic2Visible) << nom;
     EXPECT_FALSE(jouer->hote().MinuterieActive(Minuterie::TimPause)) << nom;
     const Commandes& b = jeu().plateau.commandes;

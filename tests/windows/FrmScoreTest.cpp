@@ -279,14 +279,12 @@ TEST_F(FenetreScores, EffacerDemandeConfirmationPuisRameneLeFichierALaLigneDeTet
   EXPECT_EQ(q.boutons, Boutons::OuiNon);
   EXPECT_EQ(q.parDefaut, BOUTON_NON);
   EXPECT_EQ(q.icone, Icone::Question);
-  EXPECT_EQ(prog.Reponse, BOUTON_NON);
   EXPECT_EQ(LireOctets(Fichier()), avant);
   EXPECT_EQ(f->LST()->count(), 2);
   EXPECT_EQ(f->focusWidget(), f->Foc());
 
   hote.reponses.push_back(BOUTON_OUI);
   f->CmdEffacer()->click();
-  EXPECT_EQ(prog.Reponse, BOUTON_OUI);
   EXPECT_EQ(f->LST()->count(), 0);
   EXPECT_FALSE(f->Opt1()->isEnabled() || f->Opt2()->isEnabled() || f->Opt4()->isEnabled());
   EXPECT_FALSE(f->CmdEffacer()->isEnabled());
@@ -396,7 +394,6 @@ TEST_F(FenetreScores, LeBoutonDInformationMontreLAide) {
             "Un tri peut-être effectué afin d'afficher les scores réalisés\r\n"
             "avec les mots du vocabulaire facile ou ceux du vocabulaire\r\n"
             "un peu plus \"ardu\"  (voir \"Préférences\" en début de partie).");
-  EXPECT_EQ(prog.Reponse, BOUTON_OK);
 }
 
 TEST_F(FenetreScores, ApresLaQuestionDEffacementEchapEtEntreeFermentToujours) {

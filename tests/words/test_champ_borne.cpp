@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "support/FichiersMots.h"
-#include "support/HoteMuet.h"
 #include "words/Chiffre.h"
 #include "words/Cle.h"
 #include "words/LecteurChamps.h"
@@ -21,12 +20,10 @@ TEST(ChoixDico, RecordSansFin) {
   const std::string chemin =
       test::EcrireOctets(d.Chemin(), "varlodef.ret", mot + mot + Chiffrer("POISON", kCleChiffre) + " " +
                                                            std::string(kTailleMaxChamp, 'x'));
-  test::HoteMuet hote;
-  Programme prog;
   Erreurs err;
   Chiffre chiffre;
   ListeMots liste;
-  EXPECT_FALSE(ChoixDico(liste, chiffre, 6, 1, chemin, hote, prog, err));
+  EXPECT_EQ(ChoixDico(liste, chiffre, 6, 1, chemin, err), ResultatMots::Echec);
   EXPECT_EQ(err.ErrLieu, "110");
   EXPECT_EQ(err.ErrNumero, 7);
   EXPECT_EQ(liste.Mot(2), "MAISON");

@@ -3,7 +3,7 @@
 #include <random>
 #include <unordered_set>
 
-#include "HoteTest.h"
+#include "ErreursTest.h"
 #include "support/FichiersMots.h"
 #include "words/LecteurChamps.h"
 #include "words/Lexique.h"
@@ -14,12 +14,10 @@ namespace {
 using test::DossierTemp;
 using test::EcrireOctets;
 using test::EcrireVarlodic;
-using test::HoteTest;
 
 struct Banc {
   DossierTemp dossier;
-  HoteTest hote;
-  test::ErreursTest erreurs{hote};
+  test::ErreursTest erreurs;
   Lexique lex;
 
   ResultatLexique Charger(const std::string& chemin) { return lex.Charger(chemin, erreurs.err); }
@@ -234,13 +232,12 @@ TEST(Lexique, MotsRepetes) {
   for (const char* mot : {"MAISONS", "CHAISE", "PLANCHES", "FENETRES"}) b.Verifier(mot, false);
 }
 
-// A missing lexicon: result Absent, lists untouched, and nothing told nor reported by the lexicon
-// itself: the caller tells the player first (ChargerLexique, tested with the start-up values).
+// A missing lexicon: result Absent, lists untouched, and nothing reported by the lexicon itself: the
+// caller tells the player first (ChargerLexique, tested with the engine's loading).
 TEST(Lexique, FichierAbsent) {
   Banc b;
   ASSERT_EQ(b.Charger(EcrireVarlodic(b.dossier.Chemin(), {"MAISON"}, {}, {})), ResultatLexique::Ok);
   EXPECT_EQ(b.Charger(b.dossier.Fichier("autre.ret")), ResultatLexique::Absent);
-  EXPECT_TRUE(b.hote.messages.empty());
   EXPECT_EQ(b.erreurs.fenetres, 0);
   EXPECT_EQ(b.erreurs.err.nombre, 0);
   b.Verifier("MAISON", true);
@@ -259,7 +256,6 @@ TEST(Lexique, FichierTronque) {
   EXPECT_EQ(b.Charger(EcrireOctets(b.dossier.Chemin(), "t1.ret", debut)), ResultatLexique::Partiel);
   EXPECT_EQ(b.erreurs.err.ErrLieu, "108");
   EXPECT_EQ(b.erreurs.err.ErrNumero, 62);
-  EXPECT_TRUE(b.hote.messages.empty());
   EXPECT_EQ(b.lex.Entree(8, 100), test::MotNumero(99, 8));
   EXPECT_EQ(b.lex.Entree(8, 101), "");
   b.Verifier(test::MotNumero(99, 8), true);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "HoteTest.h"
+#include "ErreursTest.h"
 #include "support/FichiersMots.h"
 #include "base/Cp1252.h"
 #include "words/MotsATrouver.h"
@@ -11,21 +11,20 @@ namespace {
 using test::DossierTemp;
 using test::EcrireOctets;
 using test::EcrireVarlodef;
-using test::HoteTest;
 using test::MotNumero;
 using test::RecordMot;
 using test::SectionMots;
 
 struct Banc {
   DossierTemp dossier;
-  HoteTest hote;
-  test::ErreursTest erreurs{hote};
-  Programme prog;
+  test::ErreursTest erreurs;
   Chiffre chiffre;
   ListeMots liste;
+  ResultatMots resultat = ResultatMots::Echec; // of the last load
 
   bool Charger(const std::string& chemin, int16_t nbLet, uint8_t ardu) {
-    return ChoixDico(liste, chiffre, nbLet, ardu, chemin, hote, prog, erreurs.err);
+    resultat = ChoixDico(liste, chiffre, nbLet, ardu, chemin, erreurs.err);
+    return resultat == ResultatMots::Complet;
   }
 };
 
@@ -63,7 +62,6 @@ TEST(ChoixDico, ChoixDeLaSection) {
     }
   }
   EXPECT_EQ(b.erreurs.fenetres, 0);
-  EXPECT_TRUE(b.hote.messages.empty());
 }
 
 // Records are cut after the "@" are turned back into commas: at-signs become commas, a record of
@@ -142,25 +140,19 @@ TEST(ChoixDico, EchecsDeLecture) {
   EXPECT_EQ(b.erreurs.err.ErrNumero, 75);
 
   EXPECT_EQ(b.erreurs.fenetres, 5);
-  EXPECT_TRUE(b.hote.messages.empty());
+  EXPECT_EQ(b.resultat, ResultatMots::Echec) << "a read failure is not a missing file";
 }
 
-// A missing file shows the three-line message first, then reports "111" with number 53.
+// A missing file is told apart from the other failures and left to the caller: nothing is reported
+// (the engine tells the player, then reports it: ChargerMotsATrouver); the lists are sized all the same.
 TEST(ChoixDico, FichierAbsent) {
   Banc b;
-  EXPECT_FALSE(b.Charger(b.dossier.Fichier("varlodef.ret"), 7, 1));
-  ASSERT_EQ(b.hote.messages.size(), 1u);
-  const Message& m = b.hote.messages[0];
-  EXPECT_EQ(m.titre, "Micro Varlo");
-  EXPECT_EQ(m.boutons, Boutons::OK);
-  EXPECT_EQ(m.texte, "Impossible de charger la liste des mots.\r\n"
-                     "V\xE9rifiez que le programme ''varlodef.ret'' est bien\r\n"
-                     "pr\xE9sent et valide puis relancer le programme.");
-  EXPECT_EQ(b.erreurs.fenetres, 1);
-  EXPECT_EQ(b.erreurs.messagesAvantFenetre, 1u);
-  EXPECT_EQ(b.erreurs.err.ErrLieu, "111");
-  EXPECT_EQ(b.erreurs.err.ErrNumero, 53);
-  EXPECT_EQ(b.erreurs.err.ErrTexte, "Fichier introuvable");
+  for (int16_t n : {7, 5}) {
+    EXPECT_FALSE(b.Charger(b.dossier.Fichier("varlodef.ret"), n, 1));
+    EXPECT_EQ(b.resultat, ResultatMots::Absent) << n;
+  }
+  EXPECT_EQ(b.erreurs.fenetres, 0);
+  EXPECT_EQ(b.erreurs.err.nombre, 0);
   EXPECT_EQ(b.liste.NbMots, 840);
   EXPECT_EQ(b.liste.TabMot.size(), 840u);
 }

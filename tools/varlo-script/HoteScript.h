@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "base/Hote.h"
+#include "core/HoteJeu.h"
 
 namespace varlo::script {
 
@@ -24,14 +24,14 @@ struct ReponseAttendue {
   int64_t apresMs = 0;
 };
 
-class HoteScript : public Hote {
+class HoteScript : public Dialogues, public Sons, public Minuteries, public Horloge {
  public:
   explicit HoteScript(std::ostream& sortie);
 
   // The engine's tick handler, called for each timer that falls due.
   std::function<void(Minuterie)> tick;
 
-  // ---- Hote ----
+  // ---- The engine's four jobs (HoteJeu::De) ----
   int16_t Afficher(const Message& m) override;
   void JouerSon(const std::string& chemin) override;
   void OuvrirFinDePartie(const std::string& nomJoueur) override;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "HoteScript.h"
+#include "core/Chargement.h"
 #include "core/Jeu.h"
 #include "base/Erreurs.h"
 #include "base/Reglages.h"
@@ -183,7 +184,7 @@ class Interprete {
     if (ChargerLexique(*lexique_, dossier_ + "varlodic.ret", hote_, prog_, err_) == ResultatLexique::Absent)
       prog_.reglages.Verifier = 0;
     hasard_ = std::make_unique<HasardScript>(graine_);
-    jeu_ = std::make_unique<Jeu>(prog_, *lexique_, hote_, *hasard_, err_, dossier_ + "varlodef.ret");
+    jeu_ = std::make_unique<Jeu>(prog_, *lexique_, HoteJeu::De(hote_), *hasard_, err_, dossier_ + "varlodef.ret");
     hote_.tick = [this](Minuterie t) { jeu_->Tick(t); };
     jeu_->Load();
   }
@@ -281,7 +282,7 @@ class Interprete {
         minuteries += std::string(minuteries.empty() ? "" : ",") + NomMinuterie(static_cast<Minuterie>(i));
     hote_.Ecrire("state: JoueurActif=" + std::to_string(jeu.JoueurActif) + " PosRep=" +
                  std::to_string(jeu.PosRep) + " DebLigne=" + std::to_string(jeu.DebLigne) +
-                 " PretSaisie=" + f(jeu.PretSaisie) + " JeuSuspendu=" + f(prog_.JeuSuspendu) +
+                 " PretSaisie=" + f(jeu.PretSaisie) + " JeuSuspendu=" + f(jeu.JeuSuspendu) +
                  " PartieFinie=" + f(jeu.PartieFinie) + " MotATrouver=" + Valeur(jeu.MotATrouver) +
                  " lights1=" + allumes(p.rampe1) + " lights2=" + allumes(p.rampe2) +
                  " timers=" + (minuteries.empty() ? "-" : minuteries));
