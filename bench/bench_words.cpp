@@ -22,7 +22,6 @@ namespace {
 
 using namespace varlo;
 
-
 // The files, written once for the whole run: a full synthetic lexicon, and a word file whose
 // definitions have the length of real ones (about 60 characters, a few commas).
 struct Fichiers {

@@ -26,7 +26,8 @@ std::vector<size_t> Classer(const std::vector<ScoreLu>& scores, const std::vecto
   std::vector<std::pair<int64_t, size_t>> cles;
   cles.reserve(selection.size());
   for (size_t i : selection)
-    if (scores[i].etat == ScoreLu::Etat::Valeur && scores[i].valeur >= 1) cles.emplace_back(-int64_t{scores[i].valeur}, i);
+    if (scores[i].etat == ScoreLu::Etat::Valeur && scores[i].valeur >= 1)
+      cles.emplace_back(-int64_t{scores[i].valeur}, i);
   std::sort(cles.begin(), cles.end());
   std::vector<size_t> classees;
   for (const auto& c : cles) classees.push_back(c.second);
@@ -98,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The filters work on the lines read, whatever the file now holds.
   for (const Filtre filtre : {Filtre::Facile, Filtre::Moyen, Filtre::Tout}) {
-    const std::string_view code = filtre == Filtre::Facile ? lieu::SCORES_FACILE
+    const std::string_view code = filtre == Filtre::Facile  ? lieu::SCORES_FACILE
                                   : filtre == Filtre::Moyen ? lieu::SCORES_MOYEN
                                                             : lieu::SCORES_TOUT;
     std::vector<size_t> selection;
@@ -122,7 +123,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   v = liste.Effacer();
-  if (!v.liste.empty() || !v.rapports.empty() || v.optionsActives || v.effacerActif || !liste.Lignes().empty()) std::abort();
+  if (!v.liste.empty() || !v.rapports.empty() || v.optionsActives || v.effacerActif || !liste.Lignes().empty())
+    std::abort();
   if (test::LireOctets(chemin) != "\r\n") std::abort();
   return 0;
 }

@@ -86,7 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (l.etat == LectureOptions::Etat::Lu) {
     if (l.lignesLues != kLignesOptions || err.nombre != 0) std::abort();
   } else {
-    if (l.lignesLues == kLignesOptions || err.nombre != 1 || err.ErrLieu != "106" || err.ErrNumero != l.numero) std::abort();
+    if (l.lignesLues == kLignesOptions || err.nombre != 1 || err.ErrLieu != "106" || err.ErrNumero != l.numero)
+      std::abort();
     if (l.numero != ERR_TYPE && l.numero != ERR_DEPASSEMENT && l.numero != ERR_FIN_FICHIER && l.numero != ERR_MEMOIRE)
       std::abort();
   }

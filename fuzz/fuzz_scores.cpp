@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     places[n++] = s.etat == ScoreLu::Etat::Valeur ? s.valeur : kScoreSansNombre;
   }
   const int32_t absolu = score < 0 ? -static_cast<int32_t>(score) : score;
-  if (q.places != places || q.qualifie != std::any_of(places.begin(), places.end(), [&](int32_t s) { return s <= absolu; }))
+  if (q.places != places ||
+      q.qualifie != std::any_of(places.begin(), places.end(), [&](int32_t s) { return s <= absolu; }))
     std::abort();
 
   // A score of digits alone in the seven characters of the score field reads as that number when it ends
@@ -62,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool finit = l.size() <= kLargeurChampScore || l[kLargeurChampScore - 1] == ' ' ||
                        l[kLargeurChampScore - 1] == '\t' || l[kLargeurChampScore] < '0' || l[kLargeurChampScore] > '9';
     if (finit && LireScore(l) != ScoreLu{ScoreLu::Etat::Valeur, std::stoi(chiffres)}) std::abort();
-    if (!finit && LireScore(l).etat == ScoreLu::Etat::Valeur && LireScore(l).valeur != std::stoi(chiffres)) std::abort();
+    if (!finit && LireScore(l).etat == ScoreLu::Etat::Valeur && LireScore(l).valeur != std::stoi(chiffres))
+      std::abort();
   }
 
   // The rank order: every line scoring at least 1, once, by descending score, ties in file order.

@@ -51,8 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!garde) garde = std::make_unique<Lexique>(tailles);
   std::array<std::vector<std::string>, 3> avant;
   for (int n = 6; n <= 8; ++n)
-    for (int i = 1; i <= garde->TailleListe(n); ++i)
-      avant[n - 6].emplace_back(garde->Entree(n, i));
+    for (int i = 1; i <= garde->TailleListe(n); ++i) avant[n - 6].emplace_back(garde->Entree(n, i));
   Erreurs err2;
   if (garde->Charger(chemin, err2) != r) std::abort();
 

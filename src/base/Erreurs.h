@@ -12,16 +12,16 @@ namespace varlo {
 
 // Run-time error numbers the game tests or reports.
 enum : int16_t {
-  ERR_APPEL = 5,        // invalid call or argument
-  ERR_DEPASSEMENT = 6,  // overflow: a number too large for its width
-  ERR_MEMOIRE = 7,      // out of memory: a file larger than its reader takes
-  ERR_INDICE = 9,       // index outside the bounds of a table
-  ERR_TYPE = 13,        // a text that does not spell a number
-  ERR_INTROUVABLE = 53, // file not found
-  ERR_FIN_FICHIER = 62, // reading past the end of a file
-  ERR_DISQUE = 71,      // disk not ready / device unavailable
-  ERR_PERMISSION = 70,  // permission denied
-  ERR_ACCES = 75,       // path/file access error
+  ERR_APPEL = 5,          // invalid call or argument
+  ERR_DEPASSEMENT = 6,    // overflow: a number too large for its width
+  ERR_MEMOIRE = 7,        // out of memory: a file larger than its reader takes
+  ERR_INDICE = 9,         // index outside the bounds of a table
+  ERR_TYPE = 13,          // a text that does not spell a number
+  ERR_INTROUVABLE = 53,   // file not found
+  ERR_FIN_FICHIER = 62,   // reading past the end of a file
+  ERR_DISQUE = 71,        // disk not ready / device unavailable
+  ERR_PERMISSION = 70,    // permission denied
+  ERR_ACCES = 75,         // path/file access error
   ERR_ENTREE_SORTIE = 57, // device I/O error
   ERR_DISQUE_PLEIN = 61,  // disk full
   ERR_TROP_FICHIERS = 67, // too many files
@@ -51,7 +51,7 @@ struct Erreurs {
   std::string ErrLieu;
   int16_t ErrNumero = 0;
   std::string ErrTexte;
-  int nombre = 0; // reports made so far in this run
+  int nombre = 0;                      // reports made so far in this run
   std::function<void()> ouvrirFenetre; // opens FrmErr without waiting; may be empty
 
   // Sets the three values and opens the error window.

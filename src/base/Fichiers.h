@@ -75,7 +75,7 @@ class LecteurLignes {
   size_t debut_ = 0, fin_ = 0; // the unread bytes in tampon_
   uint64_t lus_ = 0;           // bytes of the file read so far
   bool finFichier_ = false;
-  bool crEnAttente_ = false;   // the last line ended with a CR as the last byte read: skip a LF after it
+  bool crEnAttente_ = false; // the last line ended with a CR as the last byte read: skip a LF after it
   int16_t erreur_ = 0;
 };
 

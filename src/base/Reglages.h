@@ -58,8 +58,8 @@ struct Programme {
   // its program file apart from its data; in a portable game folder both are empty: all lies together.
   std::string CheminJoueur;
   std::string CheminProgramme;
-  std::string SautLigne = "\r\n";     // line break inside message texts
-  int16_t TpsRestant = 0;             // seconds of game time left
+  std::string SautLigne = "\r\n"; // line break inside message texts
+  int16_t TpsRestant = 0;         // seconds of game time left
   uint8_t ModeRetour = RETOUR_DEMARRAGE;
   Reglages reglages;
 

@@ -8,8 +8,7 @@
 
 namespace varlo {
 
-Jeu::Jeu(Programme& p, const Lexique& lexique, HoteJeu hote, Hasard& hasard, Erreurs& err,
-         std::string cheminVarlodef)
+Jeu::Jeu(Programme& p, const Lexique& lexique, HoteJeu hote, Hasard& hasard, Erreurs& err, std::string cheminVarlodef)
     : prog(p), R(p.reglages), lexique_(lexique), hote_(hote), hasard_(hasard), err_(err),
       cheminVarlodef_(std::move(cheminVarlodef)) {
   for (int n = kNbLetMin; n <= kNbLetMax; ++n) {
@@ -36,8 +35,8 @@ Jeu::Jeu(Programme& p, const Lexique& lexique, HoteJeu hote, Hasard& hasard, Err
   plateau.LblJ2[2].texte = " Temps de jeu";
   plateau.LblJs[0].texte = "Temps restant  ";
   plateau.LblJs[1].texte = "Mots  ";
-  for (Libelle* l : {&plateau.LblJ1[0], &plateau.LblJ1[1], &plateau.LblJ1[2], &plateau.LblJ2[0],
-                     &plateau.LblJ2[1], &plateau.LblJ2[2], &plateau.LblJs[0], &plateau.LblJs[1]})
+  for (Libelle* l : {&plateau.LblJ1[0], &plateau.LblJ1[1], &plateau.LblJ1[2], &plateau.LblJ2[0], &plateau.LblJ2[1],
+                     &plateau.LblJ2[2], &plateau.LblJs[0], &plateau.LblJs[1]})
     l->encre = kCoulBlanc;
 }
 
@@ -164,9 +163,7 @@ std::string Jeu::Lettre(int i) const {
 
 std::string Jeu::NomJoueur(int j) const { return j == 1 ? R.NomJ1 : R.NomJ2; }
 
-void Jeu::AfficherPoints(int j) {
-  (j == 1 ? plateau.lblPoint1 : plateau.lblPoint2).texte = std::to_string(Points[j]);
-}
+void Jeu::AfficherPoints(int j) { (j == 1 ? plateau.lblPoint1 : plateau.lblPoint2).texte = std::to_string(Points[j]); }
 
 void Jeu::AfficherTempsMot(int j) {
   (j == 1 ? plateau.lblTemps1 : plateau.lblTemps2).texte = std::to_string(TempsMot[j]);

@@ -66,12 +66,11 @@ std::array<int16_t, kNbLetMax + 1> Marquer(const std::string& mot, const std::st
 
 class Jeu {
  public:
-  Jeu(Programme& prog, const Lexique& lexique, HoteJeu hote, Hasard& hasard, Erreurs& err,
-      std::string cheminVarlodef);
+  Jeu(Programme& prog, const Lexique& lexique, HoteJeu hote, Hasard& hasard, Erreurs& err, std::string cheminVarlodef);
 
   // ---- Events forwarded by the host ----
-  void Load();                     // the window opens; arms TimDeb
-  void Tick(Minuterie t);          // a timer's interval elapsed
+  void Load();                      // the window opens; arms TimDeb
+  void Tick(Minuterie t);           // a timer's interval elapsed
   void KeyPress(int16_t& KeyAscii); // a key (character code; Backspace 8); upper-cased in place
   bool Actif(Minuterie t) const { return actif_[static_cast<int>(t)]; } // armed timers, mirrored
 
@@ -79,15 +78,15 @@ class Jeu {
   void CmdPause();
   void CmdFinPause();
   void CmdCouleur();
-  bool CmdNouveau();  // true: open the setup window (ModeRetour 1 set); false: the game goes on
-  bool CmdOptions();  // true: open the setup window (ModeRetour 2 set)
-  void CmdQuitter();  // ModeRetour 0; the host then closes the window (FermetureDemandee)
-  bool FermetureDemandee(); // the closing question; true = close (after Yes: end the program at once)
-  bool OuvertureScores();   // "Scores": true when the host must open the best-scores window
-  void FermetureScores();   // the best-scores window closed (by any means)
-  bool OuvertureAPropos();  // "À propos": true when the host must open the about window
-  void FermetureAPropos();  // the about window closed (by any means)
-  int ClicCouverture();     // click on the cover: 1 close the scores window, 2 the about window, 0 none
+  bool CmdNouveau();                       // true: open the setup window (ModeRetour 1 set); false: the game goes on
+  bool CmdOptions();                       // true: open the setup window (ModeRetour 2 set)
+  void CmdQuitter();                       // ModeRetour 0; the host then closes the window (FermetureDemandee)
+  bool FermetureDemandee();                // the closing question; true = close (after Yes: end the program at once)
+  bool OuvertureScores();                  // "Scores": true when the host must open the best-scores window
+  void FermetureScores();                  // the best-scores window closed (by any means)
+  bool OuvertureAPropos();                 // "À propos": true when the host must open the about window
+  void FermetureAPropos();                 // the about window closed (by any means)
+  int ClicCouverture();                    // click on the cover: 1 close the scores window, 2 the about window, 0 none
   void FermetureFinDePartie(bool rejouer); // the end-of-game dialog closed with OUI (true) or Non
 
   // True while a procedure of the engine waits in a message box or a row is being marked; a host must
@@ -200,10 +199,10 @@ class Jeu {
   void TickRetourAbout();
   void TickRetourFen2();
   void TickMarque();
-  void MarquerSuite();                // marks letters up to the next one that takes a tick
-  void FinMarquage();                 // the row is marked, or its word was closed meanwhile
-  void FinVerification();             // what follows the marking of a judged row
-  bool FinDeTemps(); // the end-of-time question; false when the game is over
+  void MarquerSuite();    // marks letters up to the next one that takes a tick
+  void FinMarquage();     // the row is marked, or its word was closed meanwhile
+  void FinVerification(); // what follows the marking of a judged row
+  bool FinDeTemps();      // the end-of-time question; false when the game is over
   int16_t JoueurGagnant() const;
   std::string NomJoueur(int j) const;
   float HeureDuJour();
@@ -215,7 +214,7 @@ class Jeu {
   Erreurs& err_;
   std::string cheminVarlodef_;
   std::array<bool, kNombreMinuteries> actif_{};
-  int occupe_ = 0;            // depth of message boxes under way
+  int occupe_ = 0;              // depth of message boxes under way
   bool enVerification_ = false; // from the judging of a full row to the end of what follows its marking
   // The row being marked: its first cell, the next letter, whether a check waits for its end (and
   // what the check decided before it), and a letter that fell due while a message box was open.
@@ -230,11 +229,11 @@ class Jeu {
   } marquage_;
   bool enTempsNul_ = false;
   bool quitte_ = false;
-  bool attenteRetour_ = false; // from a win to the end of the best-scores offer
+  bool attenteRetour_ = false;  // from a win to the end of the best-scores offer
   bool dialogueOuvert_ = false; // the end-of-game dialog is open
   // The light that TimCligno blinks: the one the last found word lit (player, index; 0 when none).
   int16_t clignoJoueur_ = 0, clignoVoyant_ = 0;
-  uint8_t fenetreAnnexe_ = 0;  // window covered by Pic2 and still open: 1 scores, 2 about
+  uint8_t fenetreAnnexe_ = 0; // window covered by Pic2 and still open: 1 scores, 2 about
 };
 
 } // namespace varlo

@@ -8,8 +8,7 @@ namespace varlo {
 void Jeu::PlacerCouverture(Rect& r) const {
   // Over the grid frame of the word length, inside its border.
   const CadreGrille& c = CadrePour(L());
-  r = Rect{c.gauche + c.retraitCache, c.haut + c.retraitCache, c.cote - c.reductionCache,
-           c.cote - c.reductionCache};
+  r = Rect{c.gauche + c.retraitCache, c.haut + c.retraitCache, c.cote - c.reductionCache, c.cote - c.reductionCache};
 }
 
 void Jeu::LibererCommandes(bool libre) {
@@ -61,8 +60,8 @@ void Jeu::CmdCouleur() {
 bool Jeu::CmdNouveau() {
   if (quitte_ || !plateau.commandes.CmdRetour1) return false;
   if (PartieFinie != VRAI && ToucheFrappee == VRAI) {
-    if (Message(T("Voulez-vous abandonner la partie en cours ?      "), Boutons::OuiNon, Icone::Aucune,
-                BOUTON_OUI) != BOUTON_OUI)
+    if (Message(T("Voulez-vous abandonner la partie en cours ?      "), Boutons::OuiNon, Icone::Aucune, BOUTON_OUI) !=
+        BOUTON_OUI)
       return false;
   }
   prog.ModeRetour = RETOUR_NOUVEAU;

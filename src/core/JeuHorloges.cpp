@@ -45,11 +45,10 @@ void Jeu::TickTemps() {
 
 bool Jeu::FinDeTemps() {
   const std::string& sl = prog.SautLigne;
-  std::string texte = T("Vous avez malheureusement dépassé le temps qui était alloué pour cette partie.") +
-                      "      " + sl + sl + T("Le mot qu'il fallait trouver était:  ") + MotATrouver + sl + sl +
-                      DefMot + sl + std::string(35, '_') + sl + sl + "Votre score est de " +
-                      plateau.lblPoint1.texte + T(" mot(s) trouvé(s).") + sl + sl +
-                      "Voulez-vous jouer un autre partie ?";
+  std::string texte = T("Vous avez malheureusement dépassé le temps qui était alloué pour cette partie.") + "      " +
+                      sl + sl + T("Le mot qu'il fallait trouver était:  ") + MotATrouver + sl + sl + DefMot + sl +
+                      std::string(35, '_') + sl + sl + "Votre score est de " + plateau.lblPoint1.texte +
+                      T(" mot(s) trouvé(s).") + sl + sl + "Voulez-vous jouer un autre partie ?";
   if (Message(texte, Boutons::OuiNon, Icone::Aucune, BOUTON_OUI) != BOUTON_OUI) {
     Arreter(Minuterie::tmrTemps1);
     Arreter(Minuterie::tmrTemps2);

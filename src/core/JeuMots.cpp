@@ -41,9 +41,8 @@ void Jeu::AffTrouve() {
             T("Vous avez répondu juste mais à la limite du temps imparti.") + sl +
             T("LE MOT NE SERA PAS COMPTABILISÉ.") + sl + sl + T("  Prêt pour un autre mot ?      "));
   } else {
-    Message(T("Désolé, mais vous n'avez pas répondu à temps.      ") + sl +
-            T("Le mot qu'il fallait trouver était:  ") + MotATrouver + sl +
-            std::string(35, '_') + sl + sl + DefMot);
+    Message(T("Désolé, mais vous n'avez pas répondu à temps.      ") + sl + T("Le mot qu'il fallait trouver était:  ") +
+            MotATrouver + sl + std::string(35, '_') + sl + sl + DefMot);
     Message(T("  Prêt pour un autre mot ?      "));
   }
   Armer(JoueurActif == 2 ? Minuterie::tmrTemps2 : Minuterie::tmrTemps1, kMsHorloge);

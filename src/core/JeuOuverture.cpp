@@ -13,7 +13,8 @@ void Jeu::Load() {
   FenOuverte = 0;
   ToucheFrappee = FAUX;
   // The setup window computes the game time; a host that did not keeps the game playable.
-  if (prog.TpsRestant <= 0 && R.TpsPartie > 0 && R.TpsPartie <= 546) prog.TpsRestant = static_cast<int16_t>(R.TpsPartie * 60);
+  if (prog.TpsRestant <= 0 && R.TpsPartie > 0 && R.TpsPartie <= 546)
+    prog.TpsRestant = static_cast<int16_t>(R.TpsPartie * 60);
   const std::string& sl = prog.SautLigne;
   plateau.LblInf.texte = sl + sl + sl + "Cliquez ici" + sl + "pour reprendre" + sl + "la partie...";
   for (int k = 1; k <= kVoyants; ++k) {
@@ -30,8 +31,8 @@ void Jeu::Load() {
       varlo::Message m;
       m.titre = "";
       m.icone = Icone::Information;
-      m.texte = sl + T("    Après tirage aléatoire par l'ordinateur,      ") + sl + sl + "    " +
-                NomJoueur(R.QuiDem) + T(" commence la partie.");
+      m.texte = sl + T("    Après tirage aléatoire par l'ordinateur,      ") + sl + sl + "    " + NomJoueur(R.QuiDem) +
+                T(" commence la partie.");
       Afficher(m);
     }
   }

@@ -130,8 +130,8 @@ void Jeu::FinVerification() {
       if (motDevoile) {
         Message(T("  Prêt pour un autre mot ?      "));
       } else {
-        Message(MotATrouver + ":" + sl + DefMot + sl + sl + "Bravo " + NomJoueur(JoueurActif == 1 ? 1 : 2) +
-                "!" + sl + sl + "Attention, nouveau mot.");
+        Message(MotATrouver + ":" + sl + DefMot + sl + sl + "Bravo " + NomJoueur(JoueurActif == 1 ? 1 : 2) + "!" + sl +
+                sl + "Attention, nouveau mot.");
         clignoJoueur_ = joueurMarque;
         clignoVoyant_ = Points[static_cast<size_t>(joueurMarque)];
         Armer(Minuterie::TimCligno, kMsTimCligno);

@@ -67,14 +67,14 @@ inline constexpr uint32_t kSansDisque = 0xFFFFFFFFu;
 // Cells are numbered from 1: grid cell n is row (n-1)/nbLet+1, column (n-1)%nbLet+1.
 struct GrilleLettres {
   int nbLet = 0;
-  bool visible = false; // grid frame and answer frame together
-  std::array<std::string, kNbLetMax * kNbLetMax + 1> cases{};  // [1..nbLet²]: "", "A".."Z" or "."
-  std::array<uint32_t, kNbLetMax * kNbLetMax + 1> fonds{};     // [1..nbLet²]: back colour of a cell
-  std::array<uint32_t, kNbLetMax * kNbLetMax + 1> encres{};    // [1..nbLet²]: colour of its letter
+  bool visible = false;                                       // grid frame and answer frame together
+  std::array<std::string, kNbLetMax * kNbLetMax + 1> cases{}; // [1..nbLet²]: "", "A".."Z" or "."
+  std::array<uint32_t, kNbLetMax * kNbLetMax + 1> fonds{};    // [1..nbLet²]: back colour of a cell
+  std::array<uint32_t, kNbLetMax * kNbLetMax + 1> encres{};   // [1..nbLet²]: colour of its letter
   // [1..nbLet²]: colour of a disc drawn inside the cell, under its letter (kSansDisque: none)
   std::array<uint32_t, kNbLetMax * kNbLetMax + 1> disques{};
-  std::array<Marque, kNbLetMax * kNbLetMax + 1> marques{};     // [1..nbLet²]: the mark shown
-  std::array<std::string, kNbLetMax + 1> reponse{};            // [1..nbLet]: answer cells
+  std::array<Marque, kNbLetMax * kNbLetMax + 1> marques{}; // [1..nbLet²]: the mark shown
+  std::array<std::string, kNbLetMax + 1> reponse{};        // [1..nbLet]: answer cells
 
   int NbCases() const { return nbLet * nbLet; }
   // 1-based accessors; they throw std::out_of_range outside 1..nbLet² (1..nbLet for the answer row).
@@ -95,11 +95,11 @@ struct Voyant {
 struct Commandes {
   bool CmdRetour1 = true; // "Nouveau"
   bool CmdPause = true;
-  bool CmdCoul = true;    // "Couleur"
+  bool CmdCoul = true; // "Couleur"
   bool CmdScores = true;
   bool CmdRetour2 = true; // "Options"
   bool CmdAide = true;
-  bool CmdAp = true;      // "À propos"
+  bool CmdAp = true; // "À propos"
   bool CmdQuit = true;
 };
 
@@ -111,20 +111,20 @@ struct Plateau {
   const GrilleLettres* Grille(int nbLet) const;
 
   // Players' panels and the game panel.
-  Libelle lblNom1, lblNom2;         // names
-  Libelle lblTemps1, lblTemps2;     // word clocks (seconds left)
-  Libelle lblPoint1, lblPoint2;     // points
-  Libelle LblScoJ1, LblScoJ2;       // scores
-  Libelle LblTJ1, LblTJ2;           // two-player playing times "mm:ss"
-  Libelle LblTJ1seul;               // one-player playing time, in LblTJ1's place
-  Libelle lblTempsRestJ1;           // game time left "mm:ss"
-  Libelle LblNdeMots;               // words drawn
-  Libelle LblSolution;              // never shown: the hidden word
-  Libelle LblT, LblT1, LblT2;       // never shown: clock blinkers (fond white/red)
-  std::array<Libelle, 3> LblJ1, LblJ2; // panel captions "Points  ", "Score  ", "Temps de jeu  " (fond CoulCadre)
-  std::array<Libelle, 2> LblJs;        // "Temps restant  ", "Mots  "
-  Libelle LblSab;                   // pause instruction in Pic1
-  Libelle LblInf;                   // cover caption in Pic2
+  Libelle lblNom1, lblNom2;                 // names
+  Libelle lblTemps1, lblTemps2;             // word clocks (seconds left)
+  Libelle lblPoint1, lblPoint2;             // points
+  Libelle LblScoJ1, LblScoJ2;               // scores
+  Libelle LblTJ1, LblTJ2;                   // two-player playing times "mm:ss"
+  Libelle LblTJ1seul;                       // one-player playing time, in LblTJ1's place
+  Libelle lblTempsRestJ1;                   // game time left "mm:ss"
+  Libelle LblNdeMots;                       // words drawn
+  Libelle LblSolution;                      // never shown: the hidden word
+  Libelle LblT, LblT1, LblT2;               // never shown: clock blinkers (fond white/red)
+  std::array<Libelle, 3> LblJ1, LblJ2;      // panel captions "Points  ", "Score  ", "Temps de jeu  " (fond CoulCadre)
+  std::array<Libelle, 2> LblJs;             // "Temps restant  ", "Mots  "
+  Libelle LblSab;                           // pause instruction in Pic1
+  Libelle LblInf;                           // cover caption in Pic2
   std::array<uint32_t, 5> ShaJ1{}, ShaJ2{}; // box border colours
   std::array<uint32_t, 2> ShaJs{};
   std::array<uint32_t, 3> LinJ1{}, LinJ2{}; // underline colours
@@ -145,8 +145,8 @@ struct Plateau {
   // "return to the game" cover (with LblInf).
   bool Pic1Visible = false, Pic2Visible = false;
   Rect Pic1, Pic2;
-  int CmdFinPauseGauche = 0;               // left of the hourglass inside Pic1
-  uint32_t CmdFinPauseFond = 0x00C0C0C0u;  // hourglass back colour (blinks during a suspension)
+  int CmdFinPauseGauche = 0;              // left of the hourglass inside Pic1
+  uint32_t CmdFinPauseFond = 0x00C0C0C0u; // hourglass back colour (blinks during a suspension)
 
   // The window: size in twips, logo place, layout, visibility and enabled state.
   int largeur = kLargeurDeuxJoueurs, hauteur = kHauteurFenetre;

@@ -26,7 +26,14 @@ inline constexpr uint32_t kContrasteGris = 7237230;
 // The light pictures; a scheme gives the lit and the unlit picture of every light. The last two are the
 // "Contraste" scheme's: a full lamp with a dark rim, and an empty ring, told apart in greyscale too.
 enum class ImageVoyant : uint8_t {
-  ImgV1Jaune, ImgV1Ardoise, ImgV2orange, ImgV2gris, ImgV3bleu, ImgV3jaune, ImgV4plein, ImgV4creux
+  ImgV1Jaune,
+  ImgV1Ardoise,
+  ImgV2orange,
+  ImgV2gris,
+  ImgV3bleu,
+  ImgV3jaune,
+  ImgV4plein,
+  ImgV4creux
 };
 
 struct Schema {

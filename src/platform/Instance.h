@@ -23,9 +23,9 @@ class VerrouInstance {
   VerrouInstance& operator=(const VerrouInstance&) = delete;
 
   enum class Resultat {
-    Pris,        // this copy is the only one
-    DejaLance,   // another copy holds the lock
-    Impossible,  // no lock file can be created: no way to tell, the game runs
+    Pris,       // this copy is the only one
+    DejaLance,  // another copy holds the lock
+    Impossible, // no lock file can be created: no way to tell, the game runs
   };
 
   // Takes the lock of the first place of CheminsVerrou() where a lock file can be made, without waiting.

@@ -20,9 +20,7 @@ pid_t Lancer(const std::vector<std::string>& arguments) { return DemarrerProgram
 // Waits for a process; true when it ended with the exit code 0.
 bool Attendre(pid_t pid) { return Recolter(pid) == 0; }
 
-std::vector<std::string> CommandeSecours(const std::string& cible) {
-  return {"gio", "open", cible};
-}
+std::vector<std::string> CommandeSecours(const std::string& cible) { return {"gio", "open", cible}; }
 
 // Reaps an opener in the background (EnFond); when it was xdg-open and it failed, tries the other
 // opener (and reaps that one too), then tells fin whether anything opened.
@@ -77,10 +75,8 @@ bool AlphaNumerique(unsigned char c) {
 std::string SujetPourAdresse(std::string_view sujet) {
   std::string s;
   for (unsigned char c : sujet) {
-    if (c == '%' || c == '&' || c == '#' || c < 0x20 || c >= 0x7F)
-      AjouterPourcent(s, c);
-    else
-      s += static_cast<char>(c);
+    if (c == '%' || c == '&' || c == '#' || c < 0x20 || c >= 0x7F) AjouterPourcent(s, c);
+    else s += static_cast<char>(c);
   }
   return s;
 }
@@ -129,17 +125,15 @@ std::string EncodeUrl(std::string_view Texte) {
   std::string s;
   s.reserve(Texte.size() * 3);
   for (unsigned char c : Texte) {
-    if (AlphaNumerique(c))
-      s += static_cast<char>(c);
-    else
-      AjouterPourcent(s, c);
+    if (AlphaNumerique(c)) s += static_cast<char>(c);
+    else AjouterPourcent(s, c);
   }
   return s;
 }
 
-std::string EnvoiMail(std::string_view Destinataires, std::string_view Copies,
-                      std::string_view CopiesCachees, std::string_view Sujet, std::string_view Corps,
-                      const std::function<void(bool)>& fin, const Ouvreur& ouvreur) {
+std::string EnvoiMail(std::string_view Destinataires, std::string_view Copies, std::string_view CopiesCachees,
+                      std::string_view Sujet, std::string_view Corps, const std::function<void(bool)>& fin,
+                      const Ouvreur& ouvreur) {
   if (Destinataires.empty()) {
     if (fin) fin(false);
     return {};
@@ -172,9 +166,8 @@ std::string TexteTaille(uint64_t octets) {
   return std::to_string(octets) + " ";
 }
 
-std::string MailContact(const std::string& cheminAppli, const std::string& nomJeu,
-                        const std::string& adresseContact, const std::function<void(bool)>& fin,
-                        const Ouvreur& ouvreur) {
+std::string MailContact(const std::string& cheminAppli, const std::string& nomJeu, const std::string& adresseContact,
+                        const std::function<void(bool)>& fin, const Ouvreur& ouvreur) {
   const std::string chemin = cheminAppli + kFichierProgramme;
   std::string version;
   std::string taille;

@@ -27,8 +27,7 @@ bool OuvrirDocument(const std::string& Fichier);
 // could be started or each failed (xdg-open exits 3 when nothing is associated). It is called on another
 // thread when an opener was started, at once otherwise; it may be empty. A non-empty `ouvreur` opens the
 // document instead of the desktop, and `fin` hears its answer at once.
-bool OuvrirDocument(const std::string& Fichier, const std::function<void(bool)>& fin,
-                    const Ouvreur& ouvreur = nullptr);
+bool OuvrirDocument(const std::string& Fichier, const std::function<void(bool)>& fin, const Ouvreur& ouvreur = nullptr);
 
 // Waits until every opener process started so far has ended (at most delaiMs), with every other task
 // of EnFond (Processus.h); true when they have. Only tests need it: the game never waits for the
@@ -45,9 +44,9 @@ std::string EncodeUrl(std::string_view Texte);
 // corrupt the address ("%", "&", "#", control characters, bytes above 127) are written as %XX.
 // Returns the address opened, or an empty text when Destinataires names nobody (nothing is opened).
 // `fin` hears whether it was opened, and `ouvreur` opens it, as for OuvrirDocument.
-std::string EnvoiMail(std::string_view Destinataires, std::string_view Copies,
-                      std::string_view CopiesCachees, std::string_view Sujet, std::string_view Corps,
-                      const std::function<void(bool)>& fin = nullptr, const Ouvreur& ouvreur = nullptr);
+std::string EnvoiMail(std::string_view Destinataires, std::string_view Copies, std::string_view CopiesCachees,
+                      std::string_view Sujet, std::string_view Corps, const std::function<void(bool)>& fin = nullptr,
+                      const Ouvreur& ouvreur = nullptr);
 
 // The size of a file for a person: "999 octets", "244, Ko", "1,177 Mo", "4,65 Go" (decimal comma,
 // the quotient cut to 4, 5 and 4 characters), or the number of bytes and a space beyond 999 Go.
@@ -58,8 +57,7 @@ std::string TexteTaille(uint64_t octets);
 // " - ", with a body of one space.
 // A missing program file leaves the version and the size empty. Returns the address opened; `fin` and
 // `ouvreur` as for EnvoiMail.
-std::string MailContact(const std::string& cheminAppli, const std::string& nomJeu,
-                        const std::string& adresseContact, const std::function<void(bool)>& fin = nullptr,
-                        const Ouvreur& ouvreur = nullptr);
+std::string MailContact(const std::string& cheminAppli, const std::string& nomJeu, const std::string& adresseContact,
+                        const std::function<void(bool)>& fin = nullptr, const Ouvreur& ouvreur = nullptr);
 
 } // namespace varlo

@@ -31,13 +31,31 @@ constexpr unsigned Inv(unsigned v) { return ~v & 0xFFFF; }
 // bits inverted, which tells a real block from a chance match of the marker. "used" and the section
 // of its own keep it in every program that links this file, even though nothing reads it directly
 // but the scanner below.
-__attribute__((used, section(".varlo_version"), aligned(16)))
-const unsigned char varlo_bloc_version[kLongueurBloc] = {
-    '<', '<', 'V', 'a', 'r', 'l', 'o', 'V', 'e', 'r', 's', 'i', 'o', 'n', '>', '>',
-    VARLO_MOT(VARLO_VERSION_MAJEUR),        VARLO_MOT(VARLO_VERSION_MINEUR),
-    VARLO_MOT(VARLO_VERSION_CORRECTIF),     VARLO_MOT(VARLO_VERSION_REVISION),
-    VARLO_MOT(Inv(VARLO_VERSION_MAJEUR)),   VARLO_MOT(Inv(VARLO_VERSION_MINEUR)),
-    VARLO_MOT(Inv(VARLO_VERSION_CORRECTIF)), VARLO_MOT(Inv(VARLO_VERSION_REVISION)),
+__attribute__((used, section(".varlo_version"), aligned(16))) const unsigned char varlo_bloc_version[kLongueurBloc] = {
+    '<',
+    '<',
+    'V',
+    'a',
+    'r',
+    'l',
+    'o',
+    'V',
+    'e',
+    'r',
+    's',
+    'i',
+    'o',
+    'n',
+    '>',
+    '>',
+    VARLO_MOT(VARLO_VERSION_MAJEUR),
+    VARLO_MOT(VARLO_VERSION_MINEUR),
+    VARLO_MOT(VARLO_VERSION_CORRECTIF),
+    VARLO_MOT(VARLO_VERSION_REVISION),
+    VARLO_MOT(Inv(VARLO_VERSION_MAJEUR)),
+    VARLO_MOT(Inv(VARLO_VERSION_MINEUR)),
+    VARLO_MOT(Inv(VARLO_VERSION_CORRECTIF)),
+    VARLO_MOT(Inv(VARLO_VERSION_REVISION)),
 };
 
 namespace varlo {
@@ -58,8 +76,8 @@ std::optional<std::array<uint16_t, 4>> Decoder(const unsigned char* p) {
 
 std::string VersionTexte(uint32_t premier, uint32_t second) {
   const auto p = static_cast<int32_t>(premier), s = static_cast<int32_t>(second);
-  return std::to_string(MotFort(p)) + "." + std::to_string(MotFaible(p)) + "." +
-         std::to_string(MotFort(s)) + "." + std::to_string(MotFaible(s));
+  return std::to_string(MotFort(p)) + "." + std::to_string(MotFaible(p)) + "." + std::to_string(MotFort(s)) + "." +
+         std::to_string(MotFaible(s));
 }
 
 } // namespace
@@ -100,13 +118,13 @@ std::optional<std::array<uint16_t, 4>> LireBlocVersion(const std::string& chemin
   return std::nullopt;
 }
 
-std::array<uint16_t, 4> VersionDuProgramme() {
-  return *Decoder(varlo_bloc_version);
-}
+std::array<uint16_t, 4> VersionDuProgramme() { return *Decoder(varlo_bloc_version); }
 
 std::string VersionFichier(const std::string& Chemin) {
   const auto v = LireBlocVersion(Chemin);
-  if (!v) return "Version non r\xE9" "cup\xE9rable";
+  if (!v)
+    return "Version non r\xE9"
+           "cup\xE9rable";
   // The two 32-bit values of the version, most significant first, as the version resource holds them.
   const uint32_t premier = (uint32_t{(*v)[0]} << 16) | (*v)[1];
   const uint32_t second = (uint32_t{(*v)[2]} << 16) | (*v)[3];

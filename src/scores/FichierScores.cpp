@@ -103,10 +103,10 @@ ScoreLu LireScore(std::string_view ligne) {
   // A number that goes on past its field (a score of eight digits or more written whole, pushing the date
   // to the right) does not fit: read from its first seven characters it would be another number.
   if (ligne.size() > kLargeurChampScore && champ.back() != ' ' && champ.back() != '\t' &&
-      std::isdigit(static_cast<unsigned char>(ligne[kLargeurChampScore])) &&
-      !EstDate(ligne.substr(kLargeurChampScore)))
+      std::isdigit(static_cast<unsigned char>(ligne[kLargeurChampScore])) && !EstDate(ligne.substr(kLargeurChampScore)))
     return {ScoreLu::Etat::Depassement, 0};
-  std::replace_if(t.begin(), t.end(), [](char c) { return c == 'D' || c == 'd'; }, 'E');
+  std::replace_if(
+      t.begin(), t.end(), [](char c) { return c == 'D' || c == 'd'; }, 'E');
   double v = std::fabs(std::strtod(t.c_str(), nullptr));
   constexpr double kMax = static_cast<double>(INT32_MAX);
   if (!std::isfinite(v) || v >= kMax + 0.5) return {ScoreLu::Etat::Depassement, 0};
@@ -234,7 +234,8 @@ int16_t AjouterLigne(const std::string& lien, std::string_view ligne) {
   texte += kCrLf;
   if (!EcrireTout(fd, texte, taille) || ::fsync(fd) != 0) {
     int e = errno;
-    if (::ftruncate(fd, taille) != 0) { /* nothing more can be done; the error is reported */ }
+    if (::ftruncate(fd, taille) != 0) { /* nothing more can be done; the error is reported */
+    }
     ::close(fd);
     return NumeroErreurSysteme(e);
   }
@@ -260,8 +261,8 @@ Message MessageEnregistrement(std::string_view nomGagnant) {
   m.titre = "Enregistrement...";
   m.texte = std::string(22, ' ') + "Bravo ! " + std::string(nomGagnant) + saut + saut +
             "VOUS ENTREZ DANS LES 30 MEILLEURS SCORES" + std::string(14, ' ') + saut + saut +
-            Utf8VersCp1252("Voulez-vous inscrire ce résultat dans le tableau") + saut +
-            std::string(11, ' ') + Utf8VersCp1252("récapitulant les meilleurs scores ?") + saut + saut;
+            Utf8VersCp1252("Voulez-vous inscrire ce résultat dans le tableau") + saut + std::string(11, ' ') +
+            Utf8VersCp1252("récapitulant les meilleurs scores ?") + saut + saut;
   m.boutons = Boutons::OuiNon;
   m.icone = Icone::Avertissement;
   m.parDefaut = BOUTON_OUI;

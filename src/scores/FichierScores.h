@@ -25,11 +25,11 @@
 namespace varlo {
 
 inline constexpr std::string_view kNomFichierScores = "bestscor.ret";
-inline constexpr int kSlotsQualification = 30; // lines read by the qualifying test, leading line included
-inline constexpr int kScoreSansNombre = 100;   // slot value of a line whose score cannot be read
-inline constexpr int kLignesGardees = 60;      // entry lines kept by the trimming
+inline constexpr int kSlotsQualification = 30;       // lines read by the qualifying test, leading line included
+inline constexpr int kScoreSansNombre = 100;         // slot value of a line whose score cannot be read
+inline constexpr int kLignesGardees = 60;            // entry lines kept by the trimming
 inline constexpr std::size_t kLargeurChampScore = 7; // the score field at the start of an entry line
-inline constexpr int32_t kScoreMaxEcrit = 9999999;  // the largest score its seven characters hold
+inline constexpr int32_t kScoreMaxEcrit = 9999999;   // the largest score its seven characters hold
 // The largest table the game reads: this many bytes and this many lines. The game itself never comes
 // near either (the table is trimmed to 60 lines each time the best-scores window opens; a line is 46
 // bytes for a name the setup window takes); beyond them the file is damaged, and reading it whole would

@@ -93,8 +93,7 @@ VueScores ListeScores::Charger() {
     std::vector<std::string> gardees;
     for (std::size_t r = 0; r < classees.size() && r < static_cast<std::size_t>(kLignesGardees); ++r)
       gardees.push_back(lignes_[classees[r]]);
-    if (int16_t e = TaillerFichier(chemin_, gardees); e != 0)
-      vue_.rapports.push_back({lieu::SCORES_CHARGEMENT, e});
+    if (int16_t e = TaillerFichier(chemin_, gardees); e != 0) vue_.rapports.push_back({lieu::SCORES_CHARGEMENT, e});
   }
   if (ligneCourte) vue_.effacerActif = false;
   return vue_;
@@ -183,9 +182,8 @@ Message MessageAideScores(std::string_view nomJeu) {
   const std::string saut = "\r\n";
   Message m;
   m.titre = "Aide de " + std::string(nomJeu);
-  m.texte = Utf8VersCp1252("Cette fenêtre regroupe les 30 meilleurs scores réalisés.") +
-            std::string(12, ' ') + saut + saut +
-            Utf8VersCp1252("Un tri peut-être effectué afin d'afficher les scores réalisés") + saut +
+  m.texte = Utf8VersCp1252("Cette fenêtre regroupe les 30 meilleurs scores réalisés.") + std::string(12, ' ') + saut +
+            saut + Utf8VersCp1252("Un tri peut-être effectué afin d'afficher les scores réalisés") + saut +
             "avec les mots du vocabulaire facile ou ceux du vocabulaire" + saut +
             Utf8VersCp1252("un peu plus \"ardu\"  (voir \"Préférences\" en début de partie).");
   m.boutons = Boutons::OK;

@@ -85,9 +85,9 @@ class ListeScores {
 };
 
 // Fixed texts of the window (Windows-1252).
-std::vector<std::string> ListeTableauVide();        // the five lines of an empty table
+std::vector<std::string> ListeTableauVide();           // the five lines of an empty table
 Message MessageFichierAbsent(std::string_view nomJeu); // "Aucun score n'est actuellement enregistré."
-Message QuestionEffacer(std::string_view nomJeu);     // Oui/Non, Non by default, question icon
-Message MessageAideScores(std::string_view nomJeu);   // titled "Aide de " + NomJeu, OK, no icon
+Message QuestionEffacer(std::string_view nomJeu);      // Oui/Non, Non by default, question icon
+Message MessageAideScores(std::string_view nomJeu);    // titled "Aide de " + NomJeu, OK, no icon
 
 } // namespace varlo

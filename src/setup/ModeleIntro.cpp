@@ -7,7 +7,7 @@ namespace varlo {
 namespace {
 
 // Run-time error numbers of a value that no control can show.
-constexpr int16_t kErrElementAbsent = 340; // no option button of that index
+constexpr int16_t kErrElementAbsent = 340;   // no option button of that index
 constexpr int16_t kErrValeurPropriete = 380; // a bar position outside its range
 
 bool DansBarre(const Barre& b, int v) { return v >= b.min && v <= b.max; }

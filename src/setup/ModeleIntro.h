@@ -15,16 +15,16 @@ namespace varlo {
 
 // Places and sizes that the rules move, in twips (15 to a pixel).
 namespace intro {
-inline constexpr int kFra1Largeur = 6720;   // players' frame
+inline constexpr int kFra1Largeur = 6720; // players' frame
 inline constexpr int kFra1Hauteur = 3120;
-inline constexpr int kFra2Hauteur = 4980;   // options frame (same width)
-inline constexpr int kFra1Haut = 30;        // top of the players' frame in the window
-inline constexpr int kFra2HautSous = 3180;  // top of the options frame below the players' frame
-inline constexpr int kFra2HautSeul = 30;    // top of the options frame alone ("Options" of the game window)
-inline constexpr int kMargeLargeur = 300;   // window width = players' frame + 300
-inline constexpr int kTxtNomJ1Depart = 540, kLblN1Depart = 600;  // starting places
-inline constexpr int kTxtNomJ1Deux = 480, kLblN1Deux = 540;      // two-player layout
-inline constexpr int kTxtNomJ1Un = 1860, kLblN1Un = 1920;        // one-player layout: the name centred
+inline constexpr int kFra2Hauteur = 4980;  // options frame (same width)
+inline constexpr int kFra1Haut = 30;       // top of the players' frame in the window
+inline constexpr int kFra2HautSous = 3180; // top of the options frame below the players' frame
+inline constexpr int kFra2HautSeul = 30;   // top of the options frame alone ("Options" of the game window)
+inline constexpr int kMargeLargeur = 300;  // window width = players' frame + 300
+inline constexpr int kTxtNomJ1Depart = 540, kLblN1Depart = 600; // starting places
+inline constexpr int kTxtNomJ1Deux = 480, kLblN1Deux = 540;     // two-player layout
+inline constexpr int kTxtNomJ1Un = 1860, kLblN1Un = 1920;       // one-player layout: the name centred
 inline constexpr int kFraIHauteurDepart = 1035, kFraIHauteurHaute = 1515;
 inline constexpr int kCmdDefHautDepart = 4440, kCmdDefHautRemonte = 3900;
 inline constexpr std::size_t kLongueurNom = 12; // characters a player may type in a name box
@@ -45,18 +45,18 @@ class ModeleIntro {
   ModeleIntro(Programme& p, Erreurs& err);
 
   // --- Players' frame Fra1 ---
-  int optNJoueurs = 1;                     // 0 "Un joueur.", 1 "Deux joueurs."
-  std::string txtNomJ1 = "Aurel";          // Windows-1252
+  int optNJoueurs = 1;            // 0 "Un joueur.", 1 "Deux joueurs."
+  std::string txtNomJ1 = "Aurel"; // Windows-1252
   std::string txtNomJ2 = "Ninette";
   std::string lblN1 = "Nom du 1er joueur";
   int txtNomJ1Gauche = intro::kTxtNomJ1Depart;
   int lblN1Gauche = intro::kLblN1Depart;
-  bool nom2Visible = true;                 // TxtNomJ2 and LblN2
-  int optQuiDem = 3;                       // 1 "Joueur 1", 2 "Joueur 2", 3 "Au hasard"
+  bool nom2Visible = true; // TxtNomJ2 and LblN2
+  int optQuiDem = 3;       // 1 "Joueur 1", 2 "Joueur 2", 3 "Au hasard"
   bool quiDemActif = true;
   uint32_t couleurLblJC = kNoir;
-  bool cmdRetourVisible = true;            // "Options"
-  std::string cmdQuitter = "Annuler";      // "Quitter" after "Nouveau"
+  bool cmdRetourVisible = true;       // "Options"
+  std::string cmdQuitter = "Annuler"; // "Quitter" after "Nouveau"
 
   // --- Options frame Fra2 ---
   int optNbLettre = 8;                     // 6, 7, 8
@@ -110,14 +110,14 @@ class ModeleIntro {
   void BougerTemps(int position);
   void BougerMaxPoints(int position);
   void BougerTempsJ1(int position);
-  void CmdRetour();     // "Options": the options frame below the players' frame
-  void CmdDef();        // "Options par défaut"
+  void CmdRetour(); // "Options": the options frame below the players' frame
+  void CmdDef();    // "Options par défaut"
 
   // "Jouer..." and "Fermer". Ouvrir: the names are copied, open the game window. NomJ1Vide/NomJ2Vide: put
   // the focus in that box and show `message`; nothing else happens.
   enum class Jouer { Ouvrir, NomJ1Vide, NomJ2Vide };
   Jouer SubJouer();
-  Message message;      // the message of the last refusal
+  Message message; // the message of the last refusal
 
   // The message of help icon 0..5.
   Message Aide(int icone) const;

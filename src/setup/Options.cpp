@@ -49,7 +49,7 @@ bool EstBlanc(char c) { return c == ' ' || c == '\t'; }
 // may write anything, yet such a file was plainly made read-only). Anything else (a folder of that name...)
 // fails in the replacement itself.
 bool FichierProtege(const std::string& chemin) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(chemin.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
   if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
   return ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0;
@@ -127,7 +127,9 @@ std::string TexteOptions(const Reglages& r) {
   t += "Tps=" + std::to_string(r.Tps) + fin;
   t += "Corriger=" + std::to_string(r.Corriger) + fin;
   t += "Verifier=" + std::to_string(r.Verifier) + fin;
-  t += "Jeu\xE0" "2=" + std::to_string(r.JeuA2) + fin;
+  t += "Jeu\xE0"
+       "2=" +
+       std::to_string(r.JeuA2) + fin;
   t += "Son=" + std::to_string(r.Son) + fin;
   t += "Ardu=" + std::to_string(r.Ardu) + fin;
   t += "Couleur=" + std::to_string(r.Couleur) + fin;
@@ -161,8 +163,9 @@ Message MessageOptionsNonEnregistrees(const Programme& p, const EcritureOptions&
   m.boutons = Boutons::OK;
   // The window closes either for a game or for the end of the program: the text holds in both cases.
   if (e.lectureSeule) {
-    m.texte = Utf8VersCp1252("Le fichier des options est en lecture seule :") + saut + chemin + saut + saut +
-              Utf8VersCp1252("Il n'a pas été modifié : les choix faits ne seront pas conservés pour la prochaine fois.");
+    m.texte =
+        Utf8VersCp1252("Le fichier des options est en lecture seule :") + saut + chemin + saut + saut +
+        Utf8VersCp1252("Il n'a pas été modifié : les choix faits ne seront pas conservés pour la prochaine fois.");
   } else {
     m.texte = Utf8VersCp1252("Les options n'ont pas pu être enregistrées dans le fichier") + saut + chemin + saut +
               "(" + TexteErreur(e.numero) + ")." + saut + saut +

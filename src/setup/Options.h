@@ -27,8 +27,8 @@ std::string CheminFichierOptions(const std::string& dossier);
 // What LireOptions did.
 struct LectureOptions {
   enum class Etat { Lu, Absent, Echec } etat = Etat::Absent;
-  int lignesLues = 0;  // fields filled from the file (13 when read in full; those before the failing line)
-  int16_t numero = 0;  // run-time error number of a failure (13 type, 6 overflow, 62 past end, 70...)
+  int lignesLues = 0; // fields filled from the file (13 when read in full; those before the failing line)
+  int16_t numero = 0; // run-time error number of a failure (13 type, 6 overflow, 62 past end, 70...)
 };
 
 // Fills the 13 fields from the file of `dossier`, or from the missing-file defaults when there is none (no
@@ -38,7 +38,9 @@ struct LectureOptions {
 // file (never opened, so a pipe cannot block the opening), 70 unreadable, 7 a line that does not end within
 // the first kTailleMaxOptions bytes.
 LectureOptions LireOptions(const std::string& dossier, Reglages& r, Erreurs& err);
-inline LectureOptions LireOptions(Programme& p, Erreurs& err) { return LireOptions(p.DossierJoueur(), p.reglages, err); }
+inline LectureOptions LireOptions(Programme& p, Erreurs& err) {
+  return LireOptions(p.DossierJoueur(), p.reglages, err);
+}
 
 // The 13 lines as written: each key followed directly by its value, CR LF after every line (line 9's key
 // holds the byte E0). Values are written as they stand; a CR or LF inside a name would split the line and

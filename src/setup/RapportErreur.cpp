@@ -70,8 +70,8 @@ Message MessageSansMessagerie(const Programme& p, const std::string& adresse) {
   m.parDefaut = BOUTON_OUI;
   m.texte = "Impossible de trouver votre programme de messagerie." + std::string(12, ' ') + s + s +
             "Si vous voulez envoyer un message, vous pouvez" + s + "utiliser l'adresse \"" + adresse +
-            "\" ou l'envoyer" + s + Utf8VersCp1252("à partir du formulaire disponible sur le site Internet.") + s +
-            s + Utf8VersCp1252("Voulez-vous vous connecter à Internet ?");
+            "\" ou l'envoyer" + s + Utf8VersCp1252("à partir du formulaire disponible sur le site Internet.") + s + s +
+            Utf8VersCp1252("Voulez-vous vous connecter à Internet ?");
   return m;
 }
 

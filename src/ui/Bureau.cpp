@@ -69,9 +69,15 @@ void DemanderDecorations(QWidget* w, Decorations d) {
   if (f == XCB_WINDOW_NONE) return;
   // _MOTIF_WM_HINTS: flags, functions, decorations, input mode, status.
   enum : uint32_t {
-    kIndicesFonctions = 1, kIndicesDecorations = 2,
-    kDeplacer = 4, kReduire = 8, kFermer = 32,
-    kBordure = 2, kTitre = 8, kMenu = 16, kBoutonReduire = 32,
+    kIndicesFonctions = 1,
+    kIndicesDecorations = 2,
+    kDeplacer = 4,
+    kReduire = 8,
+    kFermer = 32,
+    kBordure = 2,
+    kTitre = 8,
+    kMenu = 16,
+    kBoutonReduire = 32,
   };
   uint32_t indices[5] = {kIndicesFonctions | kIndicesDecorations, 0, 0, 0, 0};
   if (d == Decorations::FenetreFixe) {

@@ -26,7 +26,7 @@ struct Contexte {
   Lexique lexique;
   Son son;
   bool optionsNonEnregistreesSignalees = false; // the message of a failed save is shown once per run
-  bool reglagesEnVigueur = false; // a setup window has read the options once: the settings are in force
+  bool reglagesEnVigueur = false;               // a setup window has read the options once: the settings are in force
 };
 
 // The message of a second copy.

@@ -25,13 +25,13 @@ inline constexpr Zone Cadre(const CadreGrille& c) { return {c.gauche, c.haut, c.
 // One set of grid and answer row per word length; every set stands at the place of the 8-letter one.
 struct Grille {
   int nbLet;
-  Zone cadre;       // grid frame
-  Zone cadreRep;    // answer-row frame
-  int cellule;      // cell side
-  int pas;          // pitch between cells
-  int origine;      // first cell's offset in its frame, across and down
-  int origineRepY;  // answer cells' top in their frame
-  double police;    // "Courier New" bold, points
+  Zone cadre;      // grid frame
+  Zone cadreRep;   // answer-row frame
+  int cellule;     // cell side
+  int pas;         // pitch between cells
+  int origine;     // first cell's offset in its frame, across and down
+  int origineRepY; // answer cells' top in their frame
+  double police;   // "Courier New" bold, points
 };
 
 inline constexpr std::array<Grille, 3> kGrilles{{
@@ -59,14 +59,14 @@ inline constexpr Zone Lumiere(int k) { return {60, 3630 - 390 * (k - 1), kTaille
 
 // One player's panel. Index 0 player 1, 1 player 2.
 struct Panneau {
-  Zone nom;       // lblNom, in box ShaJ(0)
-  Zone temps;     // word clock, in ShaJ(1)
-  Zone points;    // in ShaJ(2)
-  Zone score;     // in ShaJ(3)
-  Zone tempsJeu;  // in ShaJ(4)
-  std::array<Zone, 3> legendes;   // LblJ(0..2): "Points", "Score", "Temps de jeu"
-  std::array<int, 2> soulignesX;  // LinJ(0..2) from x to x
-  bool legendesADroite;           // player 1's captions are right-aligned
+  Zone nom;                      // lblNom, in box ShaJ(0)
+  Zone temps;                    // word clock, in ShaJ(1)
+  Zone points;                   // in ShaJ(2)
+  Zone score;                    // in ShaJ(3)
+  Zone tempsJeu;                 // in ShaJ(4)
+  std::array<Zone, 3> legendes;  // LblJ(0..2): "Points", "Score", "Temps de jeu"
+  std::array<int, 2> soulignesX; // LinJ(0..2) from x to x
+  bool legendesADroite;          // player 1's captions are right-aligned
 };
 inline constexpr std::array<int, 3> kSoulignesY{2880, 3600, 4320};
 

@@ -28,7 +28,7 @@ struct Option {
 };
 
 // --- The players' frame Fra1 ---
-inline constexpr int kNomHaut = 1000, kNomHauteur = 375, kNomLargeur = 3000;  // the name boxes
+inline constexpr int kNomHaut = 1000, kNomHauteur = 375, kNomLargeur = 3000; // the name boxes
 inline constexpr int kLblNomHaut = 720, kLblNomHauteur = 255, kLblNomLargeur = 2880;
 // The second name: wherever the first one stands (540 on opening, 480 with two players), at least 120 twips
 // (8 pixels) apart, and 180 from the frame's right edge.
@@ -112,8 +112,8 @@ struct Barre {
   const char* cadre;
   const char* etiquette;
 };
-inline constexpr std::array<Barre, 3> kBarres{{
-    {"HSTemps", "FraTemps", "lblTemps"}, {"HSMaxPoints", "FraMax", "LblMaxP"}, {"HSTempsJ1", "FraDuree", "LblTpsJ1"}}};
+inline constexpr std::array<Barre, 3> kBarres{
+    {{"HSTemps", "FraTemps", "lblTemps"}, {"HSMaxPoints", "FraMax", "LblMaxP"}, {"HSTempsJ1", "FraDuree", "LblTpsJ1"}}};
 inline constexpr Zone kBarre{120, 285, 4800, 225};
 inline constexpr Zone kEtiquetteBarre{5040, 240, 900, 285};
 

@@ -57,7 +57,8 @@ QString FrmAbout::Description() {
       "guid\xC3\xA9 par la couleur de chaque lettre. "
       "Possibilit\xC3\xA9 de jouer \xC3\xA0 un ou deux joueurs, mots de six \xC3\xA0 huit lettres, "
       "contr\xC3\xB4le des mots, choix du niveau de difficult\xC3\xA9. Nombreuses options. Le plus de Micro "
-      "Varlo: chaque mot est donn\xC3\xA9 avec sa d\xC3\xA9" "finition ce qui permet non seulement de se "
+      "Varlo: chaque mot est donn\xC3\xA9 avec sa d\xC3\xA9"
+      "finition ce qui permet non seulement de se "
       "divertir, mais \xC3\xA9galement d'enrichir son vocabulaire.");
 }
 
@@ -159,17 +160,20 @@ void FrmAbout::Site() {
   // No companion program on this system: the web site goes straight to the default handler. When nothing
   // opens it, the player reads its address instead.
   Programme* prog = &prog_; // program-wide
-  OuvrirDocument(kSiteInternet, SiNonOuvert(this, [prog](QWidget* fenetre) {
-    const std::string& sl = prog->SautLigne;
-    Message m;
-    m.titre = prog->NomJeu;
-    m.icone = Icone::Information;
-    m.texte = Utf8VersCp1252("Aucun navigateur n'a pu ouvrir le site Internet du jeu.") + sl + sl +
-              Utf8VersCp1252("Son adresse est :") + sl + kSiteInternet;
-    HoteQt hote(nullptr);
-    hote.DefinirFenetre(fenetre);
-    hote.Afficher(m);
-  }), ouvreur_);
+  OuvrirDocument(kSiteInternet,
+                 SiNonOuvert(this,
+                             [prog](QWidget* fenetre) {
+                               const std::string& sl = prog->SautLigne;
+                               Message m;
+                               m.titre = prog->NomJeu;
+                               m.icone = Icone::Information;
+                               m.texte = Utf8VersCp1252("Aucun navigateur n'a pu ouvrir le site Internet du jeu.") +
+                                         sl + sl + Utf8VersCp1252("Son adresse est :") + sl + kSiteInternet;
+                               HoteQt hote(nullptr);
+                               hote.DefinirFenetre(fenetre);
+                               hote.Afficher(m);
+                             }),
+                 ouvreur_);
 }
 
 void FrmAbout::Mail() {
@@ -177,12 +181,13 @@ void FrmAbout::Mail() {
   // Without a mail program, the error window's message: the address, and the site offered instead.
   Programme* prog = &prog_;
   MailContact(prog_.DossierProgramme(), prog_.NomJeu, kAdresseContact,
-              SiNonOuvert(this, [prog, ouvreur = ouvreur_](QWidget* fenetre) {
-                const Message m = MessageSansMessagerie(*prog, kAdresseContact);
-                HoteQt hote(nullptr);
-                hote.DefinirFenetre(fenetre);
-                if (hote.Afficher(m) == BOUTON_OUI) OuvrirDocument(kSiteInternet, nullptr, ouvreur);
-              }),
+              SiNonOuvert(this,
+                          [prog, ouvreur = ouvreur_](QWidget* fenetre) {
+                            const Message m = MessageSansMessagerie(*prog, kAdresseContact);
+                            HoteQt hote(nullptr);
+                            hote.DefinirFenetre(fenetre);
+                            if (hote.Afficher(m) == BOUTON_OUI) OuvrirDocument(kSiteInternet, nullptr, ouvreur);
+                          }),
               ouvreur_);
 }
 

@@ -23,9 +23,9 @@ using dispo::Zone;
 constexpr int kLargeur = 4950, kHauteur = 2505;
 constexpr int kLigneY = 1800;
 constexpr QRgb kFond = qRgb(255, 255, 255);
-constexpr QRgb kNom = qRgb(192, 0, 0);        // &H000000C0&
-constexpr QRgb kLigne = qRgb(128, 128, 128);  // &H00808080&
-constexpr QRgb kBande = qRgb(224, 224, 224);  // &H00E0E0E0&
+constexpr QRgb kNom = qRgb(192, 0, 0);       // &H000000C0&
+constexpr QRgb kLigne = qRgb(128, 128, 128); // &H00808080&
+constexpr QRgb kBande = qRgb(224, 224, 224); // &H00E0E0E0&
 constexpr Zone kImage{180, 420, 780, 780};
 constexpr Zone kBravo{1200, 420, 3600, 255};
 constexpr Zone kNomJ{1920, 420, 2880, 255};
@@ -129,9 +129,8 @@ void FrmDial1::Ouvrir() {
   QRect rempli;
   for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     if (w->isVisibleTo(this) && w->x() >= 0 && w->y() >= 0) rempli |= w->geometry();
-  const QSize dedans = QSize(Px(kLargeur), Px(kHauteur))
-                           .shrunkBy(cadre)
-                           .expandedTo(QSize(rempli.right() + 1, rempli.bottom() + 1));
+  const QSize dedans =
+      QSize(Px(kLargeur), Px(kHauteur)).shrunkBy(cadre).expandedTo(QSize(rempli.right() + 1, rempli.bottom() + 1));
   setFixedSize(dedans);
   QScreen* ecran = jeu_ != nullptr && jeu_->screen() != nullptr ? jeu_->screen() : QGuiApplication::primaryScreen();
   if (ecran != nullptr) {

@@ -53,9 +53,7 @@ FrmErr* FrmErr::Courante() { return Courante_(); }
 FrmErr::FrmErr(Programme& prog, Erreurs& err, ServicesErreur services, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      prog_(prog),
-      err_(err),
-      services_(std::move(services)) {
+      prog_(prog), err_(err), services_(std::move(services)) {
   setAttribute(Qt::WA_DeleteOnClose);
   setModal(false);
   setWindowTitle(QStringLiteral("ERROR"));
@@ -79,7 +77,8 @@ void FrmErr::ConstruireEntete() {
   picLogo->setGeometry(0, 0, kLargeur, 40);
   picLogo->setAutoFillBackground(true);
   picLogo->setPalette(Blanc(picLogo->palette()));
-  QLabel* lblLogo = Etiquette(picLogo, QStringLiteral("Micro  VARLO"), QRect(0, 0, kLargeur, 40), QColor(128, 0, 0), true);
+  QLabel* lblLogo =
+      Etiquette(picLogo, QStringLiteral("Micro  VARLO"), QRect(0, 0, kLargeur, 40), QColor(128, 0, 0), true);
   QFont grand = lblLogo->font();
   grand.setPointSizeF(14);
   lblLogo->setFont(grand);
@@ -187,13 +186,12 @@ void FrmErr::EnvoyerMail() {
   QPointer<FrmErr> fenetre = this;
   Programme* prog = &prog_; // program-wide
   // The opener is copied: the fallback message may come after the window is gone.
-  EnvoyerRapportEnFond(err_, kAdresseContact, services_.messagerie,
-                       [fenetre, prog, ouvreur = services_.ouvreur](bool envoye) {
-                         if (envoye) return;
-                         QMetaObject::invokeMethod(
-                             relais, [fenetre, prog, ouvreur] { SansMessagerie(*prog, fenetre.data(), ouvreur); },
-                             Qt::QueuedConnection);
-                       });
+  EnvoyerRapportEnFond(
+      err_, kAdresseContact, services_.messagerie, [fenetre, prog, ouvreur = services_.ouvreur](bool envoye) {
+        if (envoye) return;
+        QMetaObject::invokeMethod(
+            relais, [fenetre, prog, ouvreur] { SansMessagerie(*prog, fenetre.data(), ouvreur); }, Qt::QueuedConnection);
+      });
 }
 
 void FrmErr::SansMessagerie(Programme& prog, QWidget* fenetre, const Ouvreur& ouvreur) {

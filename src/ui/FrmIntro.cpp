@@ -41,7 +41,7 @@ QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 // content area that Qt reports for a frame is the one drawn: below the caption, inside the border.
 class StyleCadres : public QProxyStyle {
  public:
-  static constexpr int kBord = 2;          // the etched border: a dark and a light line
+  static constexpr int kBord = 2;           // the etched border: a dark and a light line
   static constexpr int kRetraitLegende = 6; // the caption's left edge in the frame
 
   QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
@@ -117,8 +117,7 @@ const GroupeOptions kGroupesOptions[] = {
 FrmIntro::FrmIntro(Contexte& ctx, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ctx_(ctx),
-      modele_(ctx.prog, ctx.err) {
+      ctx_(ctx), modele_(ctx.prog, ctx.err) {
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("  Micro VARLO"));
   setFont(PoliceFenetre());
@@ -194,8 +193,8 @@ void FrmIntro::ConstruireNoms() {
   Etiquette(fra1, "LblJC", U("Joueur qui commence:"), d::kLblJC);
   for (int j = 1; j <= 2; ++j) {
     auto* t = new QLineEdit(fra1);
-    t->setGeometry((j == 1 ? Zone{intro::kTxtNomJ1Depart, d::kNomHaut, d::kNomLargeur, d::kNomHauteur} : d::kTxtNomJ2)
-                       .Pixels());
+    t->setGeometry(
+        (j == 1 ? Zone{intro::kTxtNomJ1Depart, d::kNomHaut, d::kNomLargeur, d::kNomHauteur} : d::kTxtNomJ2).Pixels());
     t->setAlignment(Qt::AlignCenter);
     Enregistrer(j == 1 ? QStringLiteral("TxtNomJ1") : QStringLiteral("TxtNomJ2"), t)
         ->setAccessibleName(j == 1 ? U("Nom du 1er joueur") : U("Nom du 2ème joueur"));
@@ -317,7 +316,8 @@ QScrollBar* FrmIntro::barre(const QString& nom) const { return qobject_cast<QScr
 void FrmIntro::Foc() { controle(QStringLiteral("Foc"))->setFocus(); }
 
 void FrmIntro::NomEdite(int joueur, const QString& texte) {
-  auto* boite = static_cast<QLineEdit*>(controle(joueur == 1 ? QStringLiteral("TxtNomJ1") : QStringLiteral("TxtNomJ2")));
+  auto* boite =
+      static_cast<QLineEdit*>(controle(joueur == 1 ? QStringLiteral("TxtNomJ1") : QStringLiteral("TxtNomJ2")));
   const std::string& avant = joueur == 1 ? modele_.txtNomJ1 : modele_.txtNomJ2;
   // The name is kept in Windows-1252: a character it lacks (an emoji, a Greek letter) is refused as it is
   // typed, so the box always shows what will be saved.

@@ -67,9 +67,9 @@ class FrmIntro : public QWidget {
   // A control known by its game name (tests and the model's drawing find it by that name).
   QWidget* Enregistrer(const QString& nom, QWidget* w);
   QLabel* Etiquette(QWidget* parent, const char* nom, const QString& texte, const dispo::Zone& z);
-  void Afficher();                 // draws the model
-  void Placer(bool centrer);       // size of the window from the model; centred (horizontally, top at a
-                                   // sixth of the free height) only when it opens
+  void Afficher();           // draws the model
+  void Placer(bool centrer); // size of the window from the model; centred (horizontally, top at a
+                             // sixth of the free height) only when it opens
   void OptionChoisie(const QString& groupe, int id);
   void Etape3();
   void Etape4();

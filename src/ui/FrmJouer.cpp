@@ -40,10 +40,7 @@ FrmJouer::FrmJouer(Programme& prog, const Lexique& lexique, Erreurs& err, Son& s
                    QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      prog_(prog),
-      err_(err),
-      services_(std::move(services)),
-      hote_(std::make_unique<HoteQt>(&son)) {
+      prog_(prog), err_(err), services_(std::move(services)), hote_(std::make_unique<HoteQt>(&son)) {
   setObjectName(QStringLiteral("FrmJouer"));
   setWindowTitle(QStringLiteral("     VARLO"));
   setWindowIcon(images::IconeFenetre());
@@ -171,8 +168,7 @@ void FrmJouer::Redessiner() {
       // A window manager that did not tell its frame beforehand has drawn it by now.
       QTimer::singleShot(kMsVerificationCadre, this, [this] {
         const QMargins m(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
+                         frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
         if (m == cadre_ || m.isNull()) return;
         cadre_ = m;
         setFixedSize(TailleInterieure());

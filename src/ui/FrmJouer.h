@@ -44,7 +44,6 @@ struct ServicesJeu {
   Ouvreur ouvreur;
 };
 
-
 class FrmJouer : public QWidget {
   Q_OBJECT
  public:

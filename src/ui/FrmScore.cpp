@@ -31,9 +31,9 @@ namespace {
 // Colours and sizes of the window.
 const QColor kFondFenetre(0xE0, 0xE0, 0xE0);
 const QColor kRougeListe(128, 0, 0);
-constexpr double kPointsListe = 15.75;  // Courier New 15.75 points: the columns line up
-constexpr int kLignesVisibles = 19;     // the list scrolls for the rest
-constexpr int kLargeurVoulue = 600;     // about 600 by 595 pixels
+constexpr double kPointsListe = 15.75; // Courier New 15.75 points: the columns line up
+constexpr int kLignesVisibles = 19;    // the list scrolls for the rest
+constexpr int kLargeurVoulue = 600;    // about 600 by 595 pixels
 constexpr int kMarge = 8;
 
 QString U(const std::string& cp1252) { return QString::fromStdString(Cp1252VersUtf8(cp1252)); }
@@ -123,9 +123,8 @@ FrmScore::FrmScore(Programme& prog, Erreurs& err, QWidget* parent)
     : FrmScore(prog, nullptr, std::make_unique<HoteQt>(nullptr), err, parent) {}
 
 FrmScore::FrmScore(Programme& prog, Dialogues* dialogues, std::unique_ptr<HoteQt> propre, Erreurs& err, QWidget* parent)
-    : QDialog(parent), prog_(prog), hotePropre_(std::move(propre)),
-      dialogues_(dialogues ? *dialogues : *hotePropre_), err_(err),
-      modele_(std::make_unique<ListeScores>(CheminScores(prog.DossierJoueur()))) {
+    : QDialog(parent), prog_(prog), hotePropre_(std::move(propre)), dialogues_(dialogues ? *dialogues : *hotePropre_),
+      err_(err), modele_(std::make_unique<ListeScores>(CheminScores(prog.DossierJoueur()))) {
   if (hotePropre_) hotePropre_->DefinirFenetre(this);
   setObjectName(QStringLiteral("FrmScore"));
   setWindowTitle(QStringLiteral("LES 30 MEILLEURS SCORES"));
@@ -250,9 +249,15 @@ void FrmScore::ConstruireFiltres(int yBas) {
   opt4_->setChecked(true); // "Tout" at each opening; no filter runs for it
 
   // A filter runs when an option becomes selected, by a click or by the keyboard.
-  connect(opt1_, &QRadioButton::toggled, this, [this](bool choisi) { if (choisi) Trier(Filtre::Facile); });
-  connect(opt2_, &QRadioButton::toggled, this, [this](bool choisi) { if (choisi) Trier(Filtre::Moyen); });
-  connect(opt4_, &QRadioButton::toggled, this, [this](bool choisi) { if (choisi) Trier(Filtre::Tout); });
+  connect(opt1_, &QRadioButton::toggled, this, [this](bool choisi) {
+    if (choisi) Trier(Filtre::Facile);
+  });
+  connect(opt2_, &QRadioButton::toggled, this, [this](bool choisi) {
+    if (choisi) Trier(Filtre::Moyen);
+  });
+  connect(opt4_, &QRadioButton::toggled, this, [this](bool choisi) {
+    if (choisi) Trier(Filtre::Tout);
+  });
 }
 
 void FrmScore::ConstruireBoutons(int yBas) {
@@ -341,9 +346,7 @@ void FrmScore::Effacer() {
   foc_->setFocus();
 }
 
-void FrmScore::Aide() {
-  dialogues_.Afficher(MessageAideScores(prog_.NomJeu));
-}
+void FrmScore::Aide() { dialogues_.Afficher(MessageAideScores(prog_.NomJeu)); }
 
 void FrmScore::Fermeture() {
   if (ferme_) return;

@@ -61,10 +61,10 @@ class FrmScore : public QDialog {
   const ListeScores& Modele() const { return *modele_; }
 
   // The steps of the window, also run by the tests without waiting for the timer or a click.
-  void Chargement();           // TimDeb tick
-  void Trier(Filtre f);        // a click of Opt1, Opt2 or Opt4
-  void Effacer();              // CmdEffacer click
-  void Aide();                 // ImgInfos click
+  void Chargement();    // TimDeb tick
+  void Trier(Filtre f); // a click of Opt1, Opt2 or Opt4
+  void Effacer();       // CmdEffacer click
+  void Aide();          // ImgInfos click
 
  protected:
   void showEvent(QShowEvent* e) override;
@@ -73,11 +73,11 @@ class FrmScore : public QDialog {
   // The controls, built in this order (the order of the keyboard's Tab).
   struct MesuresListe;
   void Construire();
-  MesuresListe MesurerListe() const;   // the list's font, drawn smaller where 46 characters do not fit
+  MesuresListe MesurerListe() const;          // the list's font, drawn smaller where 46 characters do not fit
   int ConstruireListe(const MesuresListe& m); // the frame, the column headings and the list; returns the
                                               // top of the controls below it
-  void ConstruireFiltres(int yBas);    // the vocabulary filters
-  void ConstruireBoutons(int yBas);    // the information picture, the two buttons and the hidden "Foc"
+  void ConstruireFiltres(int yBas);           // the vocabulary filters
+  void ConstruireBoutons(int yBas);           // the information picture, the two buttons and the hidden "Foc"
   void Appliquer(const VueScores& v);
   void Fermeture(); // the window closed (Unload): restore the game window
 

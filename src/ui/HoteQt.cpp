@@ -87,13 +87,9 @@ void HoteQt::ArreterMinuterie(Minuterie t) {
   Timer(t)->stop();
 }
 
-bool HoteQt::MinuterieActive(Minuterie t) const {
-  return t != Minuterie::Nombre && Timer(t)->isActive();
-}
+bool HoteQt::MinuterieActive(Minuterie t) const { return t != Minuterie::Nombre && Timer(t)->isActive(); }
 
-int HoteQt::Intervalle(Minuterie t) const {
-  return t == Minuterie::Nombre ? 0 : Timer(t)->interval();
-}
+int HoteQt::Intervalle(Minuterie t) const { return t == Minuterie::Nombre ? 0 : Timer(t)->interval(); }
 
 void HoteQt::ToutArreter() {
   for (QTimer* t : timers_)

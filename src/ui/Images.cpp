@@ -92,8 +92,8 @@ QPixmap Logo(QSize t) {
   g.drawText(QRectF(x, 0, largeurMicro + 2, h), Qt::AlignVCenter | Qt::AlignLeft, micro);
   x += largeurMicro + h * 0.4;
 
-  const QColor teintes[] = {QColor(236, 0, 0), QColor(192, 192, 0), QColor(0, 0, 192),
-                            QColor(236, 0, 0), QColor(192, 192, 0)};
+  const QColor teintes[] = {QColor(236, 0, 0), QColor(192, 192, 0), QColor(0, 0, 192), QColor(236, 0, 0),
+                            QColor(192, 192, 0)};
   QFont grand(QStringLiteral("Liberation Mono"));
   grand.setPixelSize(qRound(tuile * 0.82));
   grand.setBold(true);
@@ -139,8 +139,7 @@ QPixmap Lumiere(ImageVoyant l, int cote) {
   g.setBrush(bord);
   g.drawEllipse(r);
   const QRectF verre = r.adjusted(cote * 0.1, cote * 0.1, -cote * 0.1, -cote * 0.1);
-  QRadialGradient rg(verre.center() - QPointF(verre.width() * 0.18, verre.height() * 0.18),
-                     verre.width() * 0.65);
+  QRadialGradient rg(verre.center() - QPointF(verre.width() * 0.18, verre.height() * 0.18), verre.width() * 0.65);
   rg.setColorAt(0, t.clair);
   rg.setColorAt(0.55, t.moyen);
   rg.setColorAt(1, t.sombre);
@@ -148,8 +147,8 @@ QPixmap Lumiere(ImageVoyant l, int cote) {
   g.drawEllipse(verre);
   // A small highlight; lit lamps also glow at the centre.
   g.setBrush(QColor(255, 255, 255, LumiereAllumee(l) ? 190 : 90));
-  g.drawEllipse(QRectF(verre.x() + verre.width() * 0.22, verre.y() + verre.height() * 0.14,
-                       verre.width() * 0.3, verre.height() * 0.22));
+  g.drawEllipse(QRectF(verre.x() + verre.width() * 0.22, verre.y() + verre.height() * 0.14, verre.width() * 0.3,
+                       verre.height() * 0.22));
   g.end();
   cache.insert(cle, p);
   return p;
@@ -340,7 +339,8 @@ QPixmap Coupe(int cote) {
     const qreal a = -M_PI / 2 + i * M_PI / 5;
     const qreal rr = (i % 2 == 0) ? s * 0.11 : s * 0.045;
     const QPointF pt(c.x() + rr * std::cos(a), c.y() + rr * std::sin(a));
-    if (i == 0) etoile.moveTo(pt); else etoile.lineTo(pt);
+    if (i == 0) etoile.moveTo(pt);
+    else etoile.lineTo(pt);
   }
   etoile.closeSubpath();
   g.drawPath(etoile);

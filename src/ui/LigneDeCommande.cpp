@@ -20,7 +20,8 @@ DemandeLigne LireLigneDeCommande(const std::vector<std::string>& args) {
 
 std::string TexteAide() {
   return "Usage : micro-varlo [--help | --version]\n"
-         "Micro Varlo, jeu de lettres en fran\xc3\xa7" "ais pour un ou deux joueurs.\n"
+         "Micro Varlo, jeu de lettres en fran\xc3\xa7"
+         "ais pour un ou deux joueurs.\n"
          "Sans argument, le jeu ouvre la fen\xc3\xaatre des joueurs et des options (il faut une session "
          "graphique).\n"
          "  -h, --help    affiche cette aide et s'arr\xc3\xaate\n"

@@ -17,7 +17,11 @@ std::function<void(bool)> SiNonOuvert(QWidget* fenetre, std::function<void(QWidg
   return [f, secours = std::move(secours)](bool ouvert) {
     if (ouvert) return;
     QMetaObject::invokeMethod(
-        relais, [f, secours] { if (f != nullptr) secours(f.data()); }, Qt::QueuedConnection);
+        relais,
+        [f, secours] {
+          if (f != nullptr) secours(f.data());
+        },
+        Qt::QueuedConnection);
   };
 }
 

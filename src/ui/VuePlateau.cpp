@@ -76,9 +76,11 @@ class BoutonPlat : public QAbstractButton {
     const QRect r = rect();
     g.fillRect(r, palette().color(QPalette::Button));
     const bool enfonce = isDown();
-    const QColor fond = parentWidget() != nullptr ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::white);
+    const QColor fond =
+        parentWidget() != nullptr ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::white);
     // Its light edge, white, would vanish on a white cover: when asked, it takes a shade that shows.
-    const QColor clair = property("aretesVisibles").toBool() ? images::AreteVisible(Qt::white, fond) : QColor(Qt::white);
+    const QColor clair =
+        property("aretesVisibles").toBool() ? images::AreteVisible(Qt::white, fond) : QColor(Qt::white);
     const QColor ombre(128, 128, 128), noir(0, 0, 0);
     auto bord = [&g, &r](const QColor& hautGauche, const QColor& basDroite, int retrait) {
       const QRect b = r.adjusted(retrait, retrait, -retrait, -retrait);
@@ -174,7 +176,7 @@ void VuePlateau::ConstruireGrilles() {
     for (int n = 1; n <= g.nbLet * g.nbLet; ++n) {
       const int r = (n - 1) / g.nbLet + 1, c = (n - 1) % g.nbLet + 1;
       CaseLettre* l = Etiquette<CaseLettre>(j.cadre, dispo::CelluleGrille(g, n), f, Qt::AlignCenter,
-                                        QStringLiteral("Lbl%1Grille%2").arg(g.nbLet).arg(n));
+                                            QStringLiteral("Lbl%1Grille%2").arg(g.nbLet).arg(n));
       l->setAccessibleName(NomCellule(r, c, std::string(), Marque::Aucune));
       QPalette p = l->palette();
       p.setColor(QPalette::WindowText, Qt::white);
@@ -259,8 +261,8 @@ void VuePlateau::ConstruireMenu() {
     const BoutonMenu& b = kBoutons[i];
     auto* w = new QPushButton(QString::fromUtf8(b.legende), menu_);
     w->setObjectName(QString::fromLatin1(b.nomObjet));
-    w->setGeometry(Zone{dispo::kMenuBoutonX, dispo::kMenuBoutonY[i], dispo::kMenuBoutonLargeur,
-                        dispo::kMenuBoutonH[i]}.Pixels());
+    w->setGeometry(
+        Zone{dispo::kMenuBoutonX, dispo::kMenuBoutonY[i], dispo::kMenuBoutonLargeur, dispo::kMenuBoutonH[i]}.Pixels());
     w->setFont(f);
     w->setToolTip(QString::fromUtf8(b.bulle));
     w->setAccessibleName(b.legende[0] != '\0' ? QString::fromUtf8(b.legende) : QString::fromUtf8(b.bulle));

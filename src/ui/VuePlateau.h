@@ -69,7 +69,7 @@ class VuePlateau : public QWidget {
 
  signals:
   void commande(varlo::Commande c);
-  void finPause();     // the hourglass
+  void finPause();       // the hourglass
   void clicCouverture(); // the "return to the game" cover
   // A row's marking has ended: its announcement for a screen reader, sent once per judged row.
   void rangeeJugee(const QString& annonce);
@@ -85,7 +85,7 @@ class VuePlateau : public QWidget {
     QWidget* cadre = nullptr;
     QWidget* cadreRep = nullptr;
     std::vector<CaseLettre*> cellules; // [0] unused, 1..nbLet²
-    std::vector<QLabel*> reponses;  // [0] unused, 1..nbLet
+    std::vector<QLabel*> reponses;     // [0] unused, 1..nbLet
   };
   struct Rampe {
     QWidget* fond = nullptr;
@@ -142,7 +142,7 @@ class VuePlateau : public QWidget {
   bool contrasteFort_ = false;
   bool cadresClairs_ = false; // the grid frames' panel as last drawn
   bool nomsVisibles_[2] = {true, true};
-  uint64_t rangeesAnnoncees_ = 0; // judged rows already announced
+  uint64_t rangeesAnnoncees_ = 0;      // judged rows already announced
   bool rangeeAnnonceeVisible_ = false; // the grid still shows a row announced
 };
 

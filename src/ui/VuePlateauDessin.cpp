@@ -61,7 +61,8 @@ void Ajuster(QLabel* l) {
   }
   QFont f = v.value<QFont>();
   const int place = l->width() - 2;
-  while (QFontMetrics(f).horizontalAdvance(l->text()) > place && f.pointSizeF() > 6) f.setPointSizeF(f.pointSizeF() - 0.75);
+  while (QFontMetrics(f).horizontalAdvance(l->text()) > place && f.pointSizeF() > 6)
+    f.setPointSizeF(f.pointSizeF() - 0.75);
   if (l->font() != f) l->setFont(f);
 }
 
@@ -85,12 +86,11 @@ bool TexteLegende(QLabel* l, const std::string& cp1252) {
   const QFontMetrics fm(l->font());
   const int marge = fm.horizontalAdvance(QStringLiteral("  "));
   // Widened, the band keeps one blank on its far side too, so its letters do not touch its end.
-  const int largeur = std::max(zone.width(), fm.horizontalAdvance(mots) + marge + fm.horizontalAdvance(QLatin1Char(' ')));
+  const int largeur =
+      std::max(zone.width(), fm.horizontalAdvance(mots) + marge + fm.horizontalAdvance(QLatin1Char(' ')));
   QRect r = zone;
-  if (aDroite)
-    r.setLeft(zone.right() + 1 - largeur);
-  else
-    r.setWidth(largeur);
+  if (aDroite) r.setLeft(zone.right() + 1 - largeur);
+  else r.setWidth(largeur);
   if (l->geometry() != r) l->setGeometry(r);
   l->setContentsMargins(aDroite ? 0 : marge, 0, aDroite ? marge : 0, 0);
   l->setText(mots);
@@ -132,7 +132,8 @@ void VuePlateau::Dessiner(const Plateau& p) {
 void VuePlateau::DessinerGrilles(const Plateau& p) {
   if (cadresClairs_ != contrasteFort_) {
     cadresClairs_ = contrasteFort_;
-    for (Jeu3& g : grilles_) static_cast<QLabel*>(g.cadre)->setPixmap(images::FondCadre(g.cadre->size(), cadresClairs_));
+    for (Jeu3& g : grilles_)
+      static_cast<QLabel*>(g.cadre)->setPixmap(images::FondCadre(g.cadre->size(), cadresClairs_));
   }
   for (size_t i = 0; i < grilles_.size(); ++i) {
     const GrilleLettres& m = p.grilles[i];
@@ -221,7 +222,7 @@ void VuePlateau::DessinerAretes(const Plateau& p) {
 
 void VuePlateau::DessinerCommandes(const Commandes& c) {
   const std::array<bool, 8> actifs{c.CmdRetour1, c.CmdPause, c.CmdCoul, c.CmdScores,
-                                   c.CmdRetour2, c.CmdAide, c.CmdAp, c.CmdQuit};
+                                   c.CmdRetour2, c.CmdAide,  c.CmdAp,   c.CmdQuit};
   for (size_t i = 0; i < actifs.size(); ++i)
     if (boutons_[i]->isEnabled() != actifs[i]) boutons_[i]->setEnabled(actifs[i]);
 }
@@ -287,8 +288,9 @@ QString Secondes(const std::string& cp1252) {
   const QString t = Aplatir(cp1252);
   bool nombre = false;
   const int n = t.toInt(&nombre);
-  return nombre ? QStringLiteral("%1 %2").arg(t, std::abs(n) <= 1 ? QStringLiteral("seconde") : QStringLiteral("secondes"))
-                : t;
+  return nombre
+             ? QStringLiteral("%1 %2").arg(t, std::abs(n) <= 1 ? QStringLiteral("seconde") : QStringLiteral("secondes"))
+             : t;
 }
 
 } // namespace
@@ -336,8 +338,9 @@ void VuePlateau::NommerPourLecteur(const Plateau& p) {
     Nommer(g.cadre, QStringLiteral("Grille"));
     Decrire(g.cadre, QStringLiteral("%1 lignes de %1 cases").arg(n));
     for (int k = 1; k <= n * n; ++k)
-      Nommer(g.cellules[static_cast<size_t>(k)], NomCellule((k - 1) / n + 1, (k - 1) % n + 1,
-                                                            m.cases[static_cast<size_t>(k)], m.marques[static_cast<size_t>(k)]));
+      Nommer(g.cellules[static_cast<size_t>(k)],
+             NomCellule((k - 1) / n + 1, (k - 1) % n + 1, m.cases[static_cast<size_t>(k)],
+                        m.marques[static_cast<size_t>(k)]));
     QStringList reponse;
     for (int k = 1; k <= n; ++k) {
       const QString t = HoteQt::Texte(m.reponse[static_cast<size_t>(k)]);
@@ -345,7 +348,8 @@ void VuePlateau::NommerPourLecteur(const Plateau& p) {
              QStringLiteral("r\u00e9ponse, case %1 : %2").arg(k).arg(t.isEmpty() ? QStringLiteral("vide") : t));
       if (!t.isEmpty()) reponse << t;
     }
-    Nommer(g.cadreRep, QStringLiteral("R\u00e9ponse : %1").arg(reponse.isEmpty() ? QStringLiteral("vide") : reponse.join(QLatin1Char(' '))));
+    Nommer(g.cadreRep, QStringLiteral("R\u00e9ponse : %1")
+                           .arg(reponse.isEmpty() ? QStringLiteral("vide") : reponse.join(QLatin1Char(' '))));
     Decrire(g.cadreRep, QStringLiteral("%1 %2 sur %3")
                             .arg(reponse.size())
                             .arg(reponse.size() > 1 ? QStringLiteral("lettres") : QStringLiteral("lettre"))
@@ -355,9 +359,8 @@ void VuePlateau::NommerPourLecteur(const Plateau& p) {
       rangeesAnnoncees_ = p.rangeesJugees;
       rangeeAnnonceeVisible_ = true;
       emit rangeeJugee(AnnonceRangee(m, p.derniereRangeeJugee));
-    } else if (rangeeAnnonceeVisible_ &&
-               std::all_of(m.marques.begin() + 1, m.marques.begin() + 1 + n * n,
-                           [](Marque q) { return q == Marque::Aucune; })) {
+    } else if (rangeeAnnonceeVisible_ && std::all_of(m.marques.begin() + 1, m.marques.begin() + 1 + n * n,
+                                                     [](Marque q) { return q == Marque::Aucune; })) {
       rangeeAnnonceeVisible_ = false;
       emit rangeesEffacees();
     }

@@ -12,14 +12,9 @@
 int main(int argc, char** argv) {
   // From a terminal: --help and --version answer without a display.
   switch (varlo::LireLigneDeCommande(std::vector<std::string>(argv, argv + argc))) {
-    case varlo::DemandeLigne::Aide:
-      std::fputs(varlo::TexteAide().c_str(), stdout);
-      return 0;
-    case varlo::DemandeLigne::Version:
-      std::fputs(varlo::TexteVersion().c_str(), stdout);
-      return 0;
-    case varlo::DemandeLigne::Jouer:
-      break;
+    case varlo::DemandeLigne::Aide: std::fputs(varlo::TexteAide().c_str(), stdout); return 0;
+    case varlo::DemandeLigne::Version: std::fputs(varlo::TexteVersion().c_str(), stdout); return 0;
+    case varlo::DemandeLigne::Jouer: break;
   }
   // Without a display Qt aborts: the player reads one sentence instead, and the program ends with code 1.
   varlo::DebutOuvertureAffichage();

@@ -78,7 +78,7 @@ class LecteurChamps {
   bool finFichier_ = false;
   bool crEnAttente_ = false; // the last field ended at CR: a LF right after it belongs to it
   size_t tailleFichier_ = 0;
-  std::string assemble_;     // a field that spans two blocks
+  std::string assemble_; // a field that spans two blocks
 };
 
 } // namespace varlo

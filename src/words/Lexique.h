@@ -63,7 +63,7 @@ class Lexique {
 
   // Entry i (1-based) of the list of words of `longueur` letters (6, 7, 8); "" for an unfilled slot.
   std::string_view Entree(int longueur, int i) const;
-  static int Taille(int longueur); // 16494, 29725, 44278; 0 for any other length
+  static int Taille(int longueur);     // 16494, 29725, 44278; 0 for any other length
   int TailleListe(int longueur) const; // this lexicon's: the same as Taille unless built smaller
 
   // Bytes the loaded lexicon holds in all: texts of the entries, entry tables and index.

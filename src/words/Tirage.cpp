@@ -16,10 +16,12 @@ float Tirage::Suivant() {
 }
 
 uint32_t GraineDepuisHorloge(const DateHeure& h) {
-  const uint64_t jours = static_cast<uint64_t>(h.annee) * 372u + static_cast<uint64_t>(h.mois) * 31u +
-                         static_cast<uint64_t>(h.jour);
+  const uint64_t jours =
+      static_cast<uint64_t>(h.annee) * 372u + static_cast<uint64_t>(h.mois) * 31u + static_cast<uint64_t>(h.jour);
   const uint64_t ms = ((static_cast<uint64_t>(h.heure) * 60u + static_cast<uint64_t>(h.minute)) * 60u +
-                       static_cast<uint64_t>(h.seconde)) * 1000u + static_cast<uint64_t>(h.milli);
+                       static_cast<uint64_t>(h.seconde)) *
+                          1000u +
+                      static_cast<uint64_t>(h.milli);
   uint64_t z = jours * 86400000ULL + ms;
   z = (z ^ (z >> 33)) * 0xFF51AFD7ED558CCDULL;
   z ^= z >> 33;
@@ -29,8 +31,8 @@ uint32_t GraineDepuisHorloge(const DateHeure& h) {
 int IndexTire(int16_t NbMots, float r) {
   if (NbMots < 1) return 0;
   const float produit = static_cast<float>(NbMots) * r;
-  if (!(produit >= 0.0f)) return 1;           // negative or not a number: out of contract
-  if (produit >= NbMots) return NbMots;       // r rounded up to 1 (or beyond): never NbMots + 1
+  if (!(produit >= 0.0f)) return 1;     // negative or not a number: out of contract
+  if (produit >= NbMots) return NbMots; // r rounded up to 1 (or beyond): never NbMots + 1
   return static_cast<int>(produit) + 1;
 }
 

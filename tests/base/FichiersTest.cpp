@@ -19,8 +19,8 @@ namespace varlo {
 namespace {
 
 namespace fs = std::filesystem;
-using test::DossierTemp;
 using test::DansUnFils;
+using test::DossierTemp;
 
 // What a LecteurLignes gives for a file: its lines, then the code that ended the reading.
 struct Lecture {
@@ -59,7 +59,11 @@ TEST(LecteurLignes, LignesEtLimite) {
       {"octets quelconques", std::string("\0\xff,\"", 4) + "\r\n", 100, {std::string("\0\xff,\"", 4)}, ERR_FIN_FICHIER},
       {"CR LF entre deux lectures", longue + "\r\nfin", 1 << 20, {longue, "fin"}, ERR_FIN_FICHIER},
       {"CR seul entre deux lectures", longue + "\rfin", 1 << 20, {longue, "fin"}, ERR_FIN_FICHIER},
-      {"ligne sur plusieurs lectures", std::string(200000, 'y') + "\n", 1 << 20, {std::string(200000, 'y')}, ERR_FIN_FICHIER},
+      {"ligne sur plusieurs lectures",
+       std::string(200000, 'y') + "\n",
+       1 << 20,
+       {std::string(200000, 'y')},
+       ERR_FIN_FICHIER},
       {"juste dans la limite", "abc\r\n", 5, {"abc"}, ERR_FIN_FICHIER},
       {"LF au-dela de la limite", "abc\r\n", 4, {"abc"}, ERR_FIN_FICHIER},
       {"fin de ligne au-dela", "abc\r\n", 3, {}, ERR_MEMOIRE},
@@ -169,9 +173,10 @@ TEST(CreerFichier, EntierEtJamaisParDessus) {
 TEST(RemplacerFichier, RestesDUneEcritureInterrompue) {
   DossierTemp d;
   const std::string f = test::EcrireOctets(d.Chemin(), "options.ret", "ancien");
-  for (const char* reste : {".options.ret.a1B2c3", ".options.ret.ZZZZZZ"}) test::EcrireOctets(d.Chemin(), reste, "reste");
-  const std::vector<std::string> gardes = {".options.ret.abc",  ".options.ret.abcdefg", ".options.ret.ab-def",
-                                           "options.ret.abcdef", ".autre.ret.abcdef",   ".bestscor.ret.abcdef"};
+  for (const char* reste : {".options.ret.a1B2c3", ".options.ret.ZZZZZZ"})
+    test::EcrireOctets(d.Chemin(), reste, "reste");
+  const std::vector<std::string> gardes = {".options.ret.abc",   ".options.ret.abcdefg", ".options.ret.ab-def",
+                                           "options.ret.abcdef", ".autre.ret.abcdef",    ".bestscor.ret.abcdef"};
   for (const std::string& g : gardes) test::EcrireOctets(d.Chemin(), g, "garde");
   fs::create_directory(d.Chemin() / ".options.ret.dossie");
   ASSERT_EQ(RemplacerFichier(f, "nouveau"), 0);

@@ -41,8 +41,8 @@ const Lexique& LexiqueTest() {
     auto* l = new Lexique;
     const std::string chemin = EcrireVarlodic(
         dossier.Chemin(),
-        bloc({"MAISON", "MARRON", "MOUTON", "BALLON", "BOLLAL", "PARTIR", "MOISIS", "SAISON", "RAISON", "MANGER"},
-             6, kMots6),
+        bloc({"MAISON", "MARRON", "MOUTON", "BALLON", "BOLLAL", "PARTIR", "MOISIS", "SAISON", "RAISON", "MANGER"}, 6,
+             kMots6),
         bloc({"BATEAUX", "CHEMINS"}, 7, kMots7), bloc({"CARTABLE", "CARACARA"}, 8, kMots8));
     Erreurs err;
     l->Charger(chemin, err);

@@ -9,8 +9,8 @@ namespace varlo::test {
 namespace {
 
 bool SixBoutons(const Commandes& c, bool etat) {
-  return c.CmdRetour1 == etat && c.CmdRetour2 == etat && c.CmdPause == etat && c.CmdCoul == etat &&
-         c.CmdAp == etat && c.CmdScores == etat;
+  return c.CmdRetour1 == etat && c.CmdRetour2 == etat && c.CmdPause == etat && c.CmdCoul == etat && c.CmdAp == etat &&
+         c.CmdScores == etat;
 }
 
 // Protects the pause: buttons disabled but Aide and quit, the panel over the grid with its text and

@@ -27,12 +27,10 @@ class Endurance {
     r.Corriger = static_cast<int16_t>(c.graine % 2);
     SectionMots mots;
     if (c.nbLet == 6)
-      mots = {{"MAISON", "Demeure"}, {"MARRON", "Châtaigne"}, {"BALLON", "Sphère"}, {"PARTIR", "S'en aller"},
-              {"SAISON", "Période"}, {"RAISON", "Faculté"}};
-    else if (c.nbLet == 7)
-      mots = {{"BATEAUX", "Navires"}, {"CHEMINS", "Voies"}};
-    else
-      mots = {{"CARTABLE", "Sac"}, {"CARACARA", "Rapace"}};
+      mots = {{"MAISON", "Demeure"},    {"MARRON", "Châtaigne"}, {"BALLON", "Sphère"},
+              {"PARTIR", "S'en aller"}, {"SAISON", "Période"},   {"RAISON", "Faculté"}};
+    else if (c.nbLet == 7) mots = {{"BATEAUX", "Navires"}, {"CHEMINS", "Voies"}};
+    else mots = {{"CARTABLE", "Sac"}, {"CARACARA", "Rapace"}};
     b_ = std::make_unique<Banc>(r, mots);
     b_->prog.TpsRestant = 240; // short games: the end of time comes often
     b_->hote.repondre = [this](const Message& m) { return Repondre(m); };
@@ -102,16 +100,12 @@ class Endurance {
     const int choix = Tirer(10);
     const std::string& mot = J().MotATrouver;
     const int pos = J().PosRep;
-    if (choix == 0)
-      k = 8; // Backspace, wherever the row stands
+    if (choix == 0) k = 8; // Backspace, wherever the row stands
     else if (choix < 7 && pos >= 1 && static_cast<size_t>(pos) <= mot.size())
       k = static_cast<unsigned char>(mot[static_cast<size_t>(pos - 1)]); // heading for the word
-    else if (choix == 7)
-      k = static_cast<int16_t>('a' + Tirer(26));
-    else if (choix == 8)
-      k = static_cast<int16_t>(Tirer(256));
-    else
-      k = static_cast<int16_t>('A' + Tirer(26));
+    else if (choix == 7) k = static_cast<int16_t>('a' + Tirer(26));
+    else if (choix == 8) k = static_cast<int16_t>(Tirer(256));
+    else k = static_cast<int16_t>('A' + Tirer(26));
     if (k == 8) {
       Correction();
       return;
@@ -189,7 +183,8 @@ class Endurance {
     ASSERT_LE(j.DebLigne, n * n + 1) << ou;
     ASSERT_FALSE(b_->hote.Arme(Minuterie::tmrTemps1) && b_->hote.Arme(Minuterie::tmrTemps2)) << ou;
     for (int t = 0; t < kNombreMinuteries; ++t)
-      ASSERT_EQ(j.Actif(static_cast<Minuterie>(t)), b_->hote.Arme(static_cast<Minuterie>(t))) << ou << " minuterie " << t;
+      ASSERT_EQ(j.Actif(static_cast<Minuterie>(t)), b_->hote.Arme(static_cast<Minuterie>(t)))
+          << ou << " minuterie " << t;
     for (int p = 1; p <= 2; ++p) {
       ASSERT_GE(j.Points[static_cast<size_t>(p)], 0) << ou;
       ASSERT_LE(j.Points[static_cast<size_t>(p)], j.R.MaxPoint) << ou;

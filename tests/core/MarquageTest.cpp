@@ -23,15 +23,13 @@ TEST(Marquage, TableDesExemples) {
     const char* proposition;
     const char* marques;
   } cas[] = {
-      {"BALLON", "BOLLAL", "121120"},     {"BALLON", "LLLLLL", "001100"},
-      {"PARTIR", "PRRRRR", "101001"},     {"CARTABLE", "CARACARA", "11120000"},
-      {"MAISON", "MAISON", "111111"},     {"MAISON", "XYZXYZ", "000000"},
-      {"MAISON", "NOSIAM", "222222"},     {"AABBCC", "BBCCAA", "222222"},
-      {"ABCDEFG", "GABCDEF", "2222222"},  {"AAAAAB", "BAAAAA", "211112"},
+      {"BALLON", "BOLLAL", "121120"},       {"BALLON", "LLLLLL", "001100"}, {"PARTIR", "PRRRRR", "101001"},
+      {"CARTABLE", "CARACARA", "11120000"}, {"MAISON", "MAISON", "111111"}, {"MAISON", "XYZXYZ", "000000"},
+      {"MAISON", "NOSIAM", "222222"},       {"AABBCC", "BBCCAA", "222222"}, {"ABCDEFG", "GABCDEF", "2222222"},
+      {"AAAAAB", "BAAAAA", "211112"},
   };
   for (const Cas& c : cas) {
-    EXPECT_EQ(EnTexte(Marquer(c.mot, c.proposition), static_cast<int>(std::string(c.proposition).size())),
-              c.marques)
+    EXPECT_EQ(EnTexte(Marquer(c.mot, c.proposition), static_cast<int>(std::string(c.proposition).size())), c.marques)
         << c.mot << " / " << c.proposition;
   }
 }
@@ -85,8 +83,8 @@ TEST(Marquage, AnimationCouleursSonsEtPauses) {
   const int64_t debut = b.hote.Ms() + kMsTimCoup; // the check starts 350 ms after the last key
   b.Taper("BOLLAL");
   const GrilleLettres& g = b.Grille();
-  const uint32_t attendu[] = {kCoulBienPlace, kCoulMalPlace, kCoulBienPlace, kCoulBienPlace, kCoulMalPlace,
-                              b.jeu->CoulGrille};
+  const uint32_t attendu[] = {kCoulBienPlace, kCoulMalPlace, kCoulBienPlace,
+                              kCoulBienPlace, kCoulMalPlace, b.jeu->CoulGrille};
   for (int c = 1; c <= 6; ++c) EXPECT_EQ(g.Fond(c), attendu[c - 1]) << "cellule " << c;
   EXPECT_EQ(b.Ligne(1), "BOLLAL");
   EXPECT_EQ(b.Ligne(2), "B.LL..");

@@ -29,10 +29,10 @@ TEST(Mots, ApresSetOTrouvesLeI) {
   r.Verifier = 0;
   Banc b(r);
   b.Ouvrir();
-  b.hote.Avancer(15000);           // A given
-  b.Taper("xxxsox");               // S and O well placed
+  b.hote.Avancer(15000); // A given
+  b.Taper("xxxsox");     // S and O well placed
   EXPECT_EQ(b.Ligne(2), "MA.SO.");
-  b.hote.Avancer(15000);           // time out again
+  b.hote.Avancer(15000); // time out again
   EXPECT_EQ(b.jeu->LettresConnues[3], "I");
   EXPECT_EQ(b.Ligne(2), "MAISO.");
   EXPECT_EQ(b.jeu->DebLigne, 7);
@@ -84,7 +84,8 @@ TEST(Mots, MotConnuParLesMarques) {
   EXPECT_EQ(b.jeu->CompteMots, 1);
   b.hote.Avancer(15000);
   ASSERT_EQ(b.hote.messages.size(), 1u);
-  EXPECT_NE(b.hote.DernierTexte().find("Vous avez répondu juste mais à la limite du temps imparti."), std::string::npos);
+  EXPECT_NE(b.hote.DernierTexte().find("Vous avez répondu juste mais à la limite du temps imparti."),
+            std::string::npos);
   EXPECT_EQ(b.jeu->CompteMots, 2);
   EXPECT_EQ(b.jeu->Points[1], 0);
 }
@@ -122,8 +123,12 @@ TEST(Mots, LettreFinaleApresRefus) {
     EXPECT_EQ(pendant, "MOUTON");
     const auto t = b.hote.Textes();
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t[0].rfind("Désolé, mais vous n'avez pas répondu à temps.      \r\nLe mot qu'il fallait trouver était:  MAISON\r\n"
-                         "___________________________________\r\n\r\nLieu d'habitation, demeure", 0), 0u);
+    EXPECT_EQ(
+        t[0].rfind(
+            "Désolé, mais vous n'avez pas répondu à temps.      \r\nLe mot qu'il fallait trouver était:  MAISON\r\n"
+            "___________________________________\r\n\r\nLieu d'habitation, demeure",
+            0),
+        0u);
     EXPECT_EQ(t[1], "  Prêt pour un autre mot ?      ");
     EXPECT_EQ(b.jeu->CompteMots, 2);
     EXPECT_EQ(b.jeu->DebLigne, 1);

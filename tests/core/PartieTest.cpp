@@ -175,10 +175,8 @@ TEST(Partie, EnregistrementDuScore) {
     EXPECT_NE(b.hote.DernierTexte().find("Bravo ! Aurel"), std::string::npos);
     EXPECT_EQ(b.jeu->EntreScores, FAUX);
     const std::string fichier = CheminScores(b.prog.CheminAppli);
-    if (oui)
-      EXPECT_EQ(LireOctets(fichier), "\r\n" + ligne + "\r\n");
-    else
-      EXPECT_FALSE(std::filesystem::exists(fichier));
+    if (oui) EXPECT_EQ(LireOctets(fichier), "\r\n" + ligne + "\r\n");
+    else EXPECT_FALSE(std::filesystem::exists(fichier));
     // Rejouer: a new game at once.
     EXPECT_EQ(b.jeu->PartieFinie, FAUX);
     EXPECT_EQ(b.jeu->JeuSuspendu, FAUX);

@@ -19,7 +19,10 @@ TEST(Saisie, TableDeSequences) {
     int16_t posRep;
   } cas[] = {
       {"minuscules en capitales", 1, "mai", "MAI   ", 4},
-      {"accents refusés", 1, "é\xC3\xA0" "a", "A     ", 2},
+      {"accents refusés", 1,
+       "é\xC3\xA0"
+       "a",
+       "A     ", 2},
       {"chiffres, espaces, ponctuation refusés", 1, "1 .,!-A", "A     ", 2},
       {"rangée pleine: la lettre de trop est refusée", 1, "abcdefg", "ABCDEF", 7},
       {"Backspace sur rangée vide", 1, std::string(1, BS), "      ", 1},

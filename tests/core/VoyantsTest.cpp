@@ -53,9 +53,18 @@ TEST(Voyants, AllumesJusquAuxPointsApresToutesSuitesDEvenements) {
       }
       switch (tirer(5)) {
         case 0:
-        case 1: suite += " trouve"; b.Taper("maison"); break;
-        case 2: suite += " manque"; b.Taper("mouton"); break;
-        case 3: suite += " refuse"; b.Taper("mxyzts"); break;
+        case 1:
+          suite += " trouve";
+          b.Taper("maison");
+          break;
+        case 2:
+          suite += " manque";
+          b.Taper("mouton");
+          break;
+        case 3:
+          suite += " refuse";
+          b.Taper("mxyzts");
+          break;
         default: {
           const int ms = tirer(2200);
           suite += " attente" + std::to_string(ms);

@@ -12,7 +12,6 @@ namespace varlo::test {
 // sortie/erreurs. Returns the exit status, or -1 when it could not be started.
 int LancerOutil(const std::vector<std::string>& arguments, std::string& sortie, std::string& erreurs);
 
-
 // The game folder the build filled.
 inline std::string DossierJeu() { return VARLO_TEST_GAME_DIR; }
 

@@ -35,10 +35,10 @@ TEST(PageAide, CreditsDesSources) {
   const size_t mots = page.find("<h2 id=\"mots\">Les mots du jeu</h2>");
   ASSERT_NE(mots, std::string::npos);
   const std::string section = page.substr(mots);
-  for (const char* texte : {"Dictionnaire de la langue française</em>\nd'Émile Littré", "XMLittré",
-                            "François Gannaz", "Paul Leyland", "an-array-of-french-words", "Kevin Hendricks",
-                            "FreeDict", "french-badwords-list", "écrites par les auteurs du jeu",
-                            "domaine public", "licence MIT", "licence GNU LGPL", "GNU GPL, version 2"})
+  for (const char* texte :
+       {"Dictionnaire de la langue française</em>\nd'Émile Littré", "XMLittré", "François Gannaz", "Paul Leyland",
+        "an-array-of-french-words", "Kevin Hendricks", "FreeDict", "french-badwords-list",
+        "écrites par les auteurs du jeu", "domaine public", "licence MIT", "licence GNU LGPL", "GNU GPL, version 2"})
     EXPECT_NE(section.find(texte), std::string::npos) << texte;
   // The paragraph on definitions says where they come from, not only what they look like: the authors'
   // own texts for most words, the Littré for the others.

@@ -21,7 +21,6 @@
 namespace varlo::test {
 namespace {
 
-
 struct Section {
   int NbLet;
   uint8_t Ardu;
@@ -162,9 +161,9 @@ TEST_F(FichiersGeneres, MotsCourantsEnFacile) {
   std::map<std::string, int> section;
   for (size_t k = 0; k < sections_->size(); ++k)
     for (const auto& mot : (*sections_)[k].liste.TabMot) section[mot] = static_cast<int>(k) + 1;
-  const std::pair<const char*, int> attendus[] = {
-      {"MAISON", 1}, {"JARDIN", 1}, {"ORANGE", 1}, {"ENFANT", 1}, {"FENETRE", 3},
-      {"VOITURE", 3}, {"CHATEAU", 3}, {"MONTAGNE", 5}, {"PERSONNE", 5}, {"HISTOIRE", 5}};
+  const std::pair<const char*, int> attendus[] = {{"MAISON", 1},   {"JARDIN", 1},  {"ORANGE", 1},  {"ENFANT", 1},
+                                                  {"FENETRE", 3},  {"VOITURE", 3}, {"CHATEAU", 3}, {"MONTAGNE", 5},
+                                                  {"PERSONNE", 5}, {"HISTOIRE", 5}};
   for (const auto& [mot, s] : attendus) EXPECT_EQ(section[mot], s) << mot;
 }
 
@@ -199,11 +198,23 @@ TEST(ConstructionDesDonnees, SortieIdentiqueOctetPourOctet) {
   DossierTemp a;
   std::string out, err;
   const std::string sources = VARLO_TEST_DATA_SOURCES;
-  const std::vector<std::string> args = {
-      "build", "--out", a.Chemin().string(), "--badwords", VARLO_TEST_BADWORDS,
-      "--french-words", VARLO_TEST_FRENCH_WORDS, "--senses", sources + "/sens-usuels.txt",
-      "--written", sources + "/definitions-redigees.txt", "--excluded", sources + "/mots-exclus.txt",
-      "--familiar", sources + "/mots-familiers.txt", "--help-page", sources + "/aide.htm"};
+  const std::vector<std::string> args = {"build",
+                                         "--out",
+                                         a.Chemin().string(),
+                                         "--badwords",
+                                         VARLO_TEST_BADWORDS,
+                                         "--french-words",
+                                         VARLO_TEST_FRENCH_WORDS,
+                                         "--senses",
+                                         sources + "/sens-usuels.txt",
+                                         "--written",
+                                         sources + "/definitions-redigees.txt",
+                                         "--excluded",
+                                         sources + "/mots-exclus.txt",
+                                         "--familiar",
+                                         sources + "/mots-familiers.txt",
+                                         "--help-page",
+                                         sources + "/aide.htm"};
   ASSERT_EQ(LancerOutil(args, out, err), 0) << err;
   // Every word the editor's file names is a candidate: a slip of the pen would be a choice lost.
   EXPECT_EQ(err.find("no candidates"), std::string::npos) << err;
@@ -218,8 +229,8 @@ TEST(ConstructionDesDonnees, SortieIdentiqueOctetPourOctet) {
   }
   EXPECT_EQ(longueurs, 3u) << out;
   EXPECT_LE(listes, 50u) << out;
-  for (const char* f : {"varlodic.ret", "varlodef.ret", "WSon01.wav", "WSon02.wav", "WSon03.wav",
-                        "WSon04.wav", "aide.htm"}) {
+  for (const char* f :
+       {"varlodic.ret", "varlodef.ret", "WSon01.wav", "WSon02.wav", "WSon03.wav", "WSon04.wav", "aide.htm"}) {
     const std::string x = LireOctets(a.Fichier(f));
     EXPECT_FALSE(x.empty()) << f;
     EXPECT_TRUE(x == LireOctets(DossierJeu() + "/" + f)) << f << " differs between two runs";
@@ -244,9 +255,11 @@ TEST_F(FichiersGeneres, LexiqueAccepteLesMotsDeLaListeFrancaise) {
   for (size_t k = 0; k < 3; ++k) {
     ASSERT_GT(total[k], 10000u);
     EXPECT_GE(static_cast<double>(acceptes[k]) / static_cast<double>(total[k]), 0.995)
-        << k + 6 << " letters: " << acceptes[k] << " of " << total[k] << ", refused: " << testing::PrintToString(refuses[k]);
+        << k + 6 << " letters: " << acceptes[k] << " of " << total[k]
+        << ", refused: " << testing::PrintToString(refuses[k]);
   }
-  for (const char* mot : {"CLOPES", "PARKAS", "BAGNOLES", "SABAYONS", "SIERRAS"}) EXPECT_TRUE(lexique_->MotExist(mot)) << mot;
+  for (const char* mot : {"CLOPES", "PARKAS", "BAGNOLES", "SABAYONS", "SIERRAS"})
+    EXPECT_TRUE(lexique_->MotExist(mot)) << mot;
 }
 
 // Protects the language of the definitions: every word a definition uses (each run of letters,
@@ -303,8 +316,10 @@ TEST_F(FichiersGeneres, DefinitionsEnMotsFrancais) {
 TEST(ConstructionDesDonnees, SourceManquanteSignalee) {
   DossierTemp d;
   std::string out, err;
-  const struct { const char* option; const char* paquet; } cas[] = {
-      {"--dict", "wfrench"}, {"--thesaurus", "mythes-fr"}};
+  const struct {
+    const char* option;
+    const char* paquet;
+  } cas[] = {{"--dict", "wfrench"}, {"--thesaurus", "mythes-fr"}};
   for (const auto& c : cas) {
     EXPECT_EQ(LancerOutil({"build", "--out", d.Chemin().string(), c.option, d.Fichier("absent")}, out, err), 1);
     EXPECT_NE(err.find(c.paquet), std::string::npos) << err;

@@ -54,9 +54,7 @@ Liste ListeValide() {
 TEST(ListePlate, AllerRetourParLeLecteurDuJeu) {
   DossierTemp d;
   const Liste l = ListeValide();
-  {
-    std::ofstream(d.Fichier("liste.txt"), std::ios::binary) << l.texte;
-  }
+  { std::ofstream(d.Fichier("liste.txt"), std::ios::binary) << l.texte; }
   std::string out, err;
   ASSERT_EQ(LancerOutil({"words", "--plain", d.Fichier("liste.txt"), "--out", d.Fichier("varlodef.ret")}, out, err), 0)
       << err;
@@ -97,7 +95,7 @@ TEST(ListePlate, LignesRefuseesAvecLeurNumero) {
   };
   const Cas cas[] = {
       {5, "MAISONS\tNom : logis", 0, "line 5: \"MAISONS\" has 7 letters, section 1 holds words of 6"},
-      {845, "MAISON\tNom : logis", 0, ""},  // a valid line anywhere in section 2
+      {845, "MAISON\tNom : logis", 0, ""}, // a valid line anywhere in section 2
       {1681, "JARDIN\tNom : parc", 0, "line 1681: \"JARDIN\" has 6 letters, section 3 holds words of 7"},
       {7, "MAISON Nom : logis", 0, "line 7: missing tab"},
       {8, "", 0, "line 8: missing tab"},
@@ -163,12 +161,14 @@ TEST(ListePlate, EchantillonReproductible) {
   const Liste l = ListeValide();
   std::ofstream(d.Fichier("liste.txt"), std::ios::binary) << l.texte;
   std::string out, err;
-  ASSERT_EQ(LancerOutil({"words", "--plain", d.Fichier("liste.txt"), "--out", d.Fichier("varlodef.ret")}, out, err), 0) << err;
+  ASSERT_EQ(LancerOutil({"words", "--plain", d.Fichier("liste.txt"), "--out", d.Fichier("varlodef.ret")}, out, err), 0)
+      << err;
   std::set<std::string> attendues;
   for (int s = 0; s < 6; ++s)
     for (size_t i = 0; i < 840; ++i) attendues.insert(l.mots[s][i] + "\t" + Cp1252VersUtf8(l.defs[s][i]));
   std::string a, b, c;
-  ASSERT_EQ(LancerOutil({"sample", "--file", d.Fichier("varlodef.ret"), "--seed", "7", "--count", "100"}, a, err), 0) << err;
+  ASSERT_EQ(LancerOutil({"sample", "--file", d.Fichier("varlodef.ret"), "--seed", "7", "--count", "100"}, a, err), 0)
+      << err;
   ASSERT_EQ(LancerOutil({"sample", "--file", d.Fichier("varlodef.ret"), "--seed", "7", "--count", "100"}, b, err), 0);
   ASSERT_EQ(LancerOutil({"sample", "--file", d.Fichier("varlodef.ret"), "--seed", "8", "--count", "100"}, c, err), 0);
   EXPECT_EQ(a, b);

@@ -30,7 +30,8 @@ TEST(ListesDesDefinitions, FichiersSansDoublonEtIntegres) {
   std::set<std::string> integres;
   for (const auto& [nom, texte] : data::FichiersDeListes()) {
     integres.insert(std::string(nom));
-    EXPECT_EQ(texte, LireOctets((dossier / (std::string(nom) + ".txt")).string())) << nom << " is not built in as committed";
+    EXPECT_EQ(texte, LireOctets((dossier / (std::string(nom) + ".txt")).string()))
+        << nom << " is not built in as committed";
   }
   EXPECT_EQ(integres, surDisque);
 }

@@ -67,10 +67,12 @@ std::vector<Bloc> LireRevue(const std::string& texte) {
 
 std::vector<std::string> ArgumentsSources(const std::string& choix) {
   const std::string sources = VARLO_TEST_DATA_SOURCES;
-  return {"--badwords", VARLO_TEST_BADWORDS, "--french-words", VARLO_TEST_FRENCH_WORDS, "--senses", choix,
-          "--written", sources + "/definitions-redigees.txt",
-          "--excluded", sources + "/mots-exclus.txt",
-          "--familiar", sources + "/mots-familiers.txt"};
+  return {"--badwords",     VARLO_TEST_BADWORDS,
+          "--french-words", VARLO_TEST_FRENCH_WORDS,
+          "--senses",       choix,
+          "--written",      sources + "/definitions-redigees.txt",
+          "--excluded",     sources + "/mots-exclus.txt",
+          "--familiar",     sources + "/mots-familiers.txt"};
 }
 
 // Protects the contract between the review dump and the build: the dump holds the words to find of

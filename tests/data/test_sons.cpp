@@ -54,7 +54,8 @@ TEST(Sons, EnTetesDureesEtCretes) {
   const struct {
     const char* nom;
     double min, max; // seconds
-  } sons[] = {{"WSon01.wav", 0.05, 0.25}, {"WSon02.wav", 0.05, 0.25}, {"WSon03.wav", 0.3, 1.5}, {"WSon04.wav", 0.8, 3.0}};
+  } sons[] = {
+      {"WSon01.wav", 0.05, 0.25}, {"WSon02.wav", 0.05, 0.25}, {"WSon03.wav", 0.3, 1.5}, {"WSon04.wav", 0.8, 3.0}};
   for (const auto& s : sons) {
     const Wav w = LireWav(LireOctets(DossierJeu() + "/" + s.nom));
     ASSERT_TRUE(w.valide) << s.nom;

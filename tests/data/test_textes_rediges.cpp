@@ -89,11 +89,11 @@ int Construire(const DossierTemp& d, const std::string& rediges, const std::stri
   std::filesystem::create_directories(d.Fichier("jeu"));
   const std::string sources = VARLO_TEST_DATA_SOURCES;
   std::string out;
-  return LancerOutil({"build", "--out", d.Fichier("jeu"), "--badwords", VARLO_TEST_BADWORDS, "--french-words",
-                      VARLO_TEST_FRENCH_WORDS, "--senses", d.Fichier("usuels.txt"), "--written",
-                      d.Fichier("rediges.txt"), "--excluded", sources + "/mots-exclus.txt", "--familiar",
-                      sources + "/mots-familiers.txt"},
-                     out, err);
+  return LancerOutil(
+      {"build", "--out", d.Fichier("jeu"), "--badwords", VARLO_TEST_BADWORDS, "--french-words", VARLO_TEST_FRENCH_WORDS,
+       "--senses", d.Fichier("usuels.txt"), "--written", d.Fichier("rediges.txt"), "--excluded",
+       sources + "/mots-exclus.txt", "--familiar", sources + "/mots-familiers.txt"},
+      out, err);
 }
 
 // Protects the faults only the build can see, each stopping it with a message naming the file's line

@@ -21,12 +21,24 @@ TEST(Pliage, TableDesEntrees) {
   const struct {
     const char* entree;
     const char* attendu;
-  } cas[] = {
-      {"élève", "ELEVE"},   {"garçon", "GARCON"}, {"cœur", "COEUR"},     {"nævus", "NAEVUS"},
-      {"naïve", "NAIVE"},   {"œuvre", "OEUVRE"},  {"bâtiment", "BATIMENT"}, {"ÉCOLE", ""},
-      {"Paris", ""},        {"porte-clé", ""},    {"aujourd'hui", ""},   {"pomme de", ""},
-      {"mp3", ""},          {"ß", ""},            {"maïs", "MAIS"},      {"noël", "NOEL"},
-      {"ÿ", "Y"},           {"straße", ""}};
+  } cas[] = {{"élève", "ELEVE"},
+             {"garçon", "GARCON"},
+             {"cœur", "COEUR"},
+             {"nævus", "NAEVUS"},
+             {"naïve", "NAIVE"},
+             {"œuvre", "OEUVRE"},
+             {"bâtiment", "BATIMENT"},
+             {"ÉCOLE", ""},
+             {"Paris", ""},
+             {"porte-clé", ""},
+             {"aujourd'hui", ""},
+             {"pomme de", ""},
+             {"mp3", ""},
+             {"ß", ""},
+             {"maïs", "MAIS"},
+             {"noël", "NOEL"},
+             {"ÿ", "Y"},
+             {"straße", ""}};
   for (const auto& c : cas) EXPECT_EQ(data::EntreeDuLexique(c.entree), c.attendu) << c.entree;
   EXPECT_EQ(data::Plier("ÉCOLE"), "ECOLE");
   EXPECT_EQ(data::Plier("Œuvre"), "OEUVRE");
@@ -57,8 +69,8 @@ TEST(BlocsLexique, CompletesOuReduits) {
   EXPECT_EQ(completes, 4u);
   EXPECT_EQ(ecartes, 0u);
   const std::vector<std::string> cinq = {"AAAAAA", "BBBBBB", "CCCCCC", "DDDDDD", "EEEEEE"};
-  const auto bloc = data::RemplirBloc(cinq, 3, {"EEEEEE"}, {{"CCCCCC", 0}, {"AAAAAA", 1}, {"EEEEEE", 2}},
-                                      completes, ecartes);
+  const auto bloc =
+      data::RemplirBloc(cinq, 3, {"EEEEEE"}, {{"CCCCCC", 0}, {"AAAAAA", 1}, {"EEEEEE", 2}}, completes, ecartes);
   EXPECT_EQ(bloc, (std::vector<std::string>{"AAAAAA", "CCCCCC", "EEEEEE"}));
   EXPECT_EQ(completes, 0u);
   EXPECT_EQ(ecartes, 2u);
@@ -91,8 +103,7 @@ TEST(Definitions, SynonymesQuiNeTrahissentPasLeMot) {
   std::vector<std::string> beaucoup;
   for (int i = 0; i < 40; ++i) beaucoup.push_back("synonyme" + std::string(1, static_cast<char>('a' + i % 26)));
   const std::vector<data::Sens> long_ = {S("Nom", beaucoup)};
-  EXPECT_EQ(data::Definir("ORANGE", {&long_}, nullptr),
-            "Nom : synonymea, synonymeb, synonymec, synonymed, synonymee");
+  EXPECT_EQ(data::Definir("ORANGE", {&long_}, nullptr), "Nom : synonymea, synonymeb, synonymec, synonymed, synonymee");
 
   const std::vector<data::Sens> rien = {S("Nom", {"oranges", "orangeade", "a,b", "x(y)"})};
   EXPECT_EQ(data::Definir("ORANGE", {&rien}, nullptr), "");
@@ -171,9 +182,9 @@ TEST(Definitions, LibelleVraiDuMotEtDeLaListe) {
   // FRISON's list is one of nouns, whatever the sense's tag; a slip of one entry's tag (GRIMPE
   // "Verbe") does not take the label away; an entry tagged "?" says nothing.
   const std::map<std::string, std::vector<data::Sens>> tout = {
-      {"boucle", {S("Nom", {"frison"})}},       {"bouclette", {S("Nom", {"frison"})}},
+      {"boucle", {S("Nom", {"frison"})}},     {"bouclette", {S("Nom", {"frison"})}},
       {"guiche", {S("?", {"frison"})}},       {"alpinisme", {S("Nom", {"escalade"})}},
-      {"grimpe", {S("Verbe", {"escalade"})}},   {"varappe", {S("Nom Verbe", {"escalade"})}}};
+      {"grimpe", {S("Verbe", {"escalade"})}}, {"varappe", {S("Nom Verbe", {"escalade"})}}};
   const data::SavoirSynonymes savoir{&tout};
   const std::vector<data::Sens> frison = {S("Adjectif", {"guiche", "boucle", "bouclette"})};
   EXPECT_EQ(data::Definir("FRISON", {&frison}, nullptr, {}, &savoir, &aucune), "guiche, boucle, bouclette");
@@ -195,15 +206,25 @@ TEST(Definitions, PhraseDUnSensDuLittre) {
   } cas[] = {
       {{"Ce qui sert à fermer une bouteille, une carafe, un flacon. Bouchon de liége, de cristal.",
         "Faire sauter le bouchon."},
-       "Ce qui sert à fermer une bouteille, une carafe, un flacon", false, false},
+       "Ce qui sert à fermer une bouteille, une carafe, un flacon",
+       false,
+       false},
       {{"Terme de marine. Morceau de liége pour soutenir la ligne sur l'eau."},
-       "Marine : morceau de liége pour soutenir la ligne sur l'eau", false, false},
+       "Marine : morceau de liége pour soutenir la ligne sur l'eau",
+       false,
+       false},
       {{"Terme d'astronomie et de physique. Point de l'orbite le plus éloigné."},
-       "Astronomie et physique : point de l'orbite le plus éloigné", false, false},
+       "Astronomie et physique : point de l'orbite le plus éloigné",
+       false,
+       false},
       {{"Petit oiseau de l'ordre des passereaux, remarquable par son plumage (genre parus de Linné). Mésange."},
-       "Petit oiseau, remarquable par son plumage", false, false},
+       "Petit oiseau, remarquable par son plumage",
+       false,
+       false},
       {{"Peuplier dont les feuilles tremblent au moindre vent, populus tremula, L."},
-       "Peuplier dont les feuilles tremblent au moindre vent", false, false},
+       "Peuplier dont les feuilles tremblent au moindre vent",
+       false,
+       false},
       {{"Fig. Le degré le plus élevé. Sa puissance est à son apogée."}, "Le degré le plus élevé", true, false},
       {{"Fig. et particulièrement, au pluriel.", "Gloire acquise."}, "Gloire acquise", true, false},
       {{"Par extension, marcher dans une boue épaisse."}, "Marcher dans une boue épaisse", true, false},
@@ -211,27 +232,40 @@ TEST(Definitions, PhraseDUnSensDuLittre) {
       {{"s. f. Nom de plante potagère."}, "Nom de plante potagère", false, false},
       {{"S. m.", "Le repas du matin."}, "Le repas du matin", false, false},
       {{"Partie la plus haute d'un bâtiment, destinée aux fourrages ; et aussi la partie de la grange."},
-       "Partie la plus haute d'un bâtiment, destinée aux fourrages", false, false},
+       "Partie la plus haute d'un bâtiment, destinée aux fourrages",
+       false,
+       false},
       {{"Arbre des vergers, dans lequel on distingue : le prunier domestique."}, "Arbre des vergers", false, false},
       {{"Genre de rosacées, dans lequel on distingue : le prunier domestique."}, "", false, false},
       {{"Voy. TERREIN."}, "", false, false},
       {{"Genre de la famille des tiliacées."}, "", false, false},
       {{"Animal de la classe des arachnides."}, "Animal de la classe des arachnides", false, false},
-      {{"Gros oiseau carnassier de la famille des passereaux; il a un plumage noir."}, "Gros oiseau carnassier", false, false},
+      {{"Gros oiseau carnassier de la famille des passereaux; il a un plumage noir."},
+       "Gros oiseau carnassier",
+       false,
+       false},
       {{"Genre d'oiseaux de l'ordre des échassiers, qui vivent dans les plaines."},
-       "Genre d'oiseaux, qui vivent dans les plaines", false, false},
+       "Genre d'oiseaux, qui vivent dans les plaines",
+       false,
+       false},
       {{"Par passage du sens abstrait au sens concret, celui, celle qui a vu un fait."},
-       "Celui, celle qui a vu un fait", false, false},
+       "Celui, celle qui a vu un fait",
+       false,
+       false},
       {{"Ter me de mer. Vent qui éloigne de la côte."}, "Mer : vent qui éloigne de la côte", false, false},
       {{"Il se dit aussi de la race, du sang."}, "", false, false},
       {{"N'est guère usité qu'au pluriel."}, "", false, false},
       {{"Qualité morale qui fait qu'une âme pure et innocente se montre telle qu'elle est, sans défiance, sans "
         "détour, sans dissimulation, sans arrière-pensée aucune envers quiconque."},
        "Qualité morale qui fait qu'une âme pure et innocente se montre telle qu'elle est, sans défiance, sans "
-       "détour", false, false},
+       "détour",
+       false,
+       false},
       {{"Modification de l'esclavage antique qui, commençant avec la féodalité dans les campagnes de l'Europe "
         "occidentale et centrale, finit avec elle."},
-       "", false, false},
+       "",
+       false,
+       false},
       // Labels alone define nothing; the phrase after them does.
       {{"Adj. invariable."}, "", false, false},
       {{"Adverbialement."}, "", false, false},
@@ -242,9 +276,13 @@ TEST(Definitions, PhraseDUnSensDuLittre) {
       {{"En parlant des eaux, sortir de terre. L'eau sourd."}, "Sortir de terre", false, false},
       // Fields: a list of them, and "En botanique," as "Terme de botanique".
       {{"Terme de peinture, de sculpture, d'architecture. Léger et dégagé."},
-       "Peinture, sculpture, architecture : léger et dégagé", false, false},
+       "Peinture, sculpture, architecture : léger et dégagé",
+       false,
+       false},
       {{"En botanique, tendance des plantes hybrides à retourner à leur type primitif."},
-       "Botanique : tendance des plantes hybrides à retourner à leur type primitif", false, false},
+       "Botanique : tendance des plantes hybrides à retourner à leur type primitif",
+       false,
+       false},
       // A setting or a remark on the sense with nothing defined after it.
       {{"Dans les fonderies de plomb pour les armes à feu."}, "", false, false},
       {{"Chez les cordonniers."}, "", false, false},
@@ -255,31 +293,46 @@ TEST(Definitions, PhraseDUnSensDuLittre) {
       // trailing "etc".
       {{"Endroit dans une chambre, disposé pour servir de foyer et communiquant avec le dehors par un tuyau qui "
         "donne issue à la fumée."},
-       "Endroit dans une chambre, disposé pour servir de foyer", false, false},
+       "Endroit dans une chambre, disposé pour servir de foyer",
+       false,
+       false},
       {{"Qui est parvenu à la période de la vie humaine qui se trouve comprise entre la fin de l'adolescence et "
         "le commencement de la vieillesse."},
-       "", false, false},
+       "",
+       false,
+       false},
       {{"Celui qui, sous les empereurs, faisait métier de dénoncer auprès du prince les actes ou les paroles : "
         "métier qui était flétri."},
-       "Celui qui, sous les empereurs, faisait métier de dénoncer auprès du prince les actes ou les paroles", false,
+       "Celui qui, sous les empereurs, faisait métier de dénoncer auprès du prince les actes ou les paroles",
+       false,
        false},
       {{"Bruit léger des eaux, des vents, etc."}, "Bruit léger des eaux, des vents", false, false},
       {{"Aujourd'hui, particulièrement, musicien d'un grand talent."}, "Musicien d'un grand talent", false, false},
-      {{"Aujourd'hui et par dégradation de sens, petit logement misérable."}, "Petit logement misérable", false,
-       false},
+      {{"Aujourd'hui et par dégradation de sens, petit logement misérable."}, "Petit logement misérable", false, false},
       {{"Par l'idée de répétition qui est dans le mot, bond que fait une pierre plate."},
-       "Bond que fait une pierre plate", false, false},
+       "Bond que fait une pierre plate",
+       false,
+       false},
       {{"Par une autre extension, constructions légères remplaçant les casernes."},
-       "Constructions légères remplaçant les casernes", true, false},
-      {{"Mot anglais qui signifie gaieté d'imagination, veine comique."}, "Gaieté d'imagination, veine comique",
-       false, false},
+       "Constructions légères remplaçant les casernes",
+       true,
+       false},
+      {{"Mot anglais qui signifie gaieté d'imagination, veine comique."},
+       "Gaieté d'imagination, veine comique",
+       false,
+       false},
       {{"Terme de la religion des Grecs et des Romains. Demi-dieu des bois."},
-       "Religion des Grecs et des Romains : demi-dieu des bois", false, false},
+       "Religion des Grecs et des Romains : demi-dieu des bois",
+       false,
+       false},
       {{"Terme familier et en mauvaise part. Qui a une finesse dont il faut se défier."},
-       "Qui a une finesse dont il faut se défier", true, false},
+       "Qui a une finesse dont il faut se défier",
+       true,
+       false},
       {{"Nom de baptême, ou, plus généralement, comme chez les Romains, nom qui précède le nom de famille, avec "
         "cette différence que le Romain ne pouvait en avoir qu'un."},
-       "Nom de baptême, ou, plus généralement, comme chez les Romains, nom qui précède le nom de famille", false,
+       "Nom de baptême, ou, plus généralement, comme chez les Romains, nom qui précède le nom de famille",
+       false,
        false},
   };
   for (const auto& c : cas) {
@@ -297,7 +350,8 @@ TEST(Definitions, PhraseDUnSensDuLittre) {
     const char* attendu;
     bool pronom;
   } pronoms[] = {
-      {"DERANGER", "Déranger quelqu'un, l'interrompre dans ses occupations.", "Interrompre quelqu'un dans ses occupations", false},
+      {"DERANGER", "Déranger quelqu'un, l'interrompre dans ses occupations.",
+       "Interrompre quelqu'un dans ses occupations", false},
       {"ETRILLER", "Étriller quelqu'un, le battre, le malmener.", "Battre quelqu'un, le malmener", false},
       {"POCHER", "Terme de cuisine. Pocher des œufs, les casser dans de l'eau bouillante, et les y laisser.",
        "Cuisine : casser des œufs dans de l'eau bouillante, et les y laisser", false},
@@ -325,22 +379,24 @@ TEST(Definitions, PhraseDUnSensDuLittre) {
                                   "compagnie, un tribunal est réuni pour s'occuper de ses travaux."}))
                 .texte,
             "");
-  EXPECT_EQ(data::PhraseDuSens(L({"Partie de l'administration publique qui a pour objet la police des rues, des "
-                                  "chemins, des places publiques, des quais, des ponts et des marchés d'une ville."}))
-                .texte,
-            "Partie de l'administration publique qui a pour objet la police des rues, des chemins, des places publiques, "
-            "des quais");
+  EXPECT_EQ(
+      data::PhraseDuSens(L({"Partie de l'administration publique qui a pour objet la police des rues, des "
+                            "chemins, des places publiques, des quais, des ponts et des marchés d'une ville."}))
+          .texte,
+      "Partie de l'administration publique qui a pour objet la police des rues, des chemins, des places publiques, "
+      "des quais");
   // The cut is the longest that defines the word without giving it away.
   EXPECT_EQ(data::PhraseDuSens(L({"Nom de plante potagère, dite aussi grande oseille."}), "OSEILLE").texte,
             "Nom de plante potagère");
   // A phrase opening with the word or one of its locutions is that of the head: kept apart, for the
   // editor to choose.
-  const data::Phrase toilette = data::PhraseDuSens(
-      L({"Toilette de propreté, soins que l'on prend pour se laver, se nettoyer."}), "TOILETTE");
+  const data::Phrase toilette =
+      data::PhraseDuSens(L({"Toilette de propreté, soins que l'on prend pour se laver, se nettoyer."}), "TOILETTE");
   EXPECT_EQ(toilette.texte, "Soins que l'on prend pour se laver, se nettoyer");
   EXPECT_EQ(toilette.locution, "Toilette de propreté");
-  EXPECT_EQ(data::PhraseDuSens(L({"Espèce de grosse châtaigne ; le marron est une châtaigne, c'est-à-dire une graine."}),
-                               "MARRON").texte,
+  EXPECT_EQ(data::PhraseDuSens(
+                L({"Espèce de grosse châtaigne ; le marron est une châtaigne, c'est-à-dire une graine."}), "MARRON")
+                .texte,
             "Espèce de grosse châtaigne");
   EXPECT_EQ(data::DefautPhrase("JARDIN", "Lieu planté de jardinets", {}), "a word gives JARDIN away");
   EXPECT_NE(data::DefautPhrase("JARDIN", "Lieu du 16e siècle", {}), "");
@@ -368,9 +424,9 @@ TEST(Definitions, ChoixDuSens) {
   s.littre = &parfait;
   EXPECT_EQ(data::DefinirMot("PARFAIT", s), "Qui réunit toutes les qualités");
 
-  const std::vector<data::ArticleLittre> danser = {
-      article("DANSER", "v. n.", {L({"Mouvoir le corps suivant la danse."}, 1),
-                                  L({"Terme de boulangerie. Travailler la pâte à biscuit."}, 3)})};
+  const std::vector<data::ArticleLittre> danser = {article(
+      "DANSER", "v. n.",
+      {L({"Mouvoir le corps suivant la danse."}, 1), L({"Terme de boulangerie. Travailler la pâte à biscuit."}, 3)})};
   s.littre = &danser;
   s.thesaurus = &thesaurus;
   bool synonymes = false;
@@ -424,16 +480,18 @@ TEST(Definitions, ChoixDuSens) {
   const std::vector<data::Sens> thCancer = {S("Nom", {"tumeur", "carcinome"})};
   const std::vector<const std::vector<data::Sens>*> thesaurusCancer = {&thCancer};
   const std::vector<data::ArticleLittre> cancer = {
-      article("CANCER", "s. m.", {L({"Terme d'astronomie. Une des constellations zodiacales."}, 1),
-                                  L({"Terme de médecine. Tumeur maligne qui ronge les chairs."}, 2)})};
+      article("CANCER", "s. m.",
+              {L({"Terme d'astronomie. Une des constellations zodiacales."}, 1),
+               L({"Terme de médecine. Tumeur maligne qui ronge les chairs."}, 2)})};
   s.littre = &cancer;
   s.thesaurus = &thesaurusCancer;
   EXPECT_EQ(data::DefinirMot("CANCER", s), "Médecine : tumeur maligne qui ronge les chairs");
   s.thesaurus = &thesaurus;
 
   const std::vector<data::ArticleLittre> apogee = {
-      article("APOGÉE", "s. m.", {L({"Terme d'astronomie. Point de l'orbite le plus éloigné de la terre."}, 1),
-                                  L({"Fig. Le degré le plus élevé."}, 3)})};
+      article("APOGÉE", "s. m.",
+              {L({"Terme d'astronomie. Point de l'orbite le plus éloigné de la terre."}, 1),
+               L({"Fig. Le degré le plus élevé."}, 3)})};
   s.littre = &apogee;
   s.choix = nullptr;
   EXPECT_EQ(data::DefinirMot("APOGEE", s), "Astronomie : point de l'orbite le plus éloigné de la terre");
@@ -441,15 +499,15 @@ TEST(Definitions, ChoixDuSens) {
   // The first sense of the first article in a science beats a later trade's use of the same article
   // that the thesaurus does not echo.
   const std::vector<data::ArticleLittre> variole = {
-      article("VARIOLE", "s. f.", {L({"Terme de médecine. Maladie fébrile avec éruption pustuleuse."}, 1),
-                                   L({"Alouette rousse."}, 3)})};
+      article("VARIOLE", "s. f.",
+              {L({"Terme de médecine. Maladie fébrile avec éruption pustuleuse."}, 1), L({"Alouette rousse."}, 3)})};
   s.littre = &variole;
   EXPECT_EQ(data::DefinirMot("VARIOLE", s), "Médecine : maladie fébrile avec éruption pustuleuse");
 
   // A locution's phrase defines the word only by the editor's choice; "moyen" alone keeps the rules'.
-  const std::vector<data::ArticleLittre> maison = {
-      article("MAISON", "s. f.", {L({"Maison de santé, établissement privé dirigé par un médecin."}, 1),
-                                  L({"Bâtiment servant de logis."}, 2)})};
+  const std::vector<data::ArticleLittre> maison = {article(
+      "MAISON", "s. f.",
+      {L({"Maison de santé, établissement privé dirigé par un médecin."}, 1), L({"Bâtiment servant de logis."}, 2)})};
   s.littre = &maison;
   s.thesaurus = nullptr;
   EXPECT_EQ(data::DefinirMot("MAISON", s), "Bâtiment servant de logis");
@@ -464,8 +522,9 @@ TEST(Definitions, ChoixDuSens) {
 // of a bad one.
 TEST(Definitions, FichierDesChoix) {
   DossierTemp d;
-  std::ofstream(d.Fichier("bon.txt")) << "# choices\nAPOGEE 3\nbureau  2:1  # the desk\nSURGIR thesaurus 2\n\nCITRON -\n"
-                                        "MESANGE moyen\nESCOBAR 2:1 moyen\nFIGURANT thesaurus 1 moyen\n";
+  std::ofstream(d.Fichier("bon.txt"))
+      << "# choices\nAPOGEE 3\nbureau  2:1  # the desk\nSURGIR thesaurus 2\n\nCITRON -\n"
+         "MESANGE moyen\nESCOBAR 2:1 moyen\nFIGURANT thesaurus 1 moyen\n";
   data::ChoixEditoriaux c;
   std::string err;
   ASSERT_TRUE(data::LireChoixSens(d.Fichier("bon.txt"), c, err)) << err;
@@ -476,7 +535,7 @@ TEST(Definitions, FichierDesChoix) {
   EXPECT_FALSE(c["APOGEE"].sensDesRegles);
   // The tokens read back as written: the review dump writes them, the editor's file reads them.
   const std::pair<const char*, const char*> jetons[] = {
-      {"APOGEE", "3"}, {"BUREAU", "2:1"}, {"SURGIR", "thesaurus 2"}, {"CITRON", "-"},
+      {"APOGEE", "3"},      {"BUREAU", "2:1"},        {"SURGIR", "thesaurus 2"},        {"CITRON", "-"},
       {"MESANGE", "moyen"}, {"ESCOBAR", "2:1 moyen"}, {"FIGURANT", "thesaurus 1 moyen"}};
   for (const auto& [mot, jeton] : jetons) EXPECT_EQ(data::JetonDuChoix(c[mot]), jeton) << mot;
   EXPECT_TRUE(c["CITRON"].ecarte);
@@ -486,12 +545,15 @@ TEST(Definitions, FichierDesChoix) {
   EXPECT_EQ(c["BUREAU"].sens, 1);
   EXPECT_TRUE(c["SURGIR"].thesaurus);
   EXPECT_EQ(c["SURGIR"].sens, 2);
-  const std::pair<const char*, const char*> mauvais[] = {
-      {"APOGEE\n", "line 1: expected"}, {"A 1\nAPOGEE trois\n", "line 2: expected"},
-      {"APOGEE 0:1\n", "line 1: expected"}, {"APOGEE thesaurus\n", "line 1: expected"},
-      {"APOGEE 1\napogée 2\n", "line 2: APOGEE is chosen twice"}, {"CITRON - 1\n", "line 1: expected"},
-      {"CITRON - moyen\n", "line 1: expected"}, {"APOGEE moyen 3\n", "line 1: expected"},
-      {"moyen\n", "line 1: expected"}};
+  const std::pair<const char*, const char*> mauvais[] = {{"APOGEE\n", "line 1: expected"},
+                                                         {"A 1\nAPOGEE trois\n", "line 2: expected"},
+                                                         {"APOGEE 0:1\n", "line 1: expected"},
+                                                         {"APOGEE thesaurus\n", "line 1: expected"},
+                                                         {"APOGEE 1\napogée 2\n", "line 2: APOGEE is chosen twice"},
+                                                         {"CITRON - 1\n", "line 1: expected"},
+                                                         {"CITRON - moyen\n", "line 1: expected"},
+                                                         {"APOGEE moyen 3\n", "line 1: expected"},
+                                                         {"moyen\n", "line 1: expected"}};
   for (const auto& [texte, message] : mauvais) {
     std::ofstream(d.Fichier("x.txt"), std::ios::trunc) << texte;
     data::ChoixEditoriaux x;
@@ -514,15 +576,19 @@ TEST(Littre, ArticleLu) {
   ASSERT_EQ(a.sens.size(), 2u);
   EXPECT_EQ(a.sens[0].numero, 1);
   // The dictionary's "liége" reads in today's spelling.
-  EXPECT_EQ(a.sens[0].lignes, (std::vector<std::string>{"Ce qui sert à boucher. Bouchon de liège.", "Familièrement. Aimer à boire."}));
+  EXPECT_EQ(a.sens[0].lignes,
+            (std::vector<std::string>{"Ce qui sert à boucher. Bouchon de liège.", "Familièrement. Aimer à boire."}));
   EXPECT_EQ(a.sens[1].numero, 2);
   EXPECT_EQ(a.sens[1].lignes, (std::vector<std::string>{"Jeu de palet."}));
   EXPECT_FALSE(a.EstParticipe());
   EXPECT_FALSE(a.EstRenvoi());
-  const data::ArticleLittre r = data::Littre::Analyser("TERRAIN", "<i><small>(tè-rin) s. m.</small></i>\n    Voy. TERREIN.");
+  const data::ArticleLittre r =
+      data::Littre::Analyser("TERRAIN", "<i><small>(tè-rin) s. m.</small></i>\n    Voy. TERREIN.");
   EXPECT_TRUE(r.EstRenvoi());
-  EXPECT_TRUE(data::Littre::Analyser("ATTIRÉ", "<i><small>(a-ti-ré) part. passé.</small></i> Le fer attiré.").EstParticipe());
-  const data::ArticleLittre b = data::Littre::Analyser("BARBOTER", "<i><small>(bar-bo-té)</small></i> <b>1°</b> V. n. Fouiller dans l'eau.");
+  EXPECT_TRUE(
+      data::Littre::Analyser("ATTIRÉ", "<i><small>(a-ti-ré) part. passé.</small></i> Le fer attiré.").EstParticipe());
+  const data::ArticleLittre b =
+      data::Littre::Analyser("BARBOTER", "<i><small>(bar-bo-té)</small></i> <b>1°</b> V. n. Fouiller dans l'eau.");
   EXPECT_EQ(b.grammaire, "V. n.");
   EXPECT_EQ(b.sens[0].lignes[0], "Fouiller dans l'eau.");
   EXPECT_EQ(data::MotDeVedette("BOUCHONNÉ, ÉE"), "BOUCHONNE");
@@ -572,9 +638,9 @@ TEST(Classement, FiltresEtOrdre) {
          "parlait|1\n(Verbe)|disait\n"           // conjugated form
          "engagé|1\n(Adjectif Nom Verbe)|pris\n" // participle of "engager", rarer than it
          "engager|1\n(Verbe)|embaucher\n"
-         "élégante|1\n(Adjectif)|chic\n"         // feminine beside "élégant"
+         "élégante|1\n(Adjectif)|chic\n" // feminine beside "élégant"
          "élégant|1\n(Adjectif)|chic|raffiné\n"
-         "lequel|1\n(Pronom)|quel\n"             // function word
+         "lequel|1\n(Pronom)|quel\n" // function word
          "cagnard|1\n(Nom)|soleil (familier)\n"
          "frimousse|1\n(Nom)|bouille (familier)|visage\n" // BOUILLE tagged familiar
          "bouille|1\n(Nom)|visage\n"
@@ -582,9 +648,8 @@ TEST(Classement, FiltresEtOrdre) {
   data::Thesaurus th;
   std::string err;
   ASSERT_TRUE(data::LireThesaurus(d.Fichier("th.dat"), th, err)) << err;
-  const std::vector<std::string> liste = {"maison", "maisons", "jardin", "parlait", "engagé", "engager",
-                                          "élégante", "élégant", "lequel", "cagnard", "bouille", "salope",
-                                          "parler"};
+  const std::vector<std::string> liste = {"maison",  "maisons", "jardin",  "parlait", "engagé", "engager", "élégante",
+                                          "élégant", "lequel",  "cagnard", "bouille", "salope", "parler"};
   const auto lex = data::LexiqueDepuisListe(liste);
   const auto formes = data::FormesConnues(liste);
   std::unordered_map<std::string, long> corpus = {{"jardin", 50}, {"maison", 10}, {"engagé", 1}, {"engager", 40}};

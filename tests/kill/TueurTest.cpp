@@ -52,7 +52,8 @@ Etat LireEtat(const std::string& chemin) {
   e.existe = true;
   e.contenu.resize(f.Taille());
   int16_t erreur = 0;
-  if (!e.contenu.empty() && f.Lire(e.contenu.data(), e.contenu.size(), erreur) != static_cast<ssize_t>(e.contenu.size()))
+  if (!e.contenu.empty() &&
+      f.Lire(e.contenu.data(), e.contenu.size(), erreur) != static_cast<ssize_t>(e.contenu.size()))
     ADD_FAILURE() << "lecture de " << chemin;
   return e;
 }
@@ -72,7 +73,8 @@ Etat Taillee(const Etat& e) {
   const std::vector<std::string> entrees(lignes.begin() + 1, lignes.end());
   Etat t{true, "\r\n"};
   const std::vector<size_t> ordre = OrdreDeRang(entrees);
-  for (size_t i = 0; i < ordre.size() && i < static_cast<size_t>(kLignesGardees); ++i) t.contenu += entrees[ordre[i]] + "\r\n";
+  for (size_t i = 0; i < ordre.size() && i < static_cast<size_t>(kLignesGardees); ++i)
+    t.contenu += entrees[ordre[i]] + "\r\n";
   return t;
 }
 
@@ -251,7 +253,8 @@ TEST(SauvegardesTuees, ApresChaqueAppelSysteme) {
                                     [&](int arret) {
                                       Reglages r;
                                       Erreurs err;
-                                      const bool lu = LireOptions(d.AvecSeparateur(), r, err).etat == LectureOptions::Etat::Lu;
+                                      const bool lu =
+                                          LireOptions(d.AvecSeparateur(), r, err).etat == LectureOptions::Etat::Lu;
                                       EXPECT_TRUE(lu && (r.NomJ1 == "Ancien" || r.NomJ1 == "Nouveau"))
                                           << "options killed at their system call stop " << arret << ": " << r.NomJ1;
                                     });
@@ -262,28 +265,30 @@ TEST(SauvegardesTuees, RienDePerduRienDAbime) {
   test::DossierTemp d, copie;
   const std::string scores = CheminScores(d.AvecSeparateur());
   // A table of 65 wins to start with, so that opening the window trims it from the first kills on.
-  Etat table{true, "\r\n"};   // bestscor.ret as the completed saves left it
+  Etat table{true, "\r\n"}; // bestscor.ret as the completed saves left it
   for (int i = 1; i <= 65; ++i)
     table.contenu += LigneEntree(i * 37 % 500, {2026, 1, 1, 10, 0, 0, 0}, "Depart" + std::to_string(i), 1) + "\r\n";
   test::EcrireOctets(d.Chemin(), "bestscor.ret", table.contenu);
-  std::string options;         // the name of the last options written ("" while there is no file)
+  std::string options; // the name of the last options written ("" while there is no file)
   const char* graineDonnee = std::getenv("VARLO_GRAINE_TUEUR");
-  const unsigned graine = graineDonnee && *graineDonnee
-                              ? static_cast<unsigned>(std::strtoul(graineDonnee, nullptr, 10))
-                              : std::random_device{}();
+  const unsigned graine = graineDonnee && *graineDonnee ? static_cast<unsigned>(std::strtoul(graineDonnee, nullptr, 10))
+                                                        : std::random_device{}();
   std::cout << "seed " << graine << " (VARLO_GRAINE_TUEUR=" << graine << " replays this run)" << std::endl;
   RecordProperty("graine", std::to_string(graine));
   SCOPED_TRACE("VARLO_GRAINE_TUEUR=" + std::to_string(graine));
   std::mt19937 hasard(graine);
   // What the kills found, by save under way: not done / done.
-  struct Compte { int avant = 0, apres = 0; };
+  struct Compte {
+    int avant = 0, apres = 0;
+  };
   std::map<char, Compte> comptes;
   int sansOperation = 0, avecRestes = 0, operations = 0;
 
   for (int k = 0; k < kTueries; ++k) {
     SCOPED_TRACE("tuerie " + std::to_string(k));
     int tube = -1;
-    const pid_t pid = Lancer({VARLO_ECRIVAIN, d.Chemin().string(), std::to_string(hasard()), std::to_string(k * 100000L)}, tube);
+    const pid_t pid =
+        Lancer({VARLO_ECRIVAIN, d.Chemin().string(), std::to_string(hasard()), std::to_string(k * 100000L)}, tube);
     ASSERT_GT(pid, 0);
     std::string journal;
     const bool pret = LireTube(tube, journal, "P\n");
@@ -353,7 +358,8 @@ TEST(SauvegardesTuees, RienDePerduRienDAbime) {
           ADD_FAILURE() << "append under way: the line was cut short, " << reel.contenu.size() - avant.contenu.size()
                         << " of its " << apres.contenu.size() - avant.contenu.size() << " bytes written";
         } else {
-          ADD_FAILURE() << "save '" << enCours->genre << "' under way: the table holds neither the before nor the after\n"
+          ADD_FAILURE() << "save '" << enCours->genre
+                        << "' under way: the table holds neither the before nor the after\n"
                         << "before: " << avant.contenu.size() << " bytes, found: " << reel.contenu.size() << " bytes";
         }
       }
@@ -384,7 +390,11 @@ TEST(SauvegardesTuees, RienDePerduRienDAbime) {
   bilan << kTueries << " kills, " << operations << " saves completed before them, " << sansOperation
         << " between two saves;";
   for (const auto& [genre, c] : comptes)
-    bilan << " " << (genre == 'A' ? "append" : genre == 'F' ? "window" : genre == 'C' ? "clear" : "options")
+    bilan << " "
+          << (genre == 'A'   ? "append"
+              : genre == 'F' ? "window"
+              : genre == 'C' ? "clear"
+                             : "options")
           << " under way " << c.avant + c.apres << " (not done " << c.avant << ", done " << c.apres << ");";
   bilan << " leftovers of a replacement seen after " << avecRestes << " kills, " << restesFin << " at the end";
   std::cout << bilan.str() << std::endl;

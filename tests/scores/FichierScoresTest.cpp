@@ -69,7 +69,7 @@ TEST(LireScore, NombreDuChampDeSeptCaracteres) {
       {entree(86480), {E::Valeur, 86480}},
       {entree(99999), {E::Valeur, 99999}},
       {entree(100000), {E::Valeur, 100000}},
-      {entree(9999999), {E::Valeur, 9999999}}, // a full field, the date right after it
+      {entree(9999999), {E::Valeur, 9999999}},                  // a full field, the date right after it
       {"12345678 13/12/26  21:03  Aurel", {E::Depassement, 0}}, // eight digits run past the field
       {"123456789", {E::Depassement, 0}},
       {"9E9    13/12/26", {E::Depassement, 0}},
@@ -123,7 +123,8 @@ TEST(LireScore, AnciensFichiersLusPareil) {
 
 // Protects the rank order: descending score, equal scores in file order, 0 and no score unranked.
 TEST(OrdreDeRang, DecroissantStableSansLesNuls) {
-  const std::vector<std::string> lignes = {"50     a", "abc", "700    b", "50     c", "0      d", "", "700    e", "1      f"};
+  const std::vector<std::string> lignes = {"50     a", "abc", "700    b", "50     c",
+                                           "0      d", "",    "700    e", "1      f"};
   EXPECT_EQ(OrdreDeRang(lignes), (std::vector<std::size_t>{2, 6, 0, 3, 7}));
 }
 
@@ -226,10 +227,10 @@ TEST(AjouterLigne, CreationEtSuite) {
     std::string avant, apres;
   };
   const std::vector<Cas> cas = {
-      {"", "\r\nL\r\n"},                         // an empty file gets its leading line
-      {"\r\n5   x", "\r\n5   x\r\nL\r\n"},      // last line without CR LF stays whole
-      {"\r\n5   x\r", "\r\n5   x\r\nL\r\n"},    // a lone CR is completed
-      {"\r\n5   x\n", "\r\n5   x\nL\r\n"},      // a lone LF already ends the line
+      {"", "\r\nL\r\n"},                     // an empty file gets its leading line
+      {"\r\n5   x", "\r\n5   x\r\nL\r\n"},   // last line without CR LF stays whole
+      {"\r\n5   x\r", "\r\n5   x\r\nL\r\n"}, // a lone CR is completed
+      {"\r\n5   x\n", "\r\n5   x\nL\r\n"},   // a lone LF already ends the line
   };
   for (const Cas& c : cas) {
     EcrireFichier(f, c.avant);
@@ -270,7 +271,9 @@ TEST(AjouterLigne, EcritureRefusee) {
   DossierTemp d;
   const std::string f = d.Fichier("bestscor.ret");
   const std::string ligne = LigneEntree(5, k13Dec2026, "Bob", 1);
-  const auto ajouter = [&] { return test::EnUtilisateurOrdinaire([&] { return static_cast<int>(AjouterLigne(f, ligne)); }); };
+  const auto ajouter = [&] {
+    return test::EnUtilisateurOrdinaire([&] { return static_cast<int>(AjouterLigne(f, ligne)); });
+  };
 
   fs::permissions(d.Chemin(), fs::perms(0555));
   EXPECT_EQ(ajouter(), ERR_PERMISSION) << "125: the child stayed root";

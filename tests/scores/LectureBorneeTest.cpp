@@ -42,17 +42,19 @@ TEST(LectureScores, NiTubeNiPeripheriqueNiDossier) {
     SCOPED_TRACE(special.quoi);
     fs::remove(f);
     ASSERT_TRUE(special.creer(f));
-    const int statut = test::DansUnFils([&] {
-      const Qualification q = TesterQualification(f, 5000);
-      if (q.erreur != ERR_ACCES || q.qualifie) return 1;
-      const LignesFichier l = LireLignes(f);
-      if (l.erreur != ERR_ACCES || !l.lignes.empty()) return 2;
-      ListeScores liste(f);
-      const VueScores v = liste.Charger();
-      if (v.rapports != std::vector<RapportScores>{{lieu::SCORES_CHARGEMENT, ERR_ACCES}}) return 3;
-      // Nor does a recorded win go into it.
-      return AjouterLigne(f, "864    x") == ERR_ACCES ? 0 : 4;
-    }, 10);
+    const int statut = test::DansUnFils(
+        [&] {
+          const Qualification q = TesterQualification(f, 5000);
+          if (q.erreur != ERR_ACCES || q.qualifie) return 1;
+          const LignesFichier l = LireLignes(f);
+          if (l.erreur != ERR_ACCES || !l.lignes.empty()) return 2;
+          ListeScores liste(f);
+          const VueScores v = liste.Charger();
+          if (v.rapports != std::vector<RapportScores>{{lieu::SCORES_CHARGEMENT, ERR_ACCES}}) return 3;
+          // Nor does a recorded win go into it.
+          return AjouterLigne(f, "864    x") == ERR_ACCES ? 0 : 4;
+        },
+        10);
     EXPECT_EQ(statut, 0);
   }
 }

@@ -133,11 +133,14 @@ TEST(ListeScores, Filtres) {
     std::vector<RapportScores> rapports;
   };
   // "abcd ... 1": no number; "77  ... x": not a digit at the end; "": empty line in the middle.
-  EcrireFichier(f, Fichier({Entree(5, "A", 1), "abcd damaged 1", "77     fin x", "", Entree(6, "B", 2),
-                     "9E9    trop 1"}));
+  EcrireFichier(f,
+                Fichier({Entree(5, "A", 1), "abcd damaged 1", "77     fin x", "", Entree(6, "B", 2), "9E9    trop 1"}));
   const std::vector<Cas> cas = {
-      {Filtre::Facile, 1,
-       {{lieu::SCORES_FACILE, ERR_TYPE}, {lieu::SCORES_FACILE, ERR_TYPE}, {lieu::SCORES_FACILE, ERR_TYPE},
+      {Filtre::Facile,
+       1,
+       {{lieu::SCORES_FACILE, ERR_TYPE},
+        {lieu::SCORES_FACILE, ERR_TYPE},
+        {lieu::SCORES_FACILE, ERR_TYPE},
         {lieu::SCORES_FACILE, ERR_DEPASSEMENT}}},
       {Filtre::Moyen, 1, {{lieu::SCORES_MOYEN, ERR_TYPE}, {lieu::SCORES_MOYEN, ERR_TYPE}}},
       {Filtre::Tout, 3, {{lieu::SCORES_TOUT, ERR_DEPASSEMENT}}},

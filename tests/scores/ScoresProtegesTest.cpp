@@ -39,7 +39,7 @@ TEST(ScoresEntiers, RangDesScoresDeCinqEtSixChiffres) {
   DossierTemp d;
   const std::string f = d.Fichier("bestscor.ret");
   EcrireFichier(f, Fichier({Entree(9999, "Neuf", 1), Entree(10000, "Dix", 2), Entree(1300, "Treize", 1),
-                     Entree(21589, "Rapide", 2), Entree(100000, "Eclair", 1), Entree(12000, "Douze", 2)}));
+                            Entree(21589, "Rapide", 2), Entree(100000, "Eclair", 1), Entree(12000, "Douze", 2)}));
   ListeScores l(f);
   const VueScores v = l.Charger();
   EXPECT_TRUE(v.rapports.empty());

@@ -27,10 +27,9 @@ TEST(HoteScript, OrdreDesTicks) {
   h.ArmerMinuterie(Minuterie::TimCoup, 350);
   h.ArmerMinuterie(Minuterie::TimCligno, 500);
   h.Avancer(2000);
-  EXPECT_EQ(journal, (std::vector<std::string>{"TimCoup@350", "TimCligno@500", "tmrTemps1@1000",
-                                               "tmrTemps@1000", "TimCligno@1000", "TimCligno@1300",
-                                               "TimCligno@1600", "TimCligno@1900", "tmrTemps1@2000",
-                                               "tmrTemps@2000"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"TimCoup@350", "TimCligno@500", "tmrTemps1@1000", "tmrTemps@1000",
+                                               "TimCligno@1000", "TimCligno@1300", "TimCligno@1600", "TimCligno@1900",
+                                               "tmrTemps1@2000", "tmrTemps@2000"}));
   EXPECT_EQ(h.Ms(), 2000);
   EXPECT_FALSE(h.Arme(Minuterie::TimCoup));
   journal.clear();
@@ -62,8 +61,8 @@ TEST(HoteScript, AttentesImbriquees) {
   h.ArmerMinuterie(Minuterie::tmrTemps, 1000);
   h.ArmerMinuterie(Minuterie::TimRetourFen2, 200);
   h.Avancer(4000);
-  EXPECT_EQ(journal, (std::vector<std::string>{"TimRetourFen2@200", "tmrTemps@1000", "tmrTemps@2000",
-                                               "fin@2700", "tmrTemps@3000", "tmrTemps@4000"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"TimRetourFen2@200", "tmrTemps@1000", "tmrTemps@2000", "fin@2700",
+                                               "tmrTemps@3000", "tmrTemps@4000"}));
   EXPECT_NE(sortie.str().find("[200] message \"T\" Oui/Non: a\\nb\n[2700] reply Oui\n"), std::string::npos)
       << sortie.str();
 }
@@ -124,8 +123,8 @@ TEST(HoteScript, DateVirtuelle) {
     h.Avancer(c.ms);
     DateHeure d = h.Maintenant();
     EXPECT_EQ(std::vector<int>({d.annee, d.mois, d.jour, d.heure, d.minute, d.seconde}),
-              std::vector<int>({c.attendu.annee, c.attendu.mois, c.attendu.jour, c.attendu.heure,
-                                c.attendu.minute, c.attendu.seconde}));
+              std::vector<int>({c.attendu.annee, c.attendu.mois, c.attendu.jour, c.attendu.heure, c.attendu.minute,
+                                c.attendu.seconde}));
   }
 }
 

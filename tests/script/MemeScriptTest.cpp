@@ -82,7 +82,8 @@ TEST(Script, MemeScriptMemeTranscript) {
   EXPECT_EQ(second.code, 0);
   EXPECT_EQ(Difference(premier.texte, second.texte), "");
 
-  const std::string fichier = test::EcrireOctets(d.Chemin(), "partie.vs", "dir " + d.Chemin().string() + "\n" + kScript);
+  const std::string fichier =
+      test::EcrireOctets(d.Chemin(), "partie.vs", "dir " + d.Chemin().string() + "\n" + kScript);
   const auto [code, texte] = Programme(fichier, d.Fichier("transcript.txt"));
   EXPECT_EQ(code, 0);
   EXPECT_EQ(Difference(premier.texte, texte), "");

@@ -41,7 +41,8 @@ struct Transcript {
 // and `autres` (6 letters).
 class DossierPartie {
  public:
-  explicit DossierPartie(const std::string& mot = "MAISON", const std::vector<std::string>& autres = {"POISON", "RAISON"}) {
+  explicit DossierPartie(const std::string& mot = "MAISON",
+                         const std::vector<std::string>& autres = {"POISON", "RAISON"}) {
     EcrireVarlodef(dossier_.Chemin(), SectionUnique(SectionDe(6, 1), mot, "Lieu d'habitation."));
     std::vector<std::string> six = autres;
     six.push_back(mot);

@@ -35,7 +35,8 @@ std::string Evenement(const std::string& ligne) { return ligne.substr(ligne.find
 
 std::string Parametres(int joueurs, int maxPoint, int tps, int tpsPartie = 10) {
   return "set NomJ1=Aurel\nset NomJ2=Zoé\nset QuiDem=1\nset NbLet=6\nset Ardu=1\nset Verifier=1\nset Son=1\n"
-         "set JeuA2=" + std::to_string(joueurs - 1) + "\nset MaxPoint=" + std::to_string(maxPoint) +
+         "set JeuA2=" +
+         std::to_string(joueurs - 1) + "\nset MaxPoint=" + std::to_string(maxPoint) +
          "\nset Tps=" + std::to_string(tps) + "\nset TpsPartie=" + std::to_string(tpsPartie) + "\n";
 }
 
@@ -45,15 +46,17 @@ std::string Parametres(int joueurs, int maxPoint, int tps, int tpsPartie = 10) {
 // file alone.
 TEST(Parties, UnJoueurGagneEtEnregistre) {
   DossierPartie d;
-  Transcript t = d.Jouer(Parametres(1, 2, 30) +
-                         "now 13/12/26 21:03:00\nstart\nwait 1000\n"
-                         "type MAISON\nwait 3000\nwait 6000\ntype MAISON\nwait 3000\nshow\nclick OUI\nwait 199\n"
-                         "answer Oui\nwait 1\nwait 100\nshow\n"
-                         "type MAISON\nwait 3000\nwait 6000\ntype MAISON\nwait 3000\nclick OUI\nanswer Non\nwait 300\nshow\n");
+  Transcript t =
+      d.Jouer(Parametres(1, 2, 30) +
+              "now 13/12/26 21:03:00\nstart\nwait 1000\n"
+              "type MAISON\nwait 3000\nwait 6000\ntype MAISON\nwait 3000\nshow\nclick OUI\nwait 199\n"
+              "answer Oui\nwait 1\nwait 100\nshow\n"
+              "type MAISON\nwait 3000\nwait 6000\ntype MAISON\nwait 3000\nclick OUI\nanswer Non\nwait 300\nshow\n");
   ASSERT_EQ(t.code, 0) << t.erreurs;
   EXPECT_EQ(t.Compter("sound WSon02.wav"), 24); // six well-placed letters, four words
-  int trouve = t.Trouver("message \"Micro Varlo\" OK: MAISON:\\nLieu d'habitation.\\n\\nBravo Aurel!\\n\\n"
-                         "Attention, nouveau mot.");
+  int trouve = t.Trouver(
+      "message \"Micro Varlo\" OK: MAISON:\\nLieu d'habitation.\\n\\nBravo Aurel!\\n\\n"
+      "Attention, nouveau mot.");
   ASSERT_GE(trouve, 0) << t.texte;
   int fin = t.Trouver("message \"Micro Varlo\" OK: MAISON:\\nLieu d'habitation.\\n\\nFin de cette partie.        ");
   ASSERT_GT(fin, trouve);
@@ -66,10 +69,11 @@ TEST(Parties, UnJoueurGagneEtEnregistre) {
   // The score of the last clock tick before the win: 11 s played, one word found, 2 / (11 / 86400).
   EXPECT_EQ(Champ(t.lignes[labels], "LblScoJ1"), "15709");
 
-  int question = t.Trouver("message \"Enregistrement...\" Oui/Non:                       Bravo ! Aurel\\n\\n"
-                           "VOUS ENTREZ DANS LES 30 MEILLEURS SCORES              \\n\\n"
-                           "Voulez-vous inscrire ce résultat dans le tableau\\n"
-                           "           récapitulant les meilleurs scores ?\\n\\n");
+  int question = t.Trouver(
+      "message \"Enregistrement...\" Oui/Non:                       Bravo ! Aurel\\n\\n"
+      "VOUS ENTREZ DANS LES 30 MEILLEURS SCORES              \\n\\n"
+      "Voulez-vous inscrire ce résultat dans le tableau\\n"
+      "           récapitulant les meilleurs scores ?\\n\\n");
   ASSERT_GT(question, fin);
   // The click came with the "show" before it; the question follows 200 ms later.
   EXPECT_EQ(std::stoi(t.lignes[question].substr(1)), std::stoi(t.lignes[labels].substr(1)) + 200);
@@ -212,10 +216,11 @@ TEST(Parties, FinDuTempsDeJeu) {
     Transcript t = d.Jouer(Parametres(1, 4, 110) + "start\nwait 599000\nanswer " + c.reponse +
                            "\nwait 6500\nshow\ntype MAISON\nwait 3000\n");
     ASSERT_EQ(t.code, 0) << t.erreurs;
-    int q = t.Trouver("message \"Micro Varlo\" Oui/Non: Vous avez malheureusement dépassé le temps qui "
-                      "était alloué pour cette partie.      \\n\\nLe mot qu'il fallait trouver était:  "
-                      "MAISON\\n\\nLieu d'habitation.\\n___________________________________\\n\\n"
-                      "Votre score est de 0 mot(s) trouvé(s).\\n\\nVoulez-vous jouer un autre partie ?");
+    int q = t.Trouver(
+        "message \"Micro Varlo\" Oui/Non: Vous avez malheureusement dépassé le temps qui "
+        "était alloué pour cette partie.      \\n\\nLe mot qu'il fallait trouver était:  "
+        "MAISON\\n\\nLieu d'habitation.\\n___________________________________\\n\\n"
+        "Votre score est de 0 mot(s) trouvé(s).\\n\\nVoulez-vous jouer un autre partie ?");
     ASSERT_GE(q, 0) << t.texte;
     EXPECT_EQ(t.lignes[q].substr(0, 9), "[600500] ");
     EXPECT_EQ(Evenement(t.lignes[q + 1]), std::string("reply ") + c.reponse);
@@ -233,7 +238,8 @@ TEST(Parties, FinDuTempsDeJeu) {
 // clock keeps counting during the box (09:53 when it closes) while the word clock holds still.
 TEST(Parties, ReponseApresDelai) {
   DossierPartie d;
-  Transcript t = d.Jouer(Parametres(1, 4, 30) + "start\nwait 1000\nanswer OK after 5000\ntype MAISON\nwait 400\nshow\n");
+  Transcript t =
+      d.Jouer(Parametres(1, 4, 30) + "start\nwait 1000\nanswer OK after 5000\ntype MAISON\nwait 400\nshow\n");
   ASSERT_EQ(t.code, 0) << t.erreurs;
   int m = t.Trouver("Attention, nouveau mot.");
   ASSERT_GE(m, 0) << t.texte;
@@ -261,8 +267,9 @@ TEST(Parties, EnregistrementImpossibleEtOptions) {
   r.TpsPartie = 12;
   r.Son = 0;
   test::EcrireOctets(d.Chemin(), "options.ret", TexteOptions(r));
-  const std::string script = "set Ardu=1\nstart\nwait 1000\nshow\nwait 8000\ntype MAISON\nwait 3000\n"
-                             "click OUI\nanswer Oui\nwait 300\nshow\n";
+  const std::string script =
+      "set Ardu=1\nstart\nwait 1000\nshow\nwait 8000\ntype MAISON\nwait 3000\n"
+      "click OUI\nanswer Oui\nwait 300\nshow\n";
   Transcript t;
   {
     test::LimiteTaille plein(0);
@@ -290,8 +297,9 @@ TEST(Parties, LigneTropGrandeNeBloquePasLeTableau) {
   const std::string avant = "\r\n9E9    abimee\r\n1e9    aussi\r\n";
   test::EcrireOctets(d.Chemin(), "bestscor.ret", avant);
   // Two words found in about ten seconds: a score that fits 16 bits.
-  Transcript t = d.Jouer(Parametres(1, 2, 30) + "start\nwait 1000\ntype MAISON\nwait 3000\nwait 6000\ntype MAISON\n"
-                                                 "wait 3000\nclick OUI\nanswer Oui\nwait 300\n");
+  Transcript t = d.Jouer(Parametres(1, 2, 30) +
+                         "start\nwait 1000\ntype MAISON\nwait 3000\nwait 6000\ntype MAISON\n"
+                         "wait 3000\nclick OUI\nanswer Oui\nwait 300\n");
   ASSERT_EQ(t.code, 0) << t.erreurs;
   EXPECT_LT(t.Trouver("error "), 0) << t.texte;
   const int question = t.Trouver("message \"Enregistrement...\"");
@@ -309,17 +317,20 @@ TEST(Parties, TubesAuLieuDesFichiers) {
   DossierPartie d;
   ASSERT_EQ(::mkfifo(d.Fichier("options.ret").c_str(), 0644), 0);
   ASSERT_EQ(::mkfifo(d.Fichier("bestscor.ret").c_str(), 0644), 0);
-  const int statut = test::DansUnFils([&] {
-    const Transcript t = d.Jouer(Parametres(1, 2, 30) + "start\nwait 1000\ntype MAISON\nwait 3000\nwait 6000\n"
-                                 "type MAISON\nwait 3000\nclick Non\nwait 300\nshow\n");
-    if (t.code != 0) return 1;
-    const int options = t.Trouver("error 106 75 ");
-    const int scores = t.Trouver("error 119 75 ", options + 1);
-    if (options < 0 || scores < 0 || t.Trouver("dialog FrmDial1 Bravo ! Aurel", scores) < 0) return 2;
-    // No question: nothing was prepared; the game is over as the dialog said.
-    if (t.Trouver("Enregistrement") >= 0) return 3;
-    return Champ(t.lignes[t.Trouver("state:", scores)], "PartieFinie") == "1" ? 0 : 4;
-  }, 20);
+  const int statut = test::DansUnFils(
+      [&] {
+        const Transcript t = d.Jouer(Parametres(1, 2, 30) +
+                                     "start\nwait 1000\ntype MAISON\nwait 3000\nwait 6000\n"
+                                     "type MAISON\nwait 3000\nclick Non\nwait 300\nshow\n");
+        if (t.code != 0) return 1;
+        const int options = t.Trouver("error 106 75 ");
+        const int scores = t.Trouver("error 119 75 ", options + 1);
+        if (options < 0 || scores < 0 || t.Trouver("dialog FrmDial1 Bravo ! Aurel", scores) < 0) return 2;
+        // No question: nothing was prepared; the game is over as the dialog said.
+        if (t.Trouver("Enregistrement") >= 0) return 3;
+        return Champ(t.lignes[t.Trouver("state:", scores)], "PartieFinie") == "1" ? 0 : 4;
+      },
+      20);
   EXPECT_EQ(statut, 0);
 }
 

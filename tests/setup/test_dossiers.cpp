@@ -77,8 +77,11 @@ TEST(Dossiers, ModeSelonLeProgramme) {
       {p + "/x/glib/micro-varlo/pgvarlo", kPlan, ModeJeu::Portable, courant, courant},
       {p + "/double/lib/micro-varlo/pgvarlo", kPlan, ModeJeu::Portable, p + "/double/lib/micro-varlo/",
        p + "/double/lib/micro-varlo/"},
-      {p + "/opt/libexec/jeux/varlo/pgvarlo", {"libexec/jeux/varlo", "../../../share/jeux/varlo"},
-       ModeJeu::Installe, p + "/opt/share/jeux/varlo/", p + "/opt/libexec/jeux/varlo/"},
+      {p + "/opt/libexec/jeux/varlo/pgvarlo",
+       {"libexec/jeux/varlo", "../../../share/jeux/varlo"},
+       ModeJeu::Installe,
+       p + "/opt/share/jeux/varlo/",
+       p + "/opt/libexec/jeux/varlo/"},
       {p + "/opt/libexec/jeux/varlo/pgvarlo", kPlan, ModeJeu::Portable, courant, courant},
       {"", kPlan, ModeJeu::Portable, courant, courant},
   };

@@ -191,7 +191,8 @@ TEST(ModeleIntro, LignesEchangeesPuis107) {
   Banc b;
   EcrireOctets(b.dossier.Chemin(), "options.ret",
                "NomJ1=A\r\nNomJ2=B\r\nNbLet=8\r\nMaxPoint=10\r\nTpsPartie=15\r\nTps=15\r\nCorriger=1\r\nVerifier=1\r\n"
-               "Jeu\xE0" "2=1\r\nSon=1\r\nArdu=2\r\nCouleur=1\r\nQuiDem=3\r\n");
+               "Jeu\xE0"
+               "2=1\r\nSon=1\r\nArdu=2\r\nCouleur=1\r\nQuiDem=3\r\n");
   ModeleIntro m = b.Ouvrir();
   EXPECT_EQ(b.prog.reglages.MaxPoint, 8);
   EXPECT_EQ(b.prog.reglages.NbLet, 10);
@@ -337,9 +338,12 @@ TEST(ModeleIntro, DispositionParModeRetour) {
   const int f1 = kFra1Hauteur, f2 = kFra2Hauteur;
   const CasDisposition cas[] = {
       {RETOUR_DEMARRAGE, true, true, kFra2HautSous, f1 + f2 + 150, false, false, "Annuler", 1515, 3900},
-      {RETOUR_NOUVEAU, true, false, kFra2HautSous, f1 + 390, true, false, "Quitter", kFraIHauteurDepart, kCmdDefHautDepart},
-      {RETOUR_OPTIONS, false, true, kFra2HautSeul, f2 + 330, true, true, "Annuler", kFraIHauteurDepart, kCmdDefHautDepart},
-      {RETOUR_AUCUN, true, false, kFra2HautSous, f1 + 420, true, false, "Annuler", kFraIHauteurDepart, kCmdDefHautDepart},
+      {RETOUR_NOUVEAU, true, false, kFra2HautSous, f1 + 390, true, false, "Quitter", kFraIHauteurDepart,
+       kCmdDefHautDepart},
+      {RETOUR_OPTIONS, false, true, kFra2HautSeul, f2 + 330, true, true, "Annuler", kFraIHauteurDepart,
+       kCmdDefHautDepart},
+      {RETOUR_AUCUN, true, false, kFra2HautSous, f1 + 420, true, false, "Annuler", kFraIHauteurDepart,
+       kCmdDefHautDepart},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(static_cast<int>(c.mode));
@@ -484,9 +488,8 @@ struct CasNoms {
 TEST(ModeleIntro, SubJouerNoms) {
   using J = ModeleIntro::Jouer;
   const CasNoms cas[] = {
-      {2, "", "B", J::NomJ1Vide}, {2, "A", "", J::NomJ2Vide}, {2, "", "", J::NomJ1Vide},
-      {2, " ", " ", J::Ouvrir},   {1, "A", "", J::Ouvrir},    {1, "", "B", J::NomJ1Vide},
-      {2, "A", "B", J::Ouvrir},
+      {2, "", "B", J::NomJ1Vide}, {2, "A", "", J::NomJ2Vide}, {2, "", "", J::NomJ1Vide}, {2, " ", " ", J::Ouvrir},
+      {1, "A", "", J::Ouvrir},    {1, "", "B", J::NomJ1Vide}, {2, "A", "B", J::Ouvrir},
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.nom1) + "|" + c.nom2 + "|" + std::to_string(c.joueurs));

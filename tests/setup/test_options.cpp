@@ -51,8 +51,20 @@ std::string Fichier(std::vector<std::string> lignes, const std::string& fin = "\
 }
 
 std::vector<std::string> Normal() {
-  return {"NomJ1=Zo\xE9", "NomJ2=Marc", "MaxPoint=7", "NbLet=6", "TpsPartie=20", "Tps=45", "Corriger=0",
-          "Verifier=0", "Jeu\xE0" "2=0", "Son=0", "Ardu=1", "Couleur=3", "QuiDem=2"};
+  return {"NomJ1=Zo\xE9",
+          "NomJ2=Marc",
+          "MaxPoint=7",
+          "NbLet=6",
+          "TpsPartie=20",
+          "Tps=45",
+          "Corriger=0",
+          "Verifier=0",
+          "Jeu\xE0"
+          "2=0",
+          "Son=0",
+          "Ardu=1",
+          "Couleur=3",
+          "QuiDem=2"};
 }
 
 Reglages NormalLu() {
@@ -101,9 +113,9 @@ std::vector<std::string> Avec(int n, const std::string& ligne) {
 struct CasLecture {
   const char* nom;
   std::string contenu;
-  int lignesLues;     // fields taken from the file
-  int16_t numero;     // 0: no error reported
-  Reglages attendu;   // the settings after the reading
+  int lignesLues;   // fields taken from the file
+  int16_t numero;   // 0: no error reported
+  Reglages attendu; // the settings after the reading
 };
 
 // Each file leaves exactly the expected fields changed and reports the expected code and number.
@@ -126,8 +138,10 @@ TEST(LireOptions, TableDeFichiers) {
   sansFinale.resize(sansFinale.size() - 2);
   const CasLecture cas[] = {
       {"normal", Fichier(Normal()), 13, 0, lu},
-      {"lignes 3 et 4 echangees", Fichier(echange), 13, 0,
-       sauf([](Reglages& r) { r.MaxPoint = 8; r.NbLet = 10; })},
+      {"lignes 3 et 4 echangees", Fichier(echange), 13, 0, sauf([](Reglages& r) {
+         r.MaxPoint = 8;
+         r.NbLet = 10;
+       })},
       {"douze lignes", Fichier(l12), 12, ERR_FIN_FICHIER, Melange(lu, Avant(), 12)},
       {"fichier vide", "", 0, ERR_FIN_FICHIER, Avant()},
       {"lignes en trop", Fichier(plus), 13, 0, lu},
@@ -141,17 +155,23 @@ TEST(LireOptions, TableDeFichiers) {
       {"16 bits au maximum", Fichier(Avec(3, "MaxPoint=32767")), 13, 0, sauf([](Reglages& r) { r.MaxPoint = 32767; })},
       {"16 bits au minimum", Fichier(Avec(4, "NbLet=-32768")), 13, 0, sauf([](Reglages& r) { r.NbLet = -32768; })},
       {"16 bits depasse", Fichier(Avec(5, "TpsPartie=32768")), 4, ERR_DEPASSEMENT, Melange(lu, Avant(), 4)},
-      {"tres long nombre", Fichier(Avec(6, "Tps=99999999999999999999999")), 5, ERR_DEPASSEMENT, Melange(lu, Avant(), 5)},
+      {"tres long nombre", Fichier(Avec(6, "Tps=99999999999999999999999")), 5, ERR_DEPASSEMENT,
+       Melange(lu, Avant(), 5)},
       {"valeur numerique vide", Fichier(Avec(6, "Tps=")), 5, ERR_TYPE, Melange(lu, Avant(), 5)},
       {"blancs seuls", Fichier(Avec(7, "Corriger=   ")), 6, ERR_TYPE, Melange(lu, Avant(), 6)},
       {"pas un nombre", Fichier(Avec(8, "Verifier=oui")), 7, ERR_TYPE, Melange(lu, Avant(), 7)},
       {"nombre a virgule", Fichier(Avec(3, "MaxPoint=1.5")), 2, ERR_TYPE, Melange(lu, Avant(), 2)},
       {"chiffres puis lettre", Fichier(Avec(11, "Ardu=2x")), 10, ERR_TYPE, Melange(lu, Avant(), 10)},
-      {"signe seul", Fichier(Avec(9, "Jeu\xE0" "2=-")), 8, ERR_TYPE, Melange(lu, Avant(), 8)},
+      {"signe seul",
+       Fichier(Avec(9,
+                    "Jeu\xE0"
+                    "2=-")),
+       8, ERR_TYPE, Melange(lu, Avant(), 8)},
       {"blancs autour et signe plus", Fichier(Avec(6, "Tps= \t+60 ")), 13, 0, sauf([](Reglages& r) { r.Tps = 60; })},
       {"negatif sur 16 bits", Fichier(Avec(7, "Corriger=-1")), 13, 0, sauf([](Reglages& r) { r.Corriger = -1; })},
       {"nom vide", Fichier(Avec(2, "NomJ2=")), 13, 0, sauf([](Reglages& r) { r.NomJ2 = ""; })},
-      {"nom avec egal et virgule", Fichier(Avec(1, "NomJ1=A=b,c, d")), 13, 0, sauf([](Reglages& r) { r.NomJ1 = "A=b,c, d"; })},
+      {"nom avec egal et virgule", Fichier(Avec(1, "NomJ1=A=b,c, d")), 13, 0,
+       sauf([](Reglages& r) { r.NomJ1 = "A=b,c, d"; })},
       {"ligne sans egal", Fichier(Avec(1, "Jean Paul")), 13, 0, sauf([](Reglages& r) { r.NomJ1 = "Jean Paul"; })},
       {"nombre sans cle", Fichier(Avec(4, " 7 ")), 13, 0, sauf([](Reglages& r) { r.NbLet = 7; })},
       {"cles fausses ignorees", Fichier(Avec(10, "Couleur=1")), 13, 0, sauf([](Reglages& r) { r.Son = 1; })},
@@ -252,7 +272,8 @@ TEST(EcrireOptions, TexteExact) {
   ASSERT_TRUE(EcrireOptions(d.AvecSeparateur(), ReglagesFichierAbsent()).ok);
   EXPECT_EQ(LireOctets(d.Fichier("options.ret")),
             "NomJ1=Aurel\r\nNomJ2=Ninette\r\nMaxPoint=10\r\nNbLet=8\r\nTpsPartie=15\r\nTps=15\r\nCorriger=1\r\n"
-            "Verifier=1\r\nJeu\xE0" "2=1\r\nSon=1\r\nArdu=2\r\nCouleur=1\r\nQuiDem=3\r\n");
+            "Verifier=1\r\nJeu\xE0"
+            "2=1\r\nSon=1\r\nArdu=2\r\nCouleur=1\r\nQuiDem=3\r\n");
 }
 
 // Every field survives a write and a read, odd values included; a line break typed into a name cannot shift

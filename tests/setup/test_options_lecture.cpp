@@ -21,7 +21,8 @@ using test::DossierTemp;
 
 const char* const kTreize =
     "NomJ1=Zo\xE9\r\nNomJ2=Marc\r\nMaxPoint=7\r\nNbLet=6\r\nTpsPartie=20\r\nTps=45\r\nCorriger=0\r\nVerifier=0\r\n"
-    "Jeu\xE0" "2=0\r\nSon=0\r\nArdu=1\r\nCouleur=3\r\nQuiDem=2\r\n";
+    "Jeu\xE0"
+    "2=0\r\nSon=0\r\nArdu=1\r\nCouleur=3\r\nQuiDem=2\r\n";
 
 Reglages Temoin() {
   Reglages r;
@@ -40,13 +41,15 @@ TEST(LireOptions, NiTubeNiPeripheriqueNiDossier) {
     SCOPED_TRACE(special.quoi);
     fs::remove(f);
     ASSERT_TRUE(special.creer(f));
-    const int statut = test::DansUnFils([&] {
-      Reglages r = Temoin();
-      Erreurs err;
-      const LectureOptions l = LireOptions(d.AvecSeparateur(), r, err);
-      if (l.etat != LectureOptions::Etat::Echec || l.lignesLues != 0 || !(r == Temoin())) return 1;
-      return err.nombre == 1 && err.ErrLieu == "106" && err.ErrNumero == ERR_ACCES ? 0 : 2;
-    }, 10);
+    const int statut = test::DansUnFils(
+        [&] {
+          Reglages r = Temoin();
+          Erreurs err;
+          const LectureOptions l = LireOptions(d.AvecSeparateur(), r, err);
+          if (l.etat != LectureOptions::Etat::Echec || l.lignesLues != 0 || !(r == Temoin())) return 1;
+          return err.nombre == 1 && err.ErrLieu == "106" && err.ErrNumero == ERR_ACCES ? 0 : 2;
+        },
+        10);
     EXPECT_EQ(statut, 0);
   }
 }

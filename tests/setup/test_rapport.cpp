@@ -31,7 +31,8 @@ std::string ScriptEnregistreur(const DossierTemp& d, const std::string& sortie, 
   std::string chemin = d.Fichier(nom);
   std::ofstream f(chemin);
   f << "#!/bin/sh\n";
-  if (!attente.empty()) f << "i=0; while [ ! -e '" << attente << "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n";
+  if (!attente.empty())
+    f << "i=0; while [ ! -e '" << attente << "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n";
   f << "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > '" << sortie << ".part'\nmv '" << sortie << ".part' '"
     << sortie << "'\nexit " << code << "\n";
   f.close();
@@ -85,15 +86,15 @@ TEST(RapportErreur, Textes) {
 TEST(RapportErreur, CorpsEnUnSeulArgumentLitteral) {
   DossierTemp d;
   const std::string sortie = d.Fichier("argv");
-  const std::string piege = "x'; rm -rf " + d.Fichier("temoin") + "; $(touch " + d.Fichier("pirate") +
-                            ") `touch " + d.Fichier("pirate2") + "` \"q\" & | > < \\ é\nsuite";
+  const std::string piege = "x'; rm -rf " + d.Fichier("temoin") + "; $(touch " + d.Fichier("pirate") + ") `touch " +
+                            d.Fichier("pirate2") + "` \"q\" & | > < \\ é\nsuite";
   std::ofstream(d.Fichier("temoin")) << "intact";
   Erreurs e = ErreurPiegee(piege);
   Messagerie m{ScriptEnregistreur(d, sortie), ""};
   ASSERT_TRUE(EnvoyerRapport(e, kAdresseContact, m));
   ASSERT_TRUE(AttendreProgrammes(5000));
-  std::vector<std::string> attendus = {"--subject", "Micro_Varlo", "--body",
-                                       " Erreur n° 106 - 13\r\n\r\n" + piege, kAdresseContact};
+  std::vector<std::string> attendus = {"--subject", "Micro_Varlo", "--body", " Erreur n° 106 - 13\r\n\r\n" + piege,
+                                       kAdresseContact};
   EXPECT_EQ(ArgumentsEnregistres(sortie), attendus);
   EXPECT_FALSE(std::filesystem::exists(d.Fichier("pirate")));
   EXPECT_FALSE(std::filesystem::exists(d.Fichier("pirate2")));
@@ -104,8 +105,9 @@ TEST(RapportErreur, CorpsEnUnSeulArgumentLitteral) {
 // ends in success. A mail program that starts but fails (xdg-email exits 3 with no mail program set up) hands
 // over to the opener; when neither succeeds the report fails, and the error window says so.
 TEST(RapportErreur, ChaqueProgrammeAttenduJusquAuSucces) {
-  const std::string mailto = "mailto:x@y.example?subject=Micro_Varlo&body=%20Erreur%20n%C2%B0%20106%20-%2013"
-                             "%0D%0A%0D%0Aa%26b%3Dc%3Fd";
+  const std::string mailto =
+      "mailto:x@y.example?subject=Micro_Varlo&body=%20Erreur%20n%C2%B0%20106%20-%2013"
+      "%0D%0A%0D%0Aa%26b%3Dc%3Fd";
   struct Cas {
     const char* nom;
     int messagerie, ouvreur; // exit codes; -1: the program does not exist
@@ -200,10 +202,12 @@ class Environnement {
  public:
   Environnement(const char* nom, const char* valeur) : nom_(nom) {
     if (const char* v = getenv(nom)) avant_ = v, avait_ = true;
-    if (valeur) setenv(nom, valeur, 1); else unsetenv(nom);
+    if (valeur) setenv(nom, valeur, 1);
+    else unsetenv(nom);
   }
   ~Environnement() {
-    if (avait_) setenv(nom_, avant_.c_str(), 1); else unsetenv(nom_);
+    if (avait_) setenv(nom_, avant_.c_str(), 1);
+    else unsetenv(nom_);
   }
 
  private:
@@ -218,8 +222,8 @@ TEST(VerrouInstance, DossiersDuVerrou) {
   const std::string tmp = "/tmp/micro-varlo-" + std::to_string(getuid()) + ".lock";
   const passwd* pw = ::getpwuid(::getuid());
   ASSERT_NE(pw, nullptr);
-  const std::string systeme = std::string(pw->pw_dir) + (std::string(pw->pw_dir).ends_with('/') ? "" : "/") +
-                              ".cache/micro-varlo.lock";
+  const std::string systeme =
+      std::string(pw->pw_dir) + (std::string(pw->pw_dir).ends_with('/') ? "" : "/") + ".cache/micro-varlo.lock";
   struct Cas {
     const char *xdg, *home;
     std::vector<std::string> attendus;

@@ -52,7 +52,8 @@ TEST(Demarrage, DuReglageAuJeu) {
     ASSERT_TRUE(Attendre([&] { return dem.jeu() != nullptr && dem.jeu()->isVisible(); }));
     ASSERT_TRUE(Attendre([&] { return !r.textes.isEmpty(); }));
     ASSERT_EQ(r.textes.size(), 1) << r.textes.join("|").toStdString();
-    EXPECT_TRUE(r.textes[0].contains(QString::fromUtf8("Après tirage aléatoire par l'ordinateur,"))) << r.textes[0].toStdString();
+    EXPECT_TRUE(r.textes[0].contains(QString::fromUtf8("Après tirage aléatoire par l'ordinateur,")))
+        << r.textes[0].toStdString();
     EXPECT_TRUE(r.textes[0].endsWith(" commence la partie.")) << r.textes[0].toStdString();
     EXPECT_EQ(r.reponses, QStringList{"OK"}); // answered with its only button, not closed by the guard
   }
@@ -127,7 +128,8 @@ TEST(Demarrage, LesFenetresDuJeuEtLaFenetreDErreurSontCellesDuProgramme) {
   dem.contexte().err.Signaler(lieu::MOTS_ABSENT, ERR_INTROUVABLE);
   ASSERT_NE(FrmErr::Courante(), nullptr);
   ASSERT_TRUE(Attendre([&] { return !r.textes.isEmpty(); }));
-  EXPECT_TRUE(r.textes[0].startsWith(QString::fromUtf8("Voulez-vous vraiment quitter le jeu ?"))) << r.textes[0].toStdString();
+  EXPECT_TRUE(r.textes[0].startsWith(QString::fromUtf8("Voulez-vous vraiment quitter le jeu ?")))
+      << r.textes[0].toStdString();
   EXPECT_FALSE(FrmErr::Courante()->cmdFerme()->isEnabled());
   EXPECT_TRUE(dem.jeu() != nullptr && dem.jeu()->isVisible());
 }

@@ -135,7 +135,8 @@ std::string Script(const DossierTemp& d, const std::string& nom, int code, const
   const std::string chemin = d.Fichier(nom);
   std::ofstream f(chemin);
   f << "#!/bin/sh\n: > '" << chemin << ".lance'\n";
-  if (!attente.empty()) f << "i=0; while [ ! -e '" << attente << "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n";
+  if (!attente.empty())
+    f << "i=0; while [ ! -e '" << attente << "' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n";
   f << "printf '%s' \"$*\" > '" << chemin << ".args'\nexit " << code << "\n";
   f.close();
   ::chmod(chemin.c_str(), 0755);

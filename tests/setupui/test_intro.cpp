@@ -92,8 +92,8 @@ TEST(FrmIntro, PremierDemarrage) {
   struct {
     const char* groupe;
     int index;
-  } coches[] = {{"OptNJoueurs", 1}, {"optNbLettre", 8}, {"optVerif", 1}, {"OptVoca", 2}, {"optCorrect", 1},
-                {"optSon", 1},      {"OptCoul", 1},     {"OptQuiDem", 3}};
+  } coches[] = {{"OptNJoueurs", 1}, {"optNbLettre", 8}, {"optVerif", 1}, {"OptVoca", 2},
+                {"optCorrect", 1},  {"optSon", 1},      {"OptCoul", 1},  {"OptQuiDem", 3}};
   for (auto c : coches) EXPECT_TRUE(f.option(c.groupe, c.index)->isChecked()) << c.groupe;
   EXPECT_EQ(f.option("optSon", 1)->text(), "Oui");
   EXPECT_EQ(f.size(), QSize(Px(intro::kFra1Largeur + 300), Px(intro::kFra1Hauteur + intro::kFra2Hauteur + 150)));
@@ -166,9 +166,9 @@ void VerifierLisible(QWidget* fenetre, const char* cas) {
     QWidget* parent = w->parentWidget();
     const QRect zone = parent == fenetre ? fenetre->rect() : parent->contentsRect();
     EXPECT_TRUE(zone.contains(w->geometry()))
-        << w->objectName().toStdString() << " at " << w->geometry().x() << "," << w->geometry().y() << " "
-        << w->width() << "x" << w->height() << " outside " << parent->objectName().toStdString() << "'s "
-        << zone.x() << "," << zone.y() << " " << zone.width() << "x" << zone.height();
+        << w->objectName().toStdString() << " at " << w->geometry().x() << "," << w->geometry().y() << " " << w->width()
+        << "x" << w->height() << " outside " << parent->objectName().toStdString() << "'s " << zone.x() << ","
+        << zone.y() << " " << zone.width() << "x" << zone.height();
     if (qobject_cast<QRadioButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QPushButton*>(w) ||
         qobject_cast<QScrollBar*>(w) || qobject_cast<QLineEdit*>(w)) {
       if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QScrollBar*>(w)) {
@@ -181,8 +181,8 @@ void VerifierLisible(QWidget* fenetre, const char* cas) {
       const QRect a = Contenu(w), b = Contenu(v);
       const bool memeLigne = a.top() <= b.bottom() && b.top() <= a.bottom();
       if (memeLigne && a.x() <= b.x()) {
-        EXPECT_GE(b.left() - a.right() - 1, 6) << w->objectName().toStdString() << " runs into "
-                                               << v->objectName().toStdString();
+        EXPECT_GE(b.left() - a.right() - 1, 6)
+            << w->objectName().toStdString() << " runs into " << v->objectName().toStdString();
       }
     }
   }
@@ -326,7 +326,7 @@ TEST(FrmIntro, NomsRequis) {
   // Typing stops at 12 characters; accents are kept as Windows-1252.
   auto* nom1 = static_cast<QLineEdit*>(f.controle("TxtNomJ1"));
   nom1->clear();
-  for (QChar c : QString::fromUtf8("Éloïse-Marie-Anne"))  // accented letters as a keyboard sends them
+  for (QChar c : QString::fromUtf8("Éloïse-Marie-Anne")) // accented letters as a keyboard sends them
     QTest::sendKeyEvent(QTest::Click, nom1, Qt::Key_unknown, QString(c), Qt::NoModifier);
   EXPECT_EQ(nom1->text(), QString::fromUtf8("Éloïse-Marie"));
   EXPECT_EQ(b.ctx.prog.reglages.NomJ1, Utf8VersCp1252("Éloïse-Marie"));

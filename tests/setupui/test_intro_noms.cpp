@@ -51,11 +51,14 @@ TEST(FrmIntroNoms, LaBoiteMontreLeNomEnregistre) {
     const char* montre; // UTF-8; also what is kept, in Windows-1252
   };
   const Cas cas[] = {
-      {"Aurel\xF0\x9F\x98\x80", "Aurel"},              // an emoji at the end
-      {"\xF0\x9F\x98\x80Zo\xC3\xAB", "Zo\xC3\xAB"},    // an emoji first; "ë" is kept
-      {"\xE2\x82\xAC" "uro?", "\xE2\x82\xAC" "uro?"},  // "€" is in the code, and so is a typed "?"
+      {"Aurel\xF0\x9F\x98\x80", "Aurel"},           // an emoji at the end
+      {"\xF0\x9F\x98\x80Zo\xC3\xAB", "Zo\xC3\xAB"}, // an emoji first; "ë" is kept
+      {"\xE2\x82\xAC"
+       "uro?",
+       "\xE2\x82\xAC"
+       "uro?"},                                           // "€" is in the code, and so is a typed "?"
       {"\xCE\xA9mega \xC5\x92uvre", "mega \xC5\x92uvre"}, // Greek omega refused, "Œ" kept
-      {"A\xE4\xB8\xADn\xE2\x80\x94", "An\xE2\x80\x94"},  // a Chinese character refused, the dash "—" kept
+      {"A\xE4\xB8\xADn\xE2\x80\x94", "An\xE2\x80\x94"},   // a Chinese character refused, the dash "—" kept
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.tape);

@@ -41,7 +41,8 @@ DossierTemp::~DossierTemp() {
 
 std::string MotNumero(uint64_t n, int longueur) {
   std::string mot(static_cast<size_t>(longueur), 'A');
-  for (int i = longueur - 1; i >= 0 && n > 0; --i, n /= 26) mot[static_cast<size_t>(i)] = static_cast<char>('A' + n % 26);
+  for (int i = longueur - 1; i >= 0 && n > 0; --i, n /= 26)
+    mot[static_cast<size_t>(i)] = static_cast<char>('A' + n % 26);
   return mot;
 }
 
@@ -125,10 +126,8 @@ std::string ContenuVarlodic(const std::vector<std::string>& mots6, const std::ve
   for (int l = 0; l < 3; ++l) {
     contenu.reserve(contenu.size() + static_cast<size_t>(tailles[l]) * static_cast<size_t>(l + 8));
     for (int i = 0; i < tailles[l]; ++i) {
-      if (listes[l]->empty())
-        contenu += MotNumero(static_cast<uint64_t>(i), l + 6);
-      else
-        contenu += (*listes[l])[static_cast<size_t>(i) % listes[l]->size()];
+      if (listes[l]->empty()) contenu += MotNumero(static_cast<uint64_t>(i), l + 6);
+      else contenu += (*listes[l])[static_cast<size_t>(i) % listes[l]->size()];
       contenu += "\r\n";
     }
   }

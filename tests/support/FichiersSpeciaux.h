@@ -29,7 +29,8 @@ inline constexpr FichierSpecial kFichiersSpeciaux[] = {
     {"tube sans ecrivain", [](const std::string& c) { return ::mkfifo(c.c_str(), 0644) == 0; }},
     {"lien vers /dev/zero", [](const std::string& c) { return detail::Lien("/dev/zero", c); }},
     {"lien vers /dev/null", [](const std::string& c) { return detail::Lien("/dev/null", c); }},
-    {"dossier", [](const std::string& c) {
+    {"dossier",
+     [](const std::string& c) {
        std::error_code e;
        return std::filesystem::create_directory(c, e) && !e;
      }},

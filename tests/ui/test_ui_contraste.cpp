@@ -149,7 +149,8 @@ TEST(SchemasTest, ContrasteDistingueLesMarquesParLaFormeEtLaLuminance) {
   // Corners: the full cell has the mark's colour to its corner, the disc leaves the grid's colour there.
   for (const QPoint coin : {QPoint(2, 2), QPoint(-3, 2), QPoint(2, -3), QPoint(-3, -3)}) {
     auto pt = [](const QRect& z, QPoint c) {
-      return QPoint(c.x() >= 0 ? z.left() + c.x() : z.right() + c.x() + 1, c.y() >= 0 ? z.top() + c.y() : z.bottom() + c.y() + 1);
+      return QPoint(c.x() >= 0 ? z.left() + c.x() : z.right() + c.x() + 1,
+                    c.y() >= 0 ? z.top() + c.y() : z.bottom() + c.y() + 1);
     };
     EXPECT_EQ(img.pixelColor(pt(bien, coin)), cBien) << coin.x() << "," << coin.y();
     EXPECT_EQ(img.pixelColor(pt(mal, coin)), grille) << coin.x() << "," << coin.y();
@@ -163,7 +164,8 @@ TEST(SchemasTest, ContrasteDistingueLesMarquesParLaFormeEtLaLuminance) {
   EXPECT_GE(Rapport(cMal, grille), 3.0);
   EXPECT_GE(Rapport(cBien, grille), 3.0);
   const QImage gris = img.convertToFormat(QImage::Format_Grayscale8);
-  const int gBien = qGray(gris.pixel(bien.topLeft() + QPoint(2, 2))), gMal = qGray(gris.pixel(mal.left() + 2, mal.center().y()));
+  const int gBien = qGray(gris.pixel(bien.topLeft() + QPoint(2, 2))),
+            gMal = qGray(gris.pixel(mal.left() + 2, mal.center().y()));
   const int gGrille = qGray(gris.pixel(mal.topLeft() + QPoint(2, 2)));
   EXPECT_GE(std::abs(gBien - gMal), 60) << gBien << " " << gMal;
   EXPECT_GE(std::abs(gMal - gGrille), 60) << gMal << " " << gGrille;
@@ -189,12 +191,15 @@ TEST(SchemasTest, ContrasteMontreLesCasesEtLesAretes) {
   ASSERT_EQ(blanc, QColor(Qt::white));
   const QImage img = r.Image();
   // Between cells 1 and 2 of row 5 and between rows 5 and 6 (no letter there yet).
-  const QRect a = r.Zone(v.CelluleGrille(6, 25)), b = r.Zone(v.CelluleGrille(6, 26)), c = r.Zone(v.CelluleGrille(6, 31));
+  const QRect a = r.Zone(v.CelluleGrille(6, 25)), b = r.Zone(v.CelluleGrille(6, 26)),
+              c = r.Zone(v.CelluleGrille(6, 31));
   const QColor cellule = img.pixelColor(a.center());
   ASSERT_EQ(cellule, dispo::Couleur(r.f->jeu().CoulGrille));
   double pire = 99;
-  for (int x = a.right() + 1; x < b.left(); ++x) pire = std::min(pire, Rapport(img.pixelColor(x, a.center().y()), cellule));
-  for (int y = a.bottom() + 1; y < c.top(); ++y) pire = std::min(pire, Rapport(img.pixelColor(a.center().x(), y), cellule));
+  for (int x = a.right() + 1; x < b.left(); ++x)
+    pire = std::min(pire, Rapport(img.pixelColor(x, a.center().y()), cellule));
+  for (int y = a.bottom() + 1; y < c.top(); ++y)
+    pire = std::min(pire, Rapport(img.pixelColor(a.center().x(), y), cellule));
   ASSERT_LT(a.right() + 1, b.left());
   EXPECT_GE(pire, 3.0) << "gaps between empty cells";
 
@@ -218,8 +223,8 @@ TEST(SchemasTest, ContrasteMontreLesCasesEtLesAretes) {
   for (const QPoint pt : {QPoint(zs.center().x(), zs.top()), QPoint(zs.left(), zs.center().y()),
                           QPoint(zs.center().x(), zs.bottom()), QPoint(zs.right(), zs.center().y())}) {
     const QColor arete = pause.pixelColor(pt);
-    EXPECT_GE(Rapport(arete, couverture), 3.0) << "hourglass edge at " << pt.x() << "," << pt.y() << ": "
-                                               << Rgb(arete).toStdString();
+    EXPECT_GE(Rapport(arete, couverture), 3.0)
+        << "hourglass edge at " << pt.x() << "," << pt.y() << ": " << Rgb(arete).toStdString();
   }
 }
 
@@ -242,7 +247,7 @@ TEST(SchemasTest, ContrasteDonneAuMoinsQuatreEtDemiAChaqueTexte) {
     };
     std::vector<Region> regions;
     // Figures lie in boxes whose borders, and the end of a caption's underline, are kept out by 5 pixels.
-  auto label = [&](const char* nom, int retrait = 5) {
+    auto label = [&](const char* nom, int retrait = 5) {
       auto* l = v.findChild<QLabel*>(QString::fromLatin1(nom));
       ASSERT_NE(l, nullptr) << nom;
       regions.push_back({QString::fromLatin1(nom), l, retrait});
@@ -259,8 +264,8 @@ TEST(SchemasTest, ContrasteDonneAuMoinsQuatreEtDemiAChaqueTexte) {
     const QImage img = r.Image();
     auto noter = [&](const QString& nom, const QString& texte, const QRect& zone) {
       const Mesure m = Mesurer(img, zone);
-      t << kNomsSchemas[s] << '\t' << nom << '\t' << texte.simplified() << '\t' << Rgb(m.fond) << '\t'
-        << Rgb(m.encre) << '\t' << QString::number(m.rapport, 'f', 2) << '\n';
+      t << kNomsSchemas[s] << '\t' << nom << '\t' << texte.simplified() << '\t' << Rgb(m.fond) << '\t' << Rgb(m.encre)
+        << '\t' << QString::number(m.rapport, 'f', 2) << '\n';
       if (s == kSchemasCouleur) {
         EXPECT_GE(m.rapport, 4.5) << nom.toStdString() << " \"" << texte.toStdString() << "\"";
       }

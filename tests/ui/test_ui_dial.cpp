@@ -183,10 +183,8 @@ TEST(FrmDial1Test, ApresLeDialogueLesTouchesVontAuPlateau) {
     FrmDial1* d = f->dialogueFin();
     ASSERT_NE(d, nullptr);
     d->activateWindow();
-    if (parEntree)
-      QTest::keyClick(d->windowHandle(), Qt::Key_Return);
-    else
-      QTest::mouseClick(d->BoutonOui(), Qt::LeftButton);
+    if (parEntree) QTest::keyClick(d->windowHandle(), Qt::Key_Return);
+    else QTest::mouseClick(d->BoutonOui(), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(f->dialogueFin(), nullptr);
     f->activateWindow(); // the desktop gives the game window back its activation

@@ -166,8 +166,7 @@ TEST(FrmJouerTest, LesDispositionsAUnEtADeuxJoueurs) {
     EXPECT_EQ(logo->pos(), QPoint(dispo::Px(p.Img1Gauche), dispo::Px(p.Img1Haut)));
     // Only the grid of the word length shows; lights beyond MaxPoint (6) never do.
     const int n = 7 + k.jeuA2;
-    for (int l = 6; l <= 8; ++l)
-      EXPECT_EQ(f->vue().CelluleGrille(l, 1)->isVisible(), l == n) << l;
+    for (int l = 6; l <= 8; ++l) EXPECT_EQ(f->vue().CelluleGrille(l, 1)->isVisible(), l == n) << l;
     EXPECT_TRUE(f->vue().VoyantEteint(1, 6)->isVisible());
     EXPECT_FALSE(f->vue().VoyantEteint(1, 7)->isVisible());
     EXPECT_EQ(f->vue().VoyantEteint(2, 1)->isVisible(), k.jeuA2 == 1);
@@ -190,8 +189,8 @@ TEST(FrmJouerTest, LaPauseCouvreLaGrilleEtLeSablierLaTermine) {
   EXPECT_EQ(sab->width(), pic1->width());
   QAbstractButton* sablier = f->vue().BoutonSablier();
   EXPECT_NEAR(sablier->x() + sablier->width() / 2, pic1->width() / 2, 1);
-  for (Commande cmd : {Commande::Nouveau, Commande::Options, Commande::Pause, Commande::Couleur,
-                       Commande::APropos, Commande::Scores})
+  for (Commande cmd :
+       {Commande::Nouveau, Commande::Options, Commande::Pause, Commande::Couleur, Commande::APropos, Commande::Scores})
     EXPECT_FALSE(f->vue().Bouton(cmd)->isEnabled()) << static_cast<int>(cmd);
   EXPECT_TRUE(f->vue().Bouton(Commande::Aide)->isEnabled());
   EXPECT_TRUE(f->vue().Bouton(Commande::Quitter)->isEnabled());
@@ -279,8 +278,10 @@ TEST(FrmJouerTest, AideEtAProposOuvrentLeursFenetres) {
   ASSERT_FALSE(apropos.isNull());
   EXPECT_TRUE(f->vue().Couverture()->isVisible());
   EXPECT_EQ(f->vue().Couverture()->geometry(), Pixels(f->jeu().plateau.Pic2));
-  EXPECT_TRUE(f->vue().findChild<QWidget*>(QStringLiteral("Fra6Lettre"))->geometry().contains(
-      f->vue().Couverture()->geometry()));
+  EXPECT_TRUE(f->vue()
+                  .findChild<QWidget*>(QStringLiteral("Fra6Lettre"))
+                  ->geometry()
+                  .contains(f->vue().Couverture()->geometry()));
   EXPECT_EQ(f->jeu().JeuSuspendu, VRAI);
   EXPECT_FALSE(f->vue().Bouton(Commande::APropos)->isEnabled());
   auto* inf = f->vue().Couverture()->findChild<QLabel*>(QStringLiteral("LblInf"));
@@ -292,7 +293,6 @@ TEST(FrmJouerTest, AideEtAProposOuvrentLeursFenetres) {
   EXPECT_EQ(f->jeu().JeuSuspendu, FAUX);
   EXPECT_TRUE(f->vue().Bouton(Commande::Scores)->isEnabled());
 }
-
 
 // Every caption of the panels is drawn in its own font ("MS Sans Serif" 12), whole and inside its box:
 // player 1's "Temps de jeu  " and "Temps restant  " as large as "Points  " and as player 2's captions.
@@ -320,8 +320,8 @@ TEST(FrmJouerTest, LesLegendesGardentLeurPolice) {
       g.drawText(QRect(0, 0, 400, 60), Qt::AlignCenter, l->text().trimmed());
     }
     const QRect attendue = Encre(seul, seul.rect(), fond);
-    EXPECT_NEAR(encre.width(), attendue.width(), 1) << nom << " \"" << l->text().toStdString() << "\" "
-                                                    << encre.width() << " in " << boite.width();
+    EXPECT_NEAR(encre.width(), attendue.width(), 1)
+        << nom << " \"" << l->text().toStdString() << "\" " << encre.width() << " in " << boite.width();
     EXPECT_NEAR(encre.height(), attendue.height(), 1) << nom;
     EXPECT_TRUE(boite.contains(encre)) << nom; // whole (same width as alone) and inside its box
   }
@@ -341,8 +341,11 @@ TEST(FrmJouerTest, LesLegendesSEcartentDeLeurCaseCommeLeursBlancs) {
     const char* legende;
     const char* chiffre;
   };
-  const Paire colonnes[2][5] = {{{"LblJ1_0", "lblPoint1"}, {"LblJ1_1", "LblScoJ1"}, {"LblJ1_2", "LblTJ1"},
-                                 {"LblJs0", "lblTempsRestJ1"}, {"LblJs1", "LblNdeMots"}},
+  const Paire colonnes[2][5] = {{{"LblJ1_0", "lblPoint1"},
+                                 {"LblJ1_1", "LblScoJ1"},
+                                 {"LblJ1_2", "LblTJ1"},
+                                 {"LblJs0", "lblTempsRestJ1"},
+                                 {"LblJs1", "LblNdeMots"}},
                                 {{"LblJ2_0", "lblPoint2"}, {"LblJ2_1", "LblScoJ2"}, {"LblJ2_2", "LblTJ2"}}};
   for (int j = 0; j < 2; ++j) {
     std::vector<int> ecarts;
@@ -394,7 +397,6 @@ TEST(FrmJouerTest, UnChiffreNeRetrecitQueSIlDeborde) {
   }
 }
 
-
 // Every command of the column from the keyboard, through the window system as a player's keys come:
 // Alt+N, Alt+P, Alt+C, Alt+S, Alt+O, F1, Alt+A and Alt+Q, and Tab then Space on the column's buttons.
 // Each runs its command, and the keys then go to the board again.
@@ -416,7 +418,8 @@ TEST(FrmJouerTest, LesCommandesAuClavier) {
       {"Alt+Q", {{Qt::Key_Q, alt}}, "question quitter"},
       {"Tab Espace", {{Qt::Key_Tab, rien}, {Qt::Key_Space, rien}}, "reglages 1"},
       {"Tab Tab Espace", {{Qt::Key_Tab, rien}, {Qt::Key_Tab, rien}, {Qt::Key_Space, rien}}, "pause"},
-      {"Tab Tab Tab Espace", {{Qt::Key_Tab, rien}, {Qt::Key_Tab, rien}, {Qt::Key_Tab, rien}, {Qt::Key_Space, rien}},
+      {"Tab Tab Tab Espace",
+       {{Qt::Key_Tab, rien}, {Qt::Key_Tab, rien}, {Qt::Key_Tab, rien}, {Qt::Key_Space, rien}},
        "couleur 2"},
   };
   for (const Cas& k : cas) {

@@ -80,9 +80,12 @@ TEST(LecteurEcranTest, LePlateauSeLitEtSuitLaPartie) {
   f->hote().ToutArreter();
   Juger(*f);
   f->Redessiner();
-  const char* attendus[] = {"ligne 1, case 1 : M, bien placée", "ligne 1, case 2 : S, mal placée",
-                            "ligne 1, case 3 : Z, absente",     "ligne 1, case 6 : Z, absente",
-                            "ligne 2, case 1 : M",              "ligne 2, case 2 : à trouver"};
+  const char* attendus[] = {"ligne 1, case 1 : M, bien placée",
+                            "ligne 1, case 2 : S, mal placée",
+                            "ligne 1, case 3 : Z, absente",
+                            "ligne 1, case 6 : Z, absente",
+                            "ligne 2, case 1 : M",
+                            "ligne 2, case 2 : à trouver"};
   const int cases[] = {1, 2, 3, 6, 7, 8};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Nom(v.CelluleGrille(6, cases[i])), Q(attendus[i]));
   EXPECT_EQ(Nom(Enfant(&v, "Fra6Rep")), Q("Réponse : vide"));
@@ -121,8 +124,8 @@ TEST(LecteurEcranTest, LesCommandesEtLesCouverturesSeNomment) {
   f->hote().ToutArreter();
   VuePlateau& v = f->vue();
   const std::pair<Commande, const char*> noms[] = {
-      {Commande::Nouveau, "Nouveau"}, {Commande::Pause, "Pause"},   {Commande::Couleur, "Couleur"},
-      {Commande::Scores, "Scores"},   {Commande::Options, "Options"}, {Commande::Aide, "Aide"},
+      {Commande::Nouveau, "Nouveau"},  {Commande::Pause, "Pause"},           {Commande::Couleur, "Couleur"},
+      {Commande::Scores, "Scores"},    {Commande::Options, "Options"},       {Commande::Aide, "Aide"},
       {Commande::APropos, "À propos"}, {Commande::Quitter, "Quitter le jeu"}};
   for (const auto& [commande, nom] : noms) EXPECT_EQ(Nom(v.Bouton(commande)), Q(nom));
   EXPECT_EQ(Description(v.Bouton(Commande::Couleur)), Q("Couleur du plateau (Alt+C)"));

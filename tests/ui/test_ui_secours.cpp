@@ -52,7 +52,8 @@ TEST(AideSansNavigateur, LaPageSAfficheDansUneFenetreDuJeu) {
   EXPECT_EQ(ouvreur.ouverts[0], c.prog.CheminAppli + "aide.htm") << "the desktop is asked first";
   auto* texte = FenetresAide()[0]->findChild<QTextBrowser*>();
   ASSERT_NE(texte, nullptr);
-  EXPECT_TRUE(texte->toPlainText().contains(QString::fromUtf8("Règles de Micro Varlo"))) << texte->toPlainText().toStdString();
+  EXPECT_TRUE(texte->toPlainText().contains(QString::fromUtf8("Règles de Micro Varlo")))
+      << texte->toPlainText().toStdString();
   // Asked again: the same window comes to the front, no second one.
   f->Executer(Commande::Aide);
   QTest::qWait(50);

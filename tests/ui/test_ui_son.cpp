@@ -15,8 +15,8 @@ std::string Wav() {
   std::string d(160, '\x80');
   auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
   auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
-  return "RIFF" + u32(36 + d.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(8000) +
-         u16(1) + u16(8) + "data" + u32(d.size()) + d;
+  return "RIFF" + u32(36 + d.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(8000) + u16(1) +
+         u16(8) + "data" + u32(d.size()) + d;
 }
 
 } // namespace

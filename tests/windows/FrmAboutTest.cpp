@@ -72,7 +72,8 @@ TEST_F(FenetreAPropos, MontreLeTitreLaVersionFixeEtLaDescription) {
   EXPECT_EQ(f.Img1()->pixmap().size(), QSize(244, 37));
   // A screen reader names every control in words, the hidden button that holds the focus included.
   EXPECT_EQ(test::ControlesSansNom(&f).join(QLatin1Char(',')).toStdString(), "");
-  EXPECT_EQ(f.findChild<QWidget*>(QStringLiteral("Foc"))->accessibleName(), QString::fromUtf8("À propos de Micro Varlo"));
+  EXPECT_EQ(f.findChild<QWidget*>(QStringLiteral("Foc"))->accessibleName(),
+            QString::fromUtf8("À propos de Micro Varlo"));
 }
 
 #ifdef VARLO_PROGRAMME_JEU

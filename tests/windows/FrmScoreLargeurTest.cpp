@@ -29,7 +29,7 @@ TEST(FenetreScoresLargeur, UnNomLongEstCoupeJamaisLesChiffres) {
   // Equal scores keep the file's order: the short name ranks first, the long one second, and the end of
   // their lines is the same text "864     2".
   test::EcrireFichier(d.Fichier("bestscor.ret"), "\r\n" + LigneEntree(864, quand, "Aurel", 2) + "\r\n" +
-                                                      LigneEntree(864, quand, "Maximilien-Alexandre", 2) + "\r\n");
+                                                     LigneEntree(864, quand, "Maximilien-Alexandre", 2) + "\r\n");
   FrmScore f(prog, hote, err);
   f.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return !f.TimDeb()->isActive(); }, 2000));
@@ -59,7 +59,8 @@ TEST(FenetreScoresLargeur, UnNomLongEstCoupeJamaisLesChiffres) {
   const QImage fin0 = morceau(x, r0.y(), l, r0.height()), fin1 = morceau(x, r1.y(), l, r1.height());
   int encre = 0;
   for (int j = 0; j < fin0.height(); ++j)
-    for (int i = 0; i < fin0.width(); ++i) encre += qRed(fin0.pixel(i, j)) > 96 && qGreen(fin0.pixel(i, j)) < 64 ? 1 : 0;
+    for (int i = 0; i < fin0.width(); ++i)
+      encre += qRed(fin0.pixel(i, j)) > 96 && qGreen(fin0.pixel(i, j)) < 64 ? 1 : 0;
   EXPECT_GT(encre, 20) << "the score of the first line is drawn in dark red";
   EXPECT_EQ(fin0, fin1) << "the long name's line shows its score and digit where the short one does";
   // The name's columns differ between the two lines: the long name is drawn there, cut.

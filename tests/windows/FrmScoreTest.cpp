@@ -167,8 +167,7 @@ TEST_F(FenetreScores, LesEntetesSontAuDessusDeLeursColonnesEnPoliceFixe) {
     EXPECT_TRUE(QFontInfo(lbl->font()).fixedPitch());
     const int gauche = lbl->mapTo(f.get(), QPoint(0, 0)).x();
     const double milieuColonne = x0 + ((c.premier - 1) * car + c.dernier * car) / 2;
-    const double attendu =
-        c.centre ? milieuColonne - fm.horizontalAdvance(c.texte) / 2 : x0 + (c.premier - 1) * car;
+    const double attendu = c.centre ? milieuColonne - fm.horizontalAdvance(c.texte) / 2 : x0 + (c.premier - 1) * car;
     EXPECT_NEAR(gauche, attendu, 2.0) << c.nom << " (a character is " << car << " pixels)";
     EXPECT_LT(lbl->geometry().bottom(), f->LST()->geometry().top()) << c.nom << " stands above the list";
   }
@@ -206,8 +205,8 @@ TEST_F(FenetreScores, LesFiltresClassentLeurSelectionSansToucherAuFichier) {
 TEST_F(FenetreScores, UneLigneSansChiffreFinalEstSignaleeParLesFiltresDeVocabulaire) {
   // Protects the reports of "Facile" (104) and "Moyen" (105) for a line they cannot judge, and the
   // silence of "Tout" (101); the window goes on listing the other lines.
-  EcrireFichier(Fichier(), "\r\n" + LigneEntree(50, kQuand, "Aurel", 1) + "\r\n" +
-                               LigneEntree(60, kQuand, "Bea", 2) + "X\r\n");
+  EcrireFichier(Fichier(),
+                "\r\n" + LigneEntree(50, kQuand, "Aurel", 1) + "\r\n" + LigneEntree(60, kQuand, "Bea", 2) + "X\r\n");
   auto f = Ouvrir();
   ASSERT_EQ(f->LST()->count(), 2);
   f->Opt1()->click();
@@ -353,8 +352,8 @@ TEST_F(FenetreScores, LesLignesHorsDuCommunNArretentRien) {
   // without stopping the window; the short line disables the erase button.
   std::string s = "\r\n";
   for (int i = 1; i <= 1100; ++i) s += LigneEntree(i % 500 + 1, kQuand, "J" + std::to_string(i), 2) + "\r\n";
-  s += "99\r\n";       // shorter than five characters, score 99
-  s += "       \r\n";  // blanks only: no score
+  s += "99\r\n";      // shorter than five characters, score 99
+  s += "       \r\n"; // blanks only: no score
   s += LigneEntree(9999, kQuand, "Dernier", 1) + "\r\n";
   EcrireFichier(Fichier(), s);
   auto f = Ouvrir();
@@ -404,7 +403,8 @@ TEST_F(FenetreScores, ApresLaQuestionDEffacementEchapEtEntreeFermentToujours) {
     const char* reponse;
     Qt::Key touche;
   };
-  const Cas cas[] = {{"Non", Qt::Key_Escape}, {"Non", Qt::Key_Return}, {"Oui", Qt::Key_Escape}, {"Oui", Qt::Key_Return}};
+  const Cas cas[] = {
+      {"Non", Qt::Key_Escape}, {"Non", Qt::Key_Return}, {"Oui", Qt::Key_Escape}, {"Oui", Qt::Key_Return}};
   for (const auto& c : cas) {
     SCOPED_TRACE(std::string(c.reponse) + (c.touche == Qt::Key_Escape ? " Escape" : " Enter"));
     EcrireScores({{864, "Aurel", 2}});
@@ -426,7 +426,8 @@ TEST_F(FenetreScores, ApresLaQuestionDEffacementEchapEtEntreeFermentToujours) {
     EXPECT_EQ(r.parents[0], f.data()) << "the question stands over the scores window";
     EXPECT_EQ(LireOctets(Fichier()) == "\r\n", std::string(c.reponse) == "Oui");
     ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == f; }, 10000))
-        << "active: " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+        << "active: "
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
     EXPECT_EQ(f->focusWidget(), f->Foc());
     QTest::keyClick(QApplication::activeWindow(), c.touche);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !f->isVisible(); }, 10000));

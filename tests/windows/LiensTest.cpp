@@ -39,7 +39,7 @@ TEST(EncodeUrl, GardeLettresEtChiffresEtEcritLeResteEnHexadecimalMajuscule) {
   const Cas cas[] = {
       {"abc", "abc"},
       {"a b", "a%20b"},
-      {"\xE0", "%E0"},       // à in Windows-1252
+      {"\xE0", "%E0"}, // à in Windows-1252
       {"\xE9t\xE9", "%E9t%E9"},
       {"\t", "%09"},
       {"\r\n", "%0D%0A"},
@@ -115,8 +115,8 @@ TEST_F(OuvreurEnregistreur, MailContactPorteLeTitreLaVersionEtLaTailleDuProgramm
   DossierTemp d;
   const std::string dossier = d.AvecSeparateur();
   EcrireProgramme(d.Fichier(kFichierProgramme), 1234567);
-  const std::string attendu = "mailto:?to=contact@exemple.fr&Subject=Micro Varlo - " VARLO_VERSION_ATTENDUE
-                              " - 1,177 Mo&Body=%20";
+  const std::string attendu =
+      "mailto:?to=contact@exemple.fr&Subject=Micro Varlo - " VARLO_VERSION_ATTENDUE " - 1,177 Mo&Body=%20";
   EXPECT_EQ(MailContact(dossier, "Micro Varlo", "contact@exemple.fr", nullptr, ouvreur), attendu);
   ASSERT_EQ(ouverts.size(), 1u);
   EXPECT_EQ(ouverts[0], attendu);
@@ -126,7 +126,8 @@ TEST_F(OuvreurEnregistreur, MailContactSansProgrammeOuSansVersionEcritQuandMemeL
   // Protects the mail written without the program file (empty parts) or without a version block.
   DossierTemp d;
   const std::string dossier = d.AvecSeparateur();
-  EXPECT_EQ(MailContact(dossier, "Micro Varlo", "c@d", nullptr, ouvreur), "mailto:?to=c@d&Subject=Micro Varlo -  - &Body=%20");
+  EXPECT_EQ(MailContact(dossier, "Micro Varlo", "c@d", nullptr, ouvreur),
+            "mailto:?to=c@d&Subject=Micro Varlo -  - &Body=%20");
   EcrireFichier(d.Fichier(kFichierProgramme), "rien");
   EXPECT_EQ(MailContact(dossier, "Micro Varlo", "c@d", nullptr, ouvreur),
             "mailto:?to=c@d&Subject=Micro Varlo - Version non r%E9cup%E9rable - 4 octets&Body=%20");
@@ -147,10 +148,12 @@ class FauxOuvreurs : public ::testing::Test {
     unsetenv("VARLO_JOURNAL");
   }
   void Faux(const std::string& nom, int code) {
-    EcrireFichier(d_.Fichier(nom), "#!/bin/sh\n"
-                                   "{ printf '%s\\0' \"${0##*/}\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; }"
-                                   " > \"$VARLO_JOURNAL/${0##*/}.log\"\n"
-                                   "exit " + std::to_string(code) + "\n");
+    EcrireFichier(d_.Fichier(nom),
+                  "#!/bin/sh\n"
+                  "{ printf '%s\\0' \"${0##*/}\"; for a in \"$@\"; do printf '%s\\0' \"$a\"; done; }"
+                  " > \"$VARLO_JOURNAL/${0##*/}.log\"\n"
+                  "exit " +
+                      std::to_string(code) + "\n");
     chmod(d_.Fichier(nom).c_str(), 0755);
   }
   // The arguments recorded by a fake opener (its own name first); empty when it never ran.

@@ -13,7 +13,9 @@ namespace {
 using test::DossierTemp;
 using test::EcrireFichier;
 
-const std::string kNonRecuperable = "Version non r\xE9" "cup\xE9rable";
+const std::string kNonRecuperable =
+    "Version non r\xE9"
+    "cup\xE9rable";
 
 // A version block with the given numbers, in the layout of our program's block (same marker).
 std::string Bloc(std::array<uint16_t, 4> v, bool complementsJustes = true) {
@@ -32,8 +34,10 @@ TEST(MotFortMotFaible, DonnentLesSeizeBitsHautsEtBasSansSigne) {
     int32_t valeur, fort, faible;
   };
   const Cas cas[] = {
-      {0x00020002, 2, 2}, {0, 0, 0}, {-1, 65535, 65535}, {0x7FFF8000, 32767, 32768},
-      {INT32_MIN, 32768, 0}, {0x0001FFFF, 1, 65535}, {0x12345678, 0x1234, 0x5678},
+      {0x00020002, 2, 2},           {0, 0, 0},
+      {-1, 65535, 65535},           {0x7FFF8000, 32767, 32768},
+      {INT32_MIN, 32768, 0},        {0x0001FFFF, 1, 65535},
+      {0x12345678, 0x1234, 0x5678},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(MotFort(c.valeur), c.fort) << c.valeur;
@@ -45,8 +49,7 @@ TEST(VersionFichier, LitLeBlocDeNotreProgramme) {
   // Protects the block that every build of our program carries, with the project's version.
   EXPECT_EQ(VersionFichier("/proc/self/exe"), VARLO_VERSION_ATTENDUE);
   const auto v = VersionDuProgramme();
-  EXPECT_EQ(std::to_string(v[0]) + "." + std::to_string(v[1]) + "." + std::to_string(v[2]) + "." +
-                std::to_string(v[3]),
+  EXPECT_EQ(std::to_string(v[0]) + "." + std::to_string(v[1]) + "." + std::to_string(v[2]) + "." + std::to_string(v[3]),
             VARLO_VERSION_ATTENDUE);
 }
 
@@ -55,7 +58,8 @@ TEST(VersionFichier, SansBlocValideLaVersionNEstPasRecuperable) {
   DossierTemp d;
   EcrireFichier(d.Fichier("vide"), "");
   EcrireFichier(d.Fichier("texte"), std::string(100000, 'x'));
-  EcrireFichier(d.Fichier("marque-seule"), std::string(reinterpret_cast<const char*>(varlo_bloc_version), 16) + "suite");
+  EcrireFichier(d.Fichier("marque-seule"),
+                std::string(reinterpret_cast<const char*>(varlo_bloc_version), 16) + "suite");
   EcrireFichier(d.Fichier("complements-faux"), Bloc({2, 2, 0, 0}, false));
   EcrireFichier(d.Fichier("coupe"), Bloc({2, 2, 0, 0}).substr(0, 31));
   for (const std::string nom : {"absent", "vide", "texte", "marque-seule", "complements-faux", "coupe"})
@@ -82,8 +86,8 @@ TEST(VersionFichier, TrouveLeBlocOuQuIlSoitEtEcritChaquePartieSansSigne) {
   };
   for (const auto& c : cas) {
     // A damaged block first: the scan must go on past it and find the real one.
-    std::string octets = std::string(c.decalage, 'z') + Bloc({1, 1, 1, 1}, false).substr(0, 20) +
-                         Bloc(c.version) + "queue";
+    std::string octets =
+        std::string(c.decalage, 'z') + Bloc({1, 1, 1, 1}, false).substr(0, 20) + Bloc(c.version) + "queue";
     EcrireFichier(d.Fichier(c.nom), octets);
     EXPECT_EQ(VersionFichier(d.Fichier(c.nom)), c.attendu) << c.nom;
   }

@@ -18,8 +18,8 @@ TEST(ChoixDico, RecordSansFin) {
   test::DossierTemp d;
   const std::string mot = Chiffrer("MAISON", kCleChiffre) + " Lieu d'habitation.\r\n";
   const std::string chemin =
-      test::EcrireOctets(d.Chemin(), "varlodef.ret", mot + mot + Chiffrer("POISON", kCleChiffre) + " " +
-                                                           std::string(kTailleMaxChamp, 'x'));
+      test::EcrireOctets(d.Chemin(), "varlodef.ret",
+                         mot + mot + Chiffrer("POISON", kCleChiffre) + " " + std::string(kTailleMaxChamp, 'x'));
   Erreurs err;
   Chiffre chiffre;
   ListeMots liste;

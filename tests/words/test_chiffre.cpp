@@ -57,15 +57,15 @@ TEST(Chiffre, ChangeCaractere) {
   const Cas cas[] = {
       {"un@deux", "@", ",", "un,deux"},
       {"a@@b", "@", ",", "a,,b"},
-      {"   ", "@", ",", "   "},       // only blanks: unchanged
-      {"   ", " ", "x", "   "},       // even when blanks are what is replaced
+      {"   ", "@", ",", "   "}, // only blanks: unchanged
+      {"   ", " ", "x", "   "}, // even when blanks are what is replaced
       {"", "@", ",", ""},
-      {"abc", "", "x", "abc"},        // empty old text: unchanged
-      {"aaaa", "aa", "a", "aa"},      // no overlap, replaced text not rescanned
-      {"aaa", "a", "aa", "aaaaaa"},   // growing replacement terminates
+      {"abc", "", "x", "abc"},          // empty old text: unchanged
+      {"aaaa", "aa", "a", "aa"},        // no overlap, replaced text not rescanned
+      {"aaa", "a", "aa", "aaaaaa"},     // growing replacement terminates
       {"Abc abc", "a", "X", "Abc Xbc"}, // case-sensitive
       {"x@y", "@", "", "xy"},
-      {" @ ", "@", ",", " , "},       // blanks around other text do not count as only blanks
+      {" @ ", "@", ",", " , "}, // blanks around other text do not count as only blanks
   };
   for (const Cas& k : cas) EXPECT_EQ(sChangeCaractere(k.chaine, k.ancien, k.nouveau), k.attendu) << k.chaine;
 }
@@ -80,9 +80,11 @@ TEST(Cp1252, AllerRetourEtInconnus) {
   std::string tous;
   for (int b = 0; b < 256; ++b) tous += static_cast<char>(b);
   EXPECT_EQ(Utf8VersCp1252(Cp1252VersUtf8(tous)), tous);
-  EXPECT_EQ(Utf8VersCp1252("a\xE4\xB8\xAD" "b"), "a?b");  // a CJK character
-  EXPECT_EQ(Utf8VersCp1252("x\xF0\x9F\x98\x80"), "x?");    // an emoji
-  EXPECT_EQ(Utf8VersCp1252("\xC3"), "?");                  // truncated sequence
+  EXPECT_EQ(Utf8VersCp1252("a\xE4\xB8\xAD"
+                           "b"),
+            "a?b");                                     // a CJK character
+  EXPECT_EQ(Utf8VersCp1252("x\xF0\x9F\x98\x80"), "x?"); // an emoji
+  EXPECT_EQ(Utf8VersCp1252("\xC3"), "?");               // truncated sequence
 }
 
 } // namespace

@@ -37,13 +37,13 @@ TEST(LecteurChamps, ReglesDesChamps) {
   const std::string longue(100, 'Z');
   const Cas cas[] = {
       {"ABCDEF\r\nGHIJKL\r\n", {"ABCDEF", "GHIJKL"}},
-      {"ABCDEF\r\nGHIJKL", {"ABCDEF", "GHIJKL"}},            // no final line end
-      {"AB,CD\r\n", {"AB", "CD"}},                             // a comma ends a field
+      {"ABCDEF\r\nGHIJKL", {"ABCDEF", "GHIJKL"}}, // no final line end
+      {"AB,CD\r\n", {"AB", "CD"}},                // a comma ends a field
       {"AB,\r\n", {"AB", ""}},
-      {"  \tAB CD  \r\n", {"AB CD  "}},                        // leading blanks only are skipped
-      {"A\rB\nC\r\n\r\nD", {"A", "B", "C", "", "D"}},          // CR, LF, CR LF; an empty line is an empty field
-      {"A\r\r\nB", {"A", "", "B"}},                            // CR then CR LF: two line ends
-      {"\"A,B\"\r\n", {"\"A", "B\""}},                         // quotes are ordinary bytes
+      {"  \tAB CD  \r\n", {"AB CD  "}},               // leading blanks only are skipped
+      {"A\rB\nC\r\n\r\nD", {"A", "B", "C", "", "D"}}, // CR, LF, CR LF; an empty line is an empty field
+      {"A\r\r\nB", {"A", "", "B"}},                   // CR then CR LF: two line ends
+      {"\"A,B\"\r\n", {"\"A", "B\""}},                // quotes are ordinary bytes
       {std::string("\x80\xE9\x00\xFF", 4) + "\r\n", {std::string("\x80\xE9\x00\xFF", 4)}},
       {longue + "\r\n" + longue, {longue, longue}},
       {"", {}},
@@ -75,7 +75,7 @@ TEST(LecteurChamps, ErreursOuverture) {
   EXPECT_EQ(l.Ouvrir("/dev/zero"), ERR_ACCES); // endless: never read
   const std::string tube = d.Fichier("tube.ret");
   ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
-  EXPECT_EQ(l.Ouvrir(tube), ERR_ACCES);         // no writer: must not wait for one
+  EXPECT_EQ(l.Ouvrir(tube), ERR_ACCES); // no writer: must not wait for one
   // An unreadable file, opened as an ordinary user (root reads anything) in a folder open to all.
   const std::string f = EcrireOctets(d.Chemin(), "secret.ret", "ABCDEF\r\n");
   ASSERT_EQ(::chmod(d.Chemin().c_str(), 0755), 0);

@@ -64,13 +64,26 @@ TEST(Lexique, ReponsesDeLaRecherche) {
     bool attendu;
   };
   const Cas cas[] = {
-      {"MAISON", true},    {"maison", true},   {"Maison", false},  {"MAISONS", true},  {"FENETRE", true},
-      {"PLANCHER", true},  {"CHAISE", false},  // 6-letter text in the 8-letter block
+      {"MAISON", true},
+      {"maison", true},
+      {"Maison", false},
+      {"MAISONS", true},
+      {"FENETRE", true},
+      {"PLANCHER", true},
+      {"CHAISE", false},   // 6-letter text in the 8-letter block
       {"ABCDEFGH", false}, // 8-letter text in the 6-letter block
-      {"ABCDE", false},    {"PORTES", true},   // leading blanks of a line are skipped
-      {"", false},         {"ZZZZZZ", true},   {"YYYYYY", true},   // a comma splits a line in two fields
-      {"ABCDEFGHIJ", false}, {std::string("AB\0CDEF", 7), true}, {std::string("AB\0CDEG", 7), false},
-      {"A\xC9TAIT\xC9", true}, {"PLANCHE", false}, {"MAISO", false}, {"MAISONNE", false},
+      {"ABCDE", false},
+      {"PORTES", true}, // leading blanks of a line are skipped
+      {"", false},
+      {"ZZZZZZ", true},
+      {"YYYYYY", true}, // a comma splits a line in two fields
+      {"ABCDEFGHIJ", false},
+      {std::string("AB\0CDEF", 7), true},
+      {std::string("AB\0CDEG", 7), false},
+      {"A\xC9TAIT\xC9", true},
+      {"PLANCHE", false},
+      {"MAISO", false},
+      {"MAISONNE", false},
       {std::string(6, '\0'), false},
   };
   for (const Cas& k : cas) b.Verifier(k.mot, k.attendu);
@@ -145,9 +158,18 @@ TEST(Lexique, EquivalenceAvecLeBalayage) {
   for (int i = 0; i < 100000; ++i) {
     std::string m;
     switch (i % 4) {
-      case 0: m.assign(6 + gen() % 3, 'A'); for (char& c : m) c = static_cast<char>('A' + gen() % 26); break;
-      case 1: m = s.mots7[gen() % s.mots7.size()]; m[gen() % 7] = static_cast<char>('A' + gen() % 26); break;
-      case 2: m = s.mots6[gen() % s.mots6.size()]; m[0] = static_cast<char>(m[0] + 32); break;
+      case 0:
+        m.assign(6 + gen() % 3, 'A');
+        for (char& c : m) c = static_cast<char>('A' + gen() % 26);
+        break;
+      case 1:
+        m = s.mots7[gen() % s.mots7.size()];
+        m[gen() % 7] = static_cast<char>('A' + gen() % 26);
+        break;
+      case 2:
+        m = s.mots6[gen() % s.mots6.size()];
+        m[0] = static_cast<char>(m[0] + 32);
+        break;
       default: m = s.mots8[gen() % s.mots8.size()].substr(0, 7); break;
     }
     const bool rapide = b.lex.MotExist(m);
@@ -207,13 +229,15 @@ TEST(Lexique, DispositionReguliereOuChamps) {
     for (int n = 6; n <= 8; ++n)
       for (int i = 1; i <= Lexique::Taille(n); ++i, ++f) {
         const std::string_view e = b.lex.Entree(n, i);
-        ASSERT_EQ(e, f < champs.size() ? std::string_view(champs[f]) : std::string_view()) << k.nom << " " << n << "/" << i;
+        ASSERT_EQ(e, f < champs.size() ? std::string_view(champs[f]) : std::string_view())
+            << k.nom << " " << n << "/" << i;
         if (e.size() == static_cast<size_t>(n)) {
           ASSERT_TRUE(b.lex.MotExist(e)) << k.nom << " " << e;
         }
       }
     // Words that are not entries, and the altered ones.
-    for (std::string_view mot : {std::string_view("QXZWQX"), std::string_view("eBCDEFG"), std::string_view(s.mots8.back())}) {
+    for (std::string_view mot :
+         {std::string_view("QXZWQX"), std::string_view("eBCDEFG"), std::string_view(s.mots8.back())}) {
       EXPECT_EQ(b.lex.MotExist(mot), b.lex.MotExistLineaire(mot)) << k.nom << " " << mot;
     }
   }
@@ -283,7 +307,8 @@ TEST(Lexique, Rechargements) {
   std::string court;
   for (int i = 0; i < 16494; ++i) court += "TABLES\r\n";
   court += "CHAISES\r\n";
-  const std::string a = EcrireOctets(b.dossier.Chemin(), "a.ret", test::ContenuVarlodic({"MAISON"}, {"FENETRE"}, {"PLANCHER"}));
+  const std::string a =
+      EcrireOctets(b.dossier.Chemin(), "a.ret", test::ContenuVarlodic({"MAISON"}, {"FENETRE"}, {"PLANCHER"}));
   const std::string c = EcrireOctets(b.dossier.Chemin(), "c.ret", court);
   for (int tour = 0; tour < 2; ++tour) {
     ASSERT_EQ(b.Charger(a), ResultatLexique::Ok);
@@ -297,7 +322,7 @@ TEST(Lexique, Rechargements) {
       b.Verifier("MAISON", false);
       b.Verifier("TABLES", true);
       b.Verifier("CHAISES", true);
-      b.Verifier("FENETRE", true);  // Dico7(2..) kept from the full load
+      b.Verifier("FENETRE", true); // Dico7(2..) kept from the full load
       b.Verifier("PLANCHER", true);
       EXPECT_EQ(b.lex.Entree(7, 1), "CHAISES");
       EXPECT_EQ(b.lex.Entree(7, 2), "FENETRE");

@@ -46,7 +46,8 @@ TEST(ChoixDico, ChoixDeLaSection) {
     uint8_t ardu;
     int section;
   };
-  const Cas cas[] = {{6, 1, 1}, {6, 2, 2}, {7, 1, 3}, {7, 2, 4}, {8, 1, 5}, {8, 2, 6}, {6, 0, 2}, {8, 3, 6}, {7, 255, 4}};
+  const Cas cas[] = {{6, 1, 1}, {6, 2, 2}, {7, 1, 3}, {7, 2, 4},  {8, 1, 5},
+                     {8, 2, 6}, {6, 0, 2}, {8, 3, 6}, {7, 255, 4}};
   Banc b;
   const std::string chemin = EcrireVarlodef(b.dossier.Chemin(), SectionsNumerotees());
   for (const Cas& k : cas) {
@@ -72,10 +73,10 @@ TEST(ChoixDico, DecoupageDesRecords) {
   std::string f;
   const std::string code = Chiffrer("MAISON", kCleChiffre);
   f += code + " un@deux@@trois\r\n";
-  f += code + "|\r\n";                          // exactly N + 1: empty definition
-  f += code + " \xE9t\xE9 \x80\r";               // CR alone ends the record
-  f += code + "#  espace\r\n";                   // any separator, blanks after it kept
-  f += '@';                                      // "@" in the word turns into "," before deciphering
+  f += code + "|\r\n";             // exactly N + 1: empty definition
+  f += code + " \xE9t\xE9 \x80\r"; // CR alone ends the record
+  f += code + "#  espace\r\n";     // any separator, blanks after it kept
+  f += '@';                        // "@" in the word turns into "," before deciphering
   f.append(code, 1, std::string::npos);
   f += " x\r\n";
   for (int i = 6; i <= 840; ++i) f += RecordMot("MAISON", "d") + "\r\n";
@@ -111,8 +112,8 @@ TEST(ChoixDico, EchecsDeLecture) {
 
   // Record 3 holds the word but no separator: code 5, records 1-2 stored, record 3 keeps its text.
   const ListeMots avantTronque = b.liste;
-  std::string tronque = RecordMot("TABLES", "a") + "\r\n" + RecordMot("TABLES", "b") + "\r\n" +
-                        Chiffrer("TABLES", kCleChiffre) + "\r\n";
+  std::string tronque =
+      RecordMot("TABLES", "a") + "\r\n" + RecordMot("TABLES", "b") + "\r\n" + Chiffrer("TABLES", kCleChiffre) + "\r\n";
   for (int i = 0; i < 900; ++i) tronque += RecordMot("TABLES", "c") + "\r\n";
   EXPECT_FALSE(b.Charger(EcrireOctets(b.dossier.Chemin(), "tronque.ret", tronque), 6, 1));
   EXPECT_EQ(b.erreurs.err.ErrLieu, "110");

@@ -38,10 +38,11 @@ TEST(Tirage, IndexDansLesBornes) {
     int attendu;
   };
   const Cas cas[] = {
-      {840, 0.0f, 1},        {840, presqueUn, 840}, {840, 0.5f, 421}, {839, presqueUn, 839},
-      {1, presqueUn, 1},     {1, 0.0f, 1},          {2, 0.5f, 2},     {2, 0.49999997f, 1},
-      {32767, presqueUn, 32767}, {0, 0.5f, 0},      {-3, 0.5f, 0},
-      {840, 1.0f, 840},      {840, 1e30f, 840},     {840, -0.5f, 1},  {840, std::nanf(""), 1},
+      {840, 0.0f, 1},        {840, presqueUn, 840}, {840, 0.5f, 421},
+      {839, presqueUn, 839}, {1, presqueUn, 1},     {1, 0.0f, 1},
+      {2, 0.5f, 2},          {2, 0.49999997f, 1},   {32767, presqueUn, 32767},
+      {0, 0.5f, 0},          {-3, 0.5f, 0},         {840, 1.0f, 840},
+      {840, 1e30f, 840},     {840, -0.5f, 1},       {840, std::nanf(""), 1},
       {840, INFINITY, 840},
   };
   for (const Cas& k : cas) EXPECT_EQ(IndexTire(k.nb, k.r), k.attendu) << k.nb << " " << k.r;

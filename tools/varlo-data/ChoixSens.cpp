@@ -73,12 +73,9 @@ std::string JetonDuChoix(const ChoixSens& c) {
   if (c.ecarte) return "-";
   std::string j;
   if (!c.sensDesRegles) {
-    if (c.thesaurus)
-      j = "thesaurus " + std::to_string(c.sens);
-    else if (c.article == 1)
-      j = std::to_string(c.sens);
-    else
-      j = std::to_string(c.article) + ":" + std::to_string(c.sens);
+    if (c.thesaurus) j = "thesaurus " + std::to_string(c.sens);
+    else if (c.article == 1) j = std::to_string(c.sens);
+    else j = std::to_string(c.article) + ":" + std::to_string(c.sens);
   }
   if (c.moyen) j += j.empty() ? "moyen" : " moyen";
   return j;

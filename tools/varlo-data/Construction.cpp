@@ -191,8 +191,7 @@ bool Lire(const Options& o, Lecture& l, std::ostream& journal, std::ostream& err
   FaireLexique(l);
   BrancherSignaux(l);
   // The team's texts checked again, now against the words a definition may use.
-  if (const std::string d = DefautTextesRediges(o.textesRediges, l.rediges, l.choix, l.signaux.francais);
-      !d.empty()) {
+  if (const std::string d = DefautTextesRediges(o.textesRediges, l.rediges, l.choix, l.signaux.francais); !d.empty()) {
     erreurs << "varlo-data: " << d << "\n";
     return false;
   }
@@ -228,9 +227,9 @@ bool ChoisirMotsATrouver(const std::array<std::vector<Candidat>, 3>& candidats, 
         listes += c->listeSynonymes;
         rediges += c->redige;
       }
-    journal << "words of " << k + 6 << " letters: " << candidats[k].size()
-            << " candidates, 840 Facile + 840 Moyen, " << synonymes << " defined by synonyms alone, "
-            << listes << " given a list of synonyms in all, " << rediges << " in the team's own words\n";
+    journal << "words of " << k + 6 << " letters: " << candidats[k].size() << " candidates, 840 Facile + 840 Moyen, "
+            << synonymes << " defined by synonyms alone, " << listes << " given a list of synonyms in all, " << rediges
+            << " in the team's own words\n";
   }
   return true;
 }
@@ -244,10 +243,9 @@ std::array<std::vector<std::string>, 3> FaireBlocs(const Lecture& l, const std::
   std::array<std::vector<std::string>, 3> blocs;
   for (int k = 0; k < 3; ++k) {
     size_t completes = 0, ecartes = 0;
-    blocs[k] = RemplirBloc(l.lexique[k], static_cast<size_t>(kTailleBloc[k]), aTrouver, rang, completes,
-                           ecartes);
-    journal << "lexicon, " << k + 6 << " letters: " << l.lexique[k].size() << " words, block of "
-            << kTailleBloc[k] << ": " << completes << " padded by repetition, " << ecartes << " dropped";
+    blocs[k] = RemplirBloc(l.lexique[k], static_cast<size_t>(kTailleBloc[k]), aTrouver, rang, completes, ecartes);
+    journal << "lexicon, " << k + 6 << " letters: " << l.lexique[k].size() << " words, block of " << kTailleBloc[k]
+            << ": " << completes << " padded by repetition, " << ecartes << " dropped";
     if (!l.motsNpm.empty()) {
       const std::set<std::string> dansLeBloc(blocs[k].begin(), blocs[k].end());
       size_t total = 0, acceptes = 0;
@@ -260,15 +258,14 @@ std::array<std::vector<std::string>, 3> FaireBlocs(const Lecture& l, const std::
     }
     journal << "\n";
   }
-  journal << "excluded words: " << l.nbGrossiers << " from french-badwords-list, " << l.exclus.size()
-          << " in all\n";
+  journal << "excluded words: " << l.nbGrossiers << " from french-badwords-list, " << l.exclus.size() << " in all\n";
   return blocs;
 }
 
 // Writes the game's files into o.sortie (and the plain list when asked); false, with the reason, at the
 // first that cannot be made.
-bool EcrireFichiersJeu(const Options& o, const Sections& sections,
-                       const std::array<std::vector<std::string>, 3>& blocs, std::ostream& erreurs) {
+bool EcrireFichiersJeu(const Options& o, const Sections& sections, const std::array<std::vector<std::string>, 3>& blocs,
+                       std::ostream& erreurs) {
   std::string err;
   std::string motsATrouver;
   try {
@@ -285,12 +282,9 @@ bool EcrireFichiersJeu(const Options& o, const Sections& sections,
     return false;
   }
   const std::pair<const char*, std::string> fichiers[] = {
-      {"varlodic.ret", ContenuLexique(blocs)},
-      {"varlodef.ret", motsATrouver},
-      {"WSon01.wav", EnWav(SonLettreAilleurs())},
-      {"WSon02.wav", EnWav(SonLettreBienPlacee())},
-      {"WSon03.wav", EnWav(SonTempsEcoule())},
-      {"WSon04.wav", EnWav(SonPartieGagnee())},
+      {"varlodic.ret", ContenuLexique(blocs)},    {"varlodef.ret", motsATrouver},
+      {"WSon01.wav", EnWav(SonLettreAilleurs())}, {"WSon02.wav", EnWav(SonLettreBienPlacee())},
+      {"WSon03.wav", EnWav(SonTempsEcoule())},    {"WSon04.wav", EnWav(SonPartieGagnee())},
   };
   for (const auto& [nom, contenu] : fichiers)
     if (!EcrireFichier(Chemin(o.sortie, nom), contenu, err)) {

@@ -18,19 +18,19 @@
 namespace varlo::data {
 
 struct Options {
-  std::string sortie;                                             // game folder
-  std::string listeMots = "/usr/share/dict/french";               // wfrench
-  std::string thesaurus = "/usr/share/mythes/thes_fr.dat";        // mythes-fr
-  std::string corpus = "/usr/share/stardict/dic/XMLittre.dict.dz"; // stardict-xmlittre (its .idx beside it)
+  std::string sortie;                                                   // game folder
+  std::string listeMots = "/usr/share/dict/french";                     // wfrench
+  std::string thesaurus = "/usr/share/mythes/thes_fr.dat";              // mythes-fr
+  std::string corpus = "/usr/share/stardict/dic/XMLittre.dict.dz";      // stardict-xmlittre (its .idx beside it)
   std::string dictionnaire = "/usr/share/dictd/freedict-fra-eng.index"; // dict-freedict-fra-eng
-  std::string grossiers;    // french-badwords-list's list (npm, committed as data/npm/mots-grossiers.txt)
-  std::string motsFrancais; // an-array-of-french-words, one a line (npm, data/npm/mots-francais.txt)
-  std::string choixSens;    // the editor's choice of senses (data/sens-usuels.txt)
+  std::string grossiers;     // french-badwords-list's list (npm, committed as data/npm/mots-grossiers.txt)
+  std::string motsFrancais;  // an-array-of-french-words, one a line (npm, data/npm/mots-francais.txt)
+  std::string choixSens;     // the editor's choice of senses (data/sens-usuels.txt)
   std::string textesRediges; // the team's own definitions (data/definitions-redigees.txt)
-  std::string exclus;     // our own list of excluded words
-  std::string familiers;  // our own list of familiar and slang words (data/mots-familiers.txt)
-  std::string aide;       // source of aide.htm
-  std::string listePlate; // when set, the chosen words are also written there as a plain list
+  std::string exclus;        // our own list of excluded words
+  std::string familiers;     // our own list of familiar and slang words (data/mots-familiers.txt)
+  std::string aide;          // source of aide.htm
+  std::string listePlate;    // when set, the chosen words are also written there as a plain list
 };
 
 // Everything the build reads from its sources, read once, and the ranked candidates made from it.
@@ -40,8 +40,8 @@ struct Lecture {
   Thesaurus th;
   std::unordered_map<std::string, long> corpus;
   std::set<std::string> dictionnaire;
-  std::set<std::string> exclus; // offensive words, folded
-  size_t nbGrossiers = 0;       // of them, from french-badwords-list
+  std::set<std::string> exclus;    // offensive words, folded
+  size_t nbGrossiers = 0;          // of them, from french-badwords-list
   std::set<std::string> familiers; // familiar and slang words, folded: no words to find
   Littre littre;
   ChoixEditoriaux choix;

@@ -45,10 +45,10 @@ std::string JetonDuChoix(const ChoixSens& c);
 
 // What a Littré sense yields once cleaned.
 struct Phrase {
-  std::string texte;     // the definition as shown, "" when the sense has no defining phrase
-  bool figure = false;   // a figurative, familiar or extended use ("Fig.", "Par extension")
-  bool vieilli = false;  // an old use ("Anciennement", "Vieux")
-  bool domaine = false;  // the use of a field ("Terme de marine")
+  std::string texte;    // the definition as shown, "" when the sense has no defining phrase
+  bool figure = false;  // a figurative, familiar or extended use ("Fig.", "Par extension")
+  bool vieilli = false; // an old use ("Anciennement", "Vieux")
+  bool domaine = false; // the use of a field ("Terme de marine")
   // The locution of the word the phrase defines when it opens with one ("Toilette de propreté, soins
   // que l'on prend pour se laver"): the phrase is that of the locution, which only the editor may
   // choose for the word.
@@ -79,7 +79,7 @@ struct SourcesDefinition {
   const std::vector<ArticleLittre>* littre = nullptr;
   const ChoixSens* choix = nullptr;
   const std::set<std::string>* exclus = nullptr;
-  EstMotFrancais francais; // unset: every word is taken as French
+  EstMotFrancais francais;                 // unset: every word is taken as French
   const SavoirSynonymes* savoir = nullptr; // unset: synonyms are kept in the thesaurus order, unchecked
 };
 

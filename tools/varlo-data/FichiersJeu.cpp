@@ -29,12 +29,10 @@ std::string DefautDefinition(std::string_view utf8) {
   for (size_t i = 0; i < utf8.size();) {
     const char32_t c = LireCodePoint(utf8, i);
     if (c == '@') return "definition holds \"@\", which the game reads back as a comma";
-    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0))
-      return "definition holds a control character";
+    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) return "definition holds a control character";
     std::string un;
     AjouterUtf8(un, c);
-    if (c != '?' && Utf8VersCp1252(un) == "?")
-      return "definition holds a character outside the Windows-1252 code page";
+    if (c != '?' && Utf8VersCp1252(un) == "?") return "definition holds a character outside the Windows-1252 code page";
   }
   return "";
 }
@@ -125,8 +123,8 @@ bool LireListePlate(std::string_view texte, Sections& sections, std::string& err
     sections[s].push_back({mot, std::string(def)});
   }
   if (lignes.size() < kLignesPlates) {
-    erreur = "line " + std::to_string(lignes.size() + 1) + ": the list ends after " +
-             std::to_string(lignes.size()) + " lines, it must hold 5040 (6 sections of 840)";
+    erreur = "line " + std::to_string(lignes.size() + 1) + ": the list ends after " + std::to_string(lignes.size()) +
+             " lines, it must hold 5040 (6 sections of 840)";
     return false;
   }
   return true;
@@ -151,8 +149,8 @@ bool LireMotsATrouver(std::string_view contenu, std::string_view cle, Sections& 
       if (ch == '@') ch = ',';
     std::string mot = chiffre.SubDeCrypte(l.substr(0, lg));
     if (!EstMotAZ(mot)) {
-      erreur = "record " + std::to_string(n) + " does not start with an enciphered word of " +
-               std::to_string(lg) + " letters";
+      erreur = "record " + std::to_string(n) + " does not start with an enciphered word of " + std::to_string(lg) +
+               " letters";
       return false;
     }
     sections[s].push_back({std::move(mot), std::move(def)});

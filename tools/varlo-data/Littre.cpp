@@ -23,7 +23,10 @@ bool LireGz(const std::string& chemin, std::string& contenu) {
   bool ok = true;
   for (;;) {
     const int lu = gzread(f, tampon.data(), static_cast<unsigned>(tampon.size()));
-    if (lu < 0) { ok = false; break; }
+    if (lu < 0) {
+      ok = false;
+      break;
+    }
     if (lu == 0) break;
     contenu.append(tampon, 0, static_cast<size_t>(lu));
   }
@@ -258,7 +261,6 @@ std::vector<ArticleLittre> Littre::Articles(const std::string& motPlie) const {
   }
   return out;
 }
-
 
 std::string GraphieDuJour(std::string l) {
   auto lettre = [&](size_t i) {

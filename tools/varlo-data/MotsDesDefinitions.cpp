@@ -34,12 +34,9 @@ std::string PremiereLettre(std::string s, bool majuscule) {
   const char32_t c = LireCodePoint(s, i);
   char32_t d = c;
   if (majuscule) {
-    if (c >= 'a' && c <= 'z')
-      d = c - 0x20;
-    else if (c >= 0xE0 && c <= 0xFE && c != 0xF7)
-      d = c - 0x20;
-    else if (c == 0x153)
-      d = 0x152;
+    if (c >= 'a' && c <= 'z') d = c - 0x20;
+    else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) d = c - 0x20;
+    else if (c == 0x153) d = 0x152;
   } else {
     // Lower-cased only when the next letter is small too: "ADN" and the like stay.
     size_t j = i;

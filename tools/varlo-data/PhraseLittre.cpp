@@ -260,12 +260,9 @@ std::string SansPronomEnTete(std::string p, const std::string& mot, Phrase& r) {
                           ? ""
                           : r.locution.substr(espace + 1);
   if (indirect && !objet.empty()) {
-    if (objet.starts_with("le "))
-      objet = "au " + objet.substr(3);
-    else if (objet.starts_with("les "))
-      objet = "aux " + objet.substr(4);
-    else
-      objet = "à " + objet;
+    if (objet.starts_with("le ")) objet = "au " + objet.substr(3);
+    else if (objet.starts_with("les ")) objet = "aux " + objet.substr(4);
+    else objet = "à " + objet;
   }
   if (!objet.empty()) {
     const size_t finVerbe = Mots(reste).front().size(); // "Battre, le malmener": before the comma
@@ -336,10 +333,8 @@ bool SansClassification(std::string& p) {
       const size_t blanc = reste.rfind(' ');
       if (FinitParMotOutil(reste) && blanc != std::string::npos) reste.resize(blanc);
     }
-    if (Mots(reste).size() >= 2)
-      p = Rogner(reste);
-    else if (kClassesSeules.Contient(avant))
-      return false;
+    if (Mots(reste).size() >= 2) p = Rogner(reste);
+    else if (kClassesSeules.Contient(avant)) return false;
   }
   if (p.starts_with("Genre") && Mots(p).size() <= 3) return false;
   return !p.ends_with("nom d'un genre") && !p.ends_with("Nom d'un genre");

@@ -75,8 +75,8 @@ void Bloc(const Lecture& l, const Candidat& c, const std::string& niveau, size_t
           std::string& out) {
   const std::string& mot = c.mot;
   const auto choix = l.choix.find(mot);
-  out += "@ " + mot + "  " + std::to_string(mot.size()) + " " + niveau + " " + std::to_string(position) +
-         "  rank " + std::to_string(rang);
+  out += "@ " + mot + "  " + std::to_string(mot.size()) + " " + niveau + " " + std::to_string(position) + "  rank " +
+         std::to_string(rang);
   if (c.synonymesSeuls) out += "  synonyms only";
   if (choix != l.choix.end()) out += "  editor: " + mot + " " + JetonDuChoix(choix->second);
   const auto redige = l.rediges.find(mot);
@@ -120,7 +120,8 @@ void Bloc(const Lecture& l, const Candidat& c, const std::string& niveau, size_t
     for (const Sens& s : *liste) {
       ++n;
       const std::vector<Sens> un = {s};
-      const std::string texte = Definir(mot, {&un}, &l.exclus, francais, &l.savoir, l.littre.Vide() ? nullptr : &natures);
+      const std::string texte =
+          Definir(mot, {&un}, &l.exclus, francais, &l.savoir, l.littre.Vide() ? nullptr : &natures);
       if (texte.empty() || !vus.insert(texte).second) continue;
       lignes.push_back({mot + " thesaurus " + std::to_string(n), texte, texte == c.definition});
     }
@@ -171,8 +172,7 @@ std::string TexteRevue(const Lecture& l, size_t extra) {
   return out;
 }
 
-int Revue(const Options& o, const std::string& sortie, size_t extra, std::ostream& journal,
-          std::ostream& erreurs) {
+int Revue(const Options& o, const std::string& sortie, size_t extra, std::ostream& journal, std::ostream& erreurs) {
   const auto debut = std::chrono::steady_clock::now();
   Lecture l;
   if (!Lire(o, l, journal, erreurs)) return 1;

@@ -19,7 +19,6 @@ std::string TexteRevue(const Lecture& l, size_t extra);
 
 // `varlo-data review --out FILE [--extra N]`: reads the sources as the build does and writes the dump.
 // 0 on success; 1 with a clear message on `erreurs`.
-int Revue(const Options& o, const std::string& sortie, size_t extra, std::ostream& journal,
-          std::ostream& erreurs);
+int Revue(const Options& o, const std::string& sortie, size_t extra, std::ostream& journal, std::ostream& erreurs);
 
 } // namespace varlo::data

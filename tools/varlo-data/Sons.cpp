@@ -16,8 +16,8 @@ struct Piste {
 
   // One note: harmonics with the given weights; raised-cosine attack, exponential decay, and a
   // raised-cosine release to silence, so that the note starts and ends at zero (no click).
-  void Note(double debut, double duree, double frequence, std::initializer_list<double> harmoniques,
-            double volume, double attaque = 0.006, double amorti = 6.0, double relache = 0.02) {
+  void Note(double debut, double duree, double frequence, std::initializer_list<double> harmoniques, double volume,
+            double attaque = 0.006, double amorti = 6.0, double relache = 0.02) {
     const size_t d = static_cast<size_t>(debut * kFrequenceEchantillons);
     const size_t n = static_cast<size_t>(duree * kFrequenceEchantillons);
     for (size_t i = 0; i < n && d + i < v.size(); ++i) {
@@ -69,7 +69,7 @@ Son SonLettreBienPlacee() {
 
 Son SonTempsEcoule() {
   Piste p(0.72);
-  p.Note(0, 0.32, 440.0, {1.0, 0.5, 0.3, 0.15}, 1.0, 0.01, 3.0, 0.05);    // A4
+  p.Note(0, 0.32, 440.0, {1.0, 0.5, 0.3, 0.15}, 1.0, 0.01, 3.0, 0.05);     // A4
   p.Note(0.30, 0.42, 329.63, {1.0, 0.5, 0.3, 0.15}, 1.0, 0.01, 3.0, 0.12); // E4, lower: time is up
   return p.Finir();
 }

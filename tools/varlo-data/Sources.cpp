@@ -30,9 +30,9 @@ std::string Minuscules(std::string_view utf8) {
 
 // Usage tags that keep a word out of the words to find.
 bool EstMarqueExclue(std::string_view tag) {
-  static const char* const kMarques[] = {"familier", "argot", "vulgaire", "injurieux", "injurieuse",
+  static const char* const kMarques[] = {"familier",  "argot",      "vulgaire", "injurieux", "injurieuse",
                                          "péjoratif", "péjorative", "grossier", "populaire", "insulte",
-                                         "injure", "obscène", "trivial"};
+                                         "injure",    "obscène",    "trivial"};
   const std::string t = Minuscules(tag);
   for (const char* m : kMarques)
     if (t.find(m) != std::string::npos) return true;
@@ -73,11 +73,18 @@ bool LireThesaurus(const std::string& chemin, Thesaurus& th, std::string& erreur
   }
   const auto lignes = Lignes(brut);
   for (size_t i = 1; i < lignes.size();) {
-    if (lignes[i].empty()) { ++i; continue; }
+    if (lignes[i].empty()) {
+      ++i;
+      continue;
+    }
     const size_t barre = lignes[i].rfind('|');
     int n = 0;
     if (barre != std::string_view::npos) {
-      try { n = std::stoi(std::string(lignes[i].substr(barre + 1))); } catch (...) { n = -1; }
+      try {
+        n = std::stoi(std::string(lignes[i].substr(barre + 1)));
+      } catch (...) {
+        n = -1;
+      }
     }
     if (barre == std::string_view::npos || n < 0 || i + n >= lignes.size()) {
       erreur = "thesaurus line " + std::to_string(i + 1) + " is not \"headword|count\"";
@@ -130,8 +137,7 @@ bool LireIndexDictionnaire(const std::string& chemin, std::set<std::string>& mot
   return true;
 }
 
-bool CompterCorpus(const std::string& cheminGz, std::unordered_map<std::string, long>& compte,
-                   std::string& erreur) {
+bool CompterCorpus(const std::string& cheminGz, std::unordered_map<std::string, long>& compte, std::string& erreur) {
   gzFile f = gzopen(cheminGz.c_str(), "rb");
   if (f == nullptr) {
     erreur = "cannot open the corpus " + cheminGz;
@@ -156,7 +162,10 @@ bool CompterCorpus(const std::string& cheminGz, std::unordered_map<std::string, 
     tropLong = false;
   };
   auto ajouter = [&](char a, char b, int n) {
-    if (lg + static_cast<size_t>(n) > kMax) { tropLong = true; return; }
+    if (lg + static_cast<size_t>(n) > kMax) {
+      tropLong = true;
+      return;
+    }
     mot[lg++] = a;
     if (n == 2) mot[lg++] = b;
   };
@@ -165,7 +174,10 @@ bool CompterCorpus(const std::string& cheminGz, std::unordered_map<std::string, 
   bool ok = true;
   for (;;) {
     const int lu = gzread(f, tampon.data(), static_cast<unsigned>(tampon.size()));
-    if (lu < 0) { ok = false; break; }
+    if (lu < 0) {
+      ok = false;
+      break;
+    }
     if (lu == 0) break;
     const unsigned char* p = tampon.data();
     const unsigned char* fin = p + lu;
@@ -183,10 +195,22 @@ bool CompterCorpus(const std::string& cheminGz, std::unordered_map<std::string, 
     }
     while (p < fin) {
       const unsigned char b = *p;
-      if (b >= 'a' && b <= 'z') { ajouter(static_cast<char>(b), 0, 1); ++p; continue; }
-      if (b >= 'A' && b <= 'Z') { ajouter(static_cast<char>(b + 0x20), 0, 1); ++p; continue; }
+      if (b >= 'a' && b <= 'z') {
+        ajouter(static_cast<char>(b), 0, 1);
+        ++p;
+        continue;
+      }
+      if (b >= 'A' && b <= 'Z') {
+        ajouter(static_cast<char>(b + 0x20), 0, 1);
+        ++p;
+        continue;
+      }
       if (b == 0xC3 || b == 0xC5) {
-        if (p + 1 == fin) { retenu = b; ++p; break; }
+        if (p + 1 == fin) {
+          retenu = b;
+          ++p;
+          break;
+        }
         const unsigned char c2 = p[1];
         if (b == 0xC3 && c2 >= 0x80 && c2 <= 0xBF && c2 != 0x97 && c2 != 0xB7) {
           // Capitals C3 80..9E (but 97, the multiplication sign) lower-case to C3 A0..BE.

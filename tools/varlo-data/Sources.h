@@ -21,7 +21,7 @@ struct Sens {
 struct Thesaurus {
   std::map<std::string, std::vector<Sens>> entrees; // headword -> senses, in file order
   std::unordered_map<std::string, int> citations;   // how many senses cite a word as synonym
-  std::set<std::string> marques; // words the thesaurus tags as familiar, slang, vulgar, insulting...
+  std::set<std::string> marques;                    // words the thesaurus tags as familiar, slang, vulgar, insulting...
 };
 
 // Word list, one word a line, UTF-8 or ISO-8859-1 (told apart by UTF-8 validity), as UTF-8.
@@ -36,8 +36,7 @@ bool LireIndexDictionnaire(const std::string& chemin, std::set<std::string>& mot
 
 // Adds to compte[w] the number of occurrences of w (lower-cased word tokens) in a gzip-compressed
 // UTF-8 text. Only the keys already present in compte are counted.
-bool CompterCorpus(const std::string& cheminGz, std::unordered_map<std::string, long>& compte,
-                   std::string& erreur);
+bool CompterCorpus(const std::string& cheminGz, std::unordered_map<std::string, long>& compte, std::string& erreur);
 
 // A list of excluded words, one a line, "#" comments; entries written with digits or symbols (spelling
 // games meant to dodge filters) are skipped. Returns the words folded to A-Z.

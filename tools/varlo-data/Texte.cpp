@@ -8,8 +8,7 @@ namespace varlo::data {
 bool EstUtf8Valide(std::string_view s) {
   for (size_t i = 0; i < s.size();) {
     const size_t avant = i;
-    if (LireCodePoint(s, i) == 0xFFFD && !(i - avant == 3 && s.substr(avant, 3) == "\xEF\xBF\xBD"))
-      return false;
+    if (LireCodePoint(s, i) == 0xFFFD && !(i - avant == 3 && s.substr(avant, 3) == "\xEF\xBF\xBD")) return false;
   }
   return true;
 }
@@ -26,8 +25,7 @@ bool EstMajuscule(char32_t c) {
 }
 
 bool EstLettre(char32_t c) {
-  return EstMajuscule(c) || (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7) ||
-         c == 0x153;
+  return EstMajuscule(c) || (c >= 'a' && c <= 'z') || (c >= 0xDF && c <= 0xFF && c != 0xF7) || c == 0x153;
 }
 
 char32_t EnMinuscule(char32_t c) {
@@ -41,11 +39,10 @@ namespace {
 
 // Capital form of the Latin-1 letters 0xC0..0xFF (lower case folded first); "" where none exists.
 const char* PlierLatin1(char32_t c) {
-  static const char* const kTable[32] = {
-      "A", "A", "A", "A", "A", "A", "AE", "C",  // À Á Â Ã Ä Å Æ Ç
-      "E", "E", "E", "E", "I", "I", "I",  "I",  // È É Ê Ë Ì Í Î Ï
-      "",  "N", "O", "O", "O", "O", "O",  "",   // Ð Ñ Ò Ó Ô Õ Ö ×
-      "O", "U", "U", "U", "U", "Y", "",   ""};  // Ø Ù Ú Û Ü Ý Þ ß
+  static const char* const kTable[32] = {"A", "A", "A", "A", "A", "A", "AE", "C", // À Á Â Ã Ä Å Æ Ç
+                                         "E", "E", "E", "E", "I", "I", "I",  "I", // È É Ê Ë Ì Í Î Ï
+                                         "",  "N", "O", "O", "O", "O", "O",  "",  // Ð Ñ Ò Ó Ô Õ Ö ×
+                                         "O", "U", "U", "U", "U", "Y", "",   ""}; // Ø Ù Ú Û Ü Ý Þ ß
   if (c >= 0xE0 && c <= 0xFE && c != 0xF7) c -= 0x20;
   if (c == 0xFF) return "Y";
   if (c < 0xC0 || c > 0xDF) return "";

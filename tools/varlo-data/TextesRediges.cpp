@@ -11,8 +11,8 @@ std::string DefautForme(const std::string& texte) {
   if (texte.empty()) return "no text after the word";
   if (!EstUtf8Valide(texte)) return "the text is not UTF-8";
   if (LongueurUtf8(texte) > kLongueurRedigee)
-    return "the text has " + std::to_string(LongueurUtf8(texte)) + " characters, " +
-           std::to_string(kLongueurRedigee) + " at most";
+    return "the text has " + std::to_string(LongueurUtf8(texte)) + " characters, " + std::to_string(kLongueurRedigee) +
+           " at most";
   if (texte.find_first_of("@\"?#") != std::string::npos) return "the text holds '@', '\"', '?' or '#'";
   if (texte.find_first_of("0123456789") != std::string::npos) return "the text holds a digit";
   for (unsigned char c : texte)
@@ -66,14 +66,14 @@ bool LireTextesRediges(const std::string& chemin, TextesRediges& textes, std::st
   return true;
 }
 
-std::string DefautTextesRediges(const std::string& chemin, const TextesRediges& textes,
-                                const ChoixEditoriaux& choix, const EstMotFrancais& francais) {
+std::string DefautTextesRediges(const std::string& chemin, const TextesRediges& textes, const ChoixEditoriaux& choix,
+                                const EstMotFrancais& francais) {
   for (const auto& [mot, t] : textes) {
     const std::string ou = chemin + " line " + std::to_string(t.ligne) + ": " + mot + ": ";
     const auto c = choix.find(mot);
     if (c != choix.end() && (c->second.ecarte || !c->second.sensDesRegles))
-      return ou + "the editor's file " + (c->second.ecarte ? "leaves the word out" : "chooses its sense") +
-             " too (\"" + mot + " " + JetonDuChoix(c->second) + "\"): keep one of the two";
+      return ou + "the editor's file " + (c->second.ecarte ? "leaves the word out" : "chooses its sense") + " too (\"" +
+             mot + " " + JetonDuChoix(c->second) + "\"): keep one of the two";
     if (const std::string d = DefautPhrase(mot, t.texte, francais); !d.empty()) return ou + d;
   }
   return "";

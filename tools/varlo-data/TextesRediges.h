@@ -32,8 +32,8 @@ bool LireTextesRediges(const std::string& chemin, TextesRediges& textes, std::st
 // chooses or leaves out (one source for a word's text, never two; "WORD moyen" alone chooses no sense)
 // and a text that gives its word away; given `francais`, a text using a word outside the French word
 // lists too. "" when all is well; otherwise the first fault, naming the file, the line and the word.
-std::string DefautTextesRediges(const std::string& chemin, const TextesRediges& textes,
-                                const ChoixEditoriaux& choix, const EstMotFrancais& francais);
+std::string DefautTextesRediges(const std::string& chemin, const TextesRediges& textes, const ChoixEditoriaux& choix,
+                                const EstMotFrancais& francais);
 
 // The words of the file that are no candidates (unknown words, excluded or familiar words, forms the
 // filters set aside), in order, each with its line, and how many; `lus` holds the words the ranking read

@@ -53,14 +53,12 @@ std::set<std::string> FormesConnues(const std::vector<std::string>& entrees) {
 
 std::vector<std::string> RemplirBloc(const std::vector<std::string>& mots, size_t taille,
                                      const std::set<std::string>& prioritaires,
-                                     const std::map<std::string, size_t>& rang, size_t& completes,
-                                     size_t& ecartes) {
+                                     const std::map<std::string, size_t>& rang, size_t& completes, size_t& ecartes) {
   completes = ecartes = 0;
   std::vector<std::string> bloc;
   if (mots.size() <= taille) {
     bloc = mots;
-    for (size_t i = 0; bloc.size() < taille && !mots.empty(); ++i, ++completes)
-      bloc.push_back(mots[i % mots.size()]);
+    for (size_t i = 0; bloc.size() < taille && !mots.empty(); ++i, ++completes) bloc.push_back(mots[i % mots.size()]);
     return bloc;
   }
   std::vector<std::string> ordre = mots;
@@ -114,9 +112,9 @@ std::vector<std::string> Masculins(const std::string& f) {
   if (!FinitPar(f, "E")) return m;
   m.push_back(Sans(f, 1));
   static const std::pair<const char*, const char*> kFins[] = {
-      {"EUSE", "EUX"}, {"ELLE", "EL"}, {"ENNE", "EN"}, {"IVE", "IF"},  {"ERE", "ER"},
-      {"ETTE", "ET"},  {"ONNE", "ON"}, {"CHE", "C"},   {"AICHE", "AIS"}, {"OUCE", "OUX"},
-      {"RICE", "EUR"}, {"EUSE", "EUR"}, {"SSE", "S"},  {"LLE", "L"}};
+      {"EUSE", "EUX"}, {"ELLE", "EL"},  {"ENNE", "EN"}, {"IVE", "IF"},    {"ERE", "ER"},
+      {"ETTE", "ET"},  {"ONNE", "ON"},  {"CHE", "C"},   {"AICHE", "AIS"}, {"OUCE", "OUX"},
+      {"RICE", "EUR"}, {"EUSE", "EUR"}, {"SSE", "S"},   {"LLE", "L"}};
   for (const auto& [fem, masc] : kFins)
     if (FinitPar(f, fem)) m.push_back(Sans(f, std::char_traits<char>::length(fem)) + masc);
   return m;
@@ -146,9 +144,9 @@ long Occurrences(const Signaux& s, const std::string& graphie) {
 // The infinitive a past participle spelling comes from ("passée" -> "passer", "fini" -> "finir",
 // "vendu" -> "vendre"), or "" when the spelling has no participle ending.
 std::string Infinitif(const std::string& g) {
-  static const std::pair<const char*, const char*> kFins[] = {
-      {"ées", "er"}, {"ée", "er"}, {"és", "er"}, {"é", "er"}, {"ies", "ir"}, {"ie", "ir"},
-      {"is", "ir"},  {"i", "ir"},  {"ues", "re"}, {"ue", "re"}, {"us", "re"}, {"u", "re"}};
+  static const std::pair<const char*, const char*> kFins[] = {{"ées", "er"}, {"ée", "er"}, {"és", "er"}, {"é", "er"},
+                                                              {"ies", "ir"}, {"ie", "ir"}, {"is", "ir"}, {"i", "ir"},
+                                                              {"ues", "re"}, {"ue", "re"}, {"us", "re"}, {"u", "re"}};
   for (const auto& [fin, inf] : kFins)
     if (g.ends_with(fin)) return g.substr(0, g.size() - std::char_traits<char>::length(fin)) + inf;
   return "";
@@ -177,7 +175,7 @@ void RelierGraphies(const ParLongueur& lexique, const Thesaurus& th,
 
 // What the sources tell of one word through its spellings.
 struct Releve {
-  std::vector<const std::vector<Sens>*> sens;     // the most frequent spelling's senses first
+  std::vector<const std::vector<Sens>*> sens;    // the most frequent spelling's senses first
   std::vector<std::pair<long, std::string>> tri; // (-occurrences, spelling), the most frequent first
   long occurrences = 0;
   int citations = 0;
@@ -223,10 +221,8 @@ bool ParticipeDeVerbe(const Releve& r, const Connus& connu, const Signaux& s) {
     // A feminine form (ARMEE, SORTIE, and the nouns in -té: FACILITE) is kept as a noun of a basic
     // dictionary or when at least half as frequent as its verb; a masculine one (CARRE) needs both,
     // since most are adjectives.
-    const bool masculin =
-        (e.ends_with("é") && !e.ends_with("té")) || e.ends_with("i") || e.ends_with("u");
-    const bool garde = r.nom && (masculin ? dicoE && 2 * n >= Occurrences(s, v)
-                                          : dicoE || 2 * n >= Occurrences(s, v));
+    const bool masculin = (e.ends_with("é") && !e.ends_with("té")) || e.ends_with("i") || e.ends_with("u");
+    const bool garde = r.nom && (masculin ? dicoE && 2 * n >= Occurrences(s, v) : dicoE || 2 * n >= Occurrences(s, v));
     // Only a spelling that carries at least half of the word's uses decides (MARCHE stays for "marche").
     if (!garde && 2 * n >= r.occurrences) participe = true;
   }
@@ -241,8 +237,7 @@ bool Flechi(const std::string& mot, const Releve& r, const Connus& connu, const 
   if (r.verbe && !r.nom && !r.adjectif && !r.infinitif) return true;
   if (r.verbe && !r.nom && !r.infinitif &&
       (connu(mot + "R") || (FinitPar(mot, "E") && connu(Sans(mot, 1) + "R")) ||
-       (FinitPar(mot, "ES") && connu(Sans(mot, 2) + "R")) ||
-       (FinitPar(mot, "S") && connu(Sans(mot, 1) + "R"))))
+       (FinitPar(mot, "ES") && connu(Sans(mot, 2) + "R")) || (FinitPar(mot, "S") && connu(Sans(mot, 1) + "R"))))
     return true;
   if (ParticipeDeVerbe(r, connu, s)) return true;
   // Plurals beside their singular.
@@ -257,14 +252,14 @@ bool Flechi(const std::string& mot, const Releve& r, const Connus& connu, const 
 // A word the Littré knows only as a participle (ATTIRE, "part. passé") is an inflected form.
 bool ParticipeSelonLittre(const std::vector<ArticleLittre>& articles) {
   return !articles.empty() && std::all_of(articles.begin(), articles.end(), [](const ArticleLittre& a) {
-           return a.EstParticipe() || a.EstRenvoi();
-         }) && std::any_of(articles.begin(), articles.end(), [](const ArticleLittre& a) { return a.EstParticipe(); });
+    return a.EstParticipe() || a.EstRenvoi();
+  }) && std::any_of(articles.begin(), articles.end(), [](const ArticleLittre& a) { return a.EstParticipe(); });
 }
 
 // The candidate of a word with its definition and commonness score; false when no usable definition.
 // Notes which of the editor's choices and of the team's texts were used.
-bool Definir(const std::string& mot, const Releve& r, const std::vector<ArticleLittre>& articles,
-             const Signaux& s, Candidat& c) {
+bool Definir(const std::string& mot, const Releve& r, const std::vector<ArticleLittre>& articles, const Signaux& s,
+             Candidat& c) {
   SourcesDefinition sources;
   sources.thesaurus = &r.sens;
   sources.littre = s.littre ? &articles : nullptr;

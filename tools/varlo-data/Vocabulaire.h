@@ -36,8 +36,7 @@ ParLongueur LexiqueDepuisFormes(const std::set<std::string>& formes); // formes 
 // then the others by rank (lower first; unranked words after, alphabetically). Sets padded/dropped.
 std::vector<std::string> RemplirBloc(const std::vector<std::string>& mots, size_t taille,
                                      const std::set<std::string>& prioritaires,
-                                     const std::map<std::string, size_t>& rang, size_t& completes,
-                                     size_t& ecartes);
+                                     const std::map<std::string, size_t>& rang, size_t& completes, size_t& ecartes);
 
 // What the ranking knows about the French of everyday use.
 struct Signaux {
@@ -45,16 +44,16 @@ struct Signaux {
   const std::unordered_map<std::string, long>* corpus = nullptr; // occurrences by lower-case spelling
   const std::set<std::string>* dictionnaire = nullptr;           // headwords of a basic dictionary
   const std::set<std::string>* exclus = nullptr;                 // folded words never to find
-  const std::set<std::string>* familiers = nullptr; // folded familiar and slang words: no words to find
-  const std::set<std::string>* formes = nullptr; // every folded word of the word list, any length
+  const std::set<std::string>* familiers = nullptr;              // folded familiar and slang words: no words to find
+  const std::set<std::string>* formes = nullptr;                 // every folded word of the word list, any length
   // Where the definitions come from, besides the thesaurus.
   const Littre* littre = nullptr;
-  const ChoixEditoriaux* choix = nullptr; // the editor's choice of senses
-  std::set<std::string>* choixLus = nullptr; // when set, receives the words whose choice was read
-  const TextesRediges* rediges = nullptr;     // the team's own texts: each replaces the sources' one
+  const ChoixEditoriaux* choix = nullptr;      // the editor's choice of senses
+  std::set<std::string>* choixLus = nullptr;   // when set, receives the words whose choice was read
+  const TextesRediges* rediges = nullptr;      // the team's own texts: each replaces the sources' one
   std::set<std::string>* redigesLus = nullptr; // when set, receives the words whose text was taken
-  EstMotFrancais francais;                // the words a definition may use
-  const SavoirSynonymes* savoir = nullptr; // checks and orders the synonyms a definition shows
+  EstMotFrancais francais;                     // the words a definition may use
+  const SavoirSynonymes* savoir = nullptr;     // checks and orders the synonyms a definition shows
 };
 
 // Every entry of the word list kept by EntreeDuLexique, folded, whatever its length.

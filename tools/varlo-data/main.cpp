@@ -74,8 +74,8 @@ int Sens(const varlo::data::Options& o, const std::string& mot) {
     for (const auto& s : art.sens) {
       const auto p = varlo::data::PhraseDuSens(s, plie);
       const std::string defaut = varlo::data::DefautPhrase(plie, p.texte, {});
-      std::cout << "  " << a << ":" << s.numero << (p.figure ? " [fig]" : "") << (p.vieilli ? " [old]" : "")
-                << "  " << (defaut.empty() ? p.texte : "(" + defaut + ") " + p.texte) << "\n";
+      std::cout << "  " << a << ":" << s.numero << (p.figure ? " [fig]" : "") << (p.vieilli ? " [old]" : "") << "  "
+                << (defaut.empty() ? p.texte : "(" + defaut + ") " + p.texte) << "\n";
     }
   }
   return 0;
@@ -96,10 +96,13 @@ int main(int argc, char** argv) {
     if (a == "--out") out = v;
     else if (a == "--plain" || a == "--word") plain = v;
     else if (a == "--file") fichier = v;
-    else if (a == "--seed") { if (!Nombre(v, graine)) return Usage(); }
-    else if (a == "--count") { if (!Nombre(v, nombre)) return Usage(); }
-    else if (a == "--extra") { if (!Nombre(v, extra) || extra > 100000) return Usage(); }
-    else if (a == "--dict") o.listeMots = v;
+    else if (a == "--seed") {
+      if (!Nombre(v, graine)) return Usage();
+    } else if (a == "--count") {
+      if (!Nombre(v, nombre)) return Usage();
+    } else if (a == "--extra") {
+      if (!Nombre(v, extra) || extra > 100000) return Usage();
+    } else if (a == "--dict") o.listeMots = v;
     else if (a == "--thesaurus") o.thesaurus = v;
     else if (a == "--corpus") o.corpus = v;
     else if (a == "--dictionary") o.dictionnaire = v;
@@ -124,8 +127,7 @@ int main(int argc, char** argv) {
   }
   if (commande == "words") {
     if (plain.empty()) return Usage();
-    return varlo::data::ConstruireDepuisListe(plain, out.empty() ? "varlodef.ret" : out, std::cout,
-                                              std::cerr);
+    return varlo::data::ConstruireDepuisListe(plain, out.empty() ? "varlodef.ret" : out, std::cout, std::cerr);
   }
   if (commande == "senses" && !plain.empty()) return Sens(o, plain);
   if (commande == "sample") return Echantillonner(fichier, graine, nombre);

@@ -32,8 +32,7 @@ int main(int argc, char** argv) {
     const QImage image = varlo::images::IconeJeu(static_cast<int>(cote)).toImage();
     const QString sous = QStringLiteral("%1x%1/apps").arg(cote);
     const QString chemin = dossier + '/' + sous + '/' + nom + QStringLiteral(".png");
-    if (image.width() != cote || image.height() != cote || !QDir(dossier).mkpath(sous) ||
-        !image.save(chemin, "PNG")) {
+    if (image.width() != cote || image.height() != cote || !QDir(dossier).mkpath(sous) || !image.save(chemin, "PNG")) {
       std::fprintf(stderr, "varlo-icone: cannot write %s\n", qPrintable(chemin));
       return 1;
     }

@@ -75,15 +75,13 @@ std::string NomBouton(int16_t b) {
 
 } // namespace
 
-HoteScript::HoteScript(std::ostream& sortie) : sortie_(sortie) {
-  Regler(DateHeure{2026, 1, 1, 12, 0, 0, 0});
-}
+HoteScript::HoteScript(std::ostream& sortie) : sortie_(sortie) { Regler(DateHeure{2026, 1, 1, 12, 0, 0, 0}); }
 
 void HoteScript::Ecrire(const std::string& texte) { sortie_ << '[' << ms_ << "] " << texte << '\n'; }
 
 int16_t HoteScript::Afficher(const Message& m) {
-  Ecrire("message \"" + UneLigne(m.titre) + "\" " + (m.boutons == Boutons::OK ? "OK" : "Oui/Non") +
-         ": " + UneLigne(m.texte));
+  Ecrire("message \"" + UneLigne(m.titre) + "\" " + (m.boutons == Boutons::OK ? "OK" : "Oui/Non") + ": " +
+         UneLigne(m.texte));
   int16_t bouton = m.boutons == Boutons::OK ? static_cast<int16_t>(BOUTON_OK) : m.parDefaut;
   int64_t apres = 0;
   if (!reponses_.empty()) {
@@ -91,8 +89,7 @@ int16_t HoteScript::Afficher(const Message& m) {
     reponses_.pop_front();
     apres = r.apresMs;
     // An answer the box does not offer falls back to its default button.
-    bool offert = m.boutons == Boutons::OK ? r.bouton == BOUTON_OK
-                                           : (r.bouton == BOUTON_OUI || r.bouton == BOUTON_NON);
+    bool offert = m.boutons == Boutons::OK ? r.bouton == BOUTON_OK : (r.bouton == BOUTON_OUI || r.bouton == BOUTON_NON);
     if (offert) bouton = r.bouton;
   }
   if (m.boutons == Boutons::OuiNon && bouton != BOUTON_OUI && bouton != BOUTON_NON) bouton = BOUTON_OUI;
@@ -159,8 +156,7 @@ void HoteScript::Avancer(int64_t ms) {
 
 void HoteScript::Regler(const DateHeure& q) {
   baseMs_ = ms_;
-  baseSecondes_ = JoursDepuisEpoque(q.annee, q.mois, q.jour) * 86400 + q.heure * 3600 + q.minute * 60 +
-                  q.seconde;
+  baseSecondes_ = JoursDepuisEpoque(q.annee, q.mois, q.jour) * 86400 + q.heure * 3600 + q.minute * 60 + q.seconde;
 }
 
 DateHeure HoteScript::Maintenant() {

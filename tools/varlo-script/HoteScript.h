@@ -68,7 +68,7 @@ class HoteScript : public Dialogues, public Sons, public Minuteries, public Horl
   int64_t ms_ = 0;
   std::array<EtatMinuterie, kNombreMinuteries> minuteries_{};
   uint64_t prochainOrdre_ = 0;
-  int profondeur_ = 0; // waits under way: the script's own, and those of boxes answered "after" 
+  int profondeur_ = 0; // waits under way: the script's own, and those of boxes answered "after"
   std::deque<ReponseAttendue> reponses_;
   bool dialogueOuvert_ = false;
   int64_t baseMs_ = 0;       // clock value at which the date below was set

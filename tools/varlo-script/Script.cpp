@@ -87,7 +87,10 @@ void AppliquerReglage(Programme& p, const std::string& cle, const std::string& v
   } else if (cle == "Tps") i16(r.Tps);
   else if (cle == "Corriger") i16(r.Corriger);
   else if (cle == "Verifier") i16(r.Verifier);
-  else if (cle == "JeuA2" || cle == "Jeu\xC3\xA0" "2") i16(r.JeuA2);
+  else if (cle == "JeuA2" || cle ==
+                                 "Jeu\xC3\xA0"
+                                 "2")
+    i16(r.JeuA2);
   else if (cle == "Son") u8(r.Son);
   else if (cle == "Ardu") u8(r.Ardu);
   else if (cle == "Couleur") u8(r.Couleur);
@@ -164,9 +167,9 @@ class Interprete {
     std::istringstream in(texte);
     in >> d.jour >> s1 >> d.mois >> s2 >> an >> d.heure >> s3 >> d.minute >> s4 >> d.seconde;
     std::string reste;
-    if (!in || (in >> reste) || s1 != '/' || s2 != '/' || s3 != ':' || s4 != ':' || d.mois < 1 ||
-        d.mois > 12 || d.jour < 1 || d.jour > 31 || an < 0 || an > 99 || d.heure > 23 || d.minute > 59 ||
-        d.seconde > 59 || d.heure < 0 || d.minute < 0 || d.seconde < 0)
+    if (!in || (in >> reste) || s1 != '/' || s2 != '/' || s3 != ':' || s4 != ':' || d.mois < 1 || d.mois > 12 ||
+        d.jour < 1 || d.jour > 31 || an < 0 || an > 99 || d.heure > 23 || d.minute > 59 || d.seconde > 59 ||
+        d.heure < 0 || d.minute < 0 || d.seconde < 0)
       throw ErreurScript("now: DD/MM/YY HH:MM:SS expected");
     d.annee = 2000 + an;
     hote_.Regler(d);
@@ -193,16 +196,29 @@ class Interprete {
     Jeu& jeu = JeuOuvert();
     std::vector<int16_t> touches;
     for (std::size_t i = 0; i < texte.size();) {
-      if (texte.compare(i, 4, "<BS>") == 0) { touches.push_back(8); i += 4; continue; }
-      if (texte.compare(i, 4, "<SP>") == 0) { touches.push_back(32); i += 4; continue; }
-      if (texte.compare(i, 4, "<CR>") == 0) { touches.push_back(13); i += 4; continue; }
+      if (texte.compare(i, 4, "<BS>") == 0) {
+        touches.push_back(8);
+        i += 4;
+        continue;
+      }
+      if (texte.compare(i, 4, "<SP>") == 0) {
+        touches.push_back(32);
+        i += 4;
+        continue;
+      }
+      if (texte.compare(i, 4, "<CR>") == 0) {
+        touches.push_back(13);
+        i += 4;
+        continue;
+      }
       std::size_t n = 1;
       unsigned char c = static_cast<unsigned char>(texte[i]);
       if (c >= 0xF0) n = 4;
       else if (c >= 0xE0) n = 3;
       else if (c >= 0xC0) n = 2;
       std::string octet = Utf8VersCp1252(texte.substr(i, n));
-      if (octet.size() != 1 || (octet == "?" && texte[i] != '?')) throw ErreurScript("type: a character without a Windows-1252 code");
+      if (octet.size() != 1 || (octet == "?" && texte[i] != '?'))
+        throw ErreurScript("type: a character without a Windows-1252 code");
       touches.push_back(static_cast<int16_t>(static_cast<unsigned char>(octet[0])));
       i += n;
     }
@@ -262,11 +278,17 @@ class Interprete {
       hote_.Ecrire(rep);
     }
     const Plateau& p = jeu.plateau;
-    const std::pair<const char*, const Libelle*> libelles[] = {
-        {"lblTempsRestJ1", &p.lblTempsRestJ1}, {"lblTemps1", &p.lblTemps1}, {"lblTemps2", &p.lblTemps2},
-        {"LblTJ1seul", &p.LblTJ1seul},         {"LblTJ1", &p.LblTJ1},       {"LblTJ2", &p.LblTJ2},
-        {"LblScoJ1", &p.LblScoJ1},             {"LblScoJ2", &p.LblScoJ2},   {"lblPoint1", &p.lblPoint1},
-        {"lblPoint2", &p.lblPoint2},           {"LblNdeMots", &p.LblNdeMots}};
+    const std::pair<const char*, const Libelle*> libelles[] = {{"lblTempsRestJ1", &p.lblTempsRestJ1},
+                                                               {"lblTemps1", &p.lblTemps1},
+                                                               {"lblTemps2", &p.lblTemps2},
+                                                               {"LblTJ1seul", &p.LblTJ1seul},
+                                                               {"LblTJ1", &p.LblTJ1},
+                                                               {"LblTJ2", &p.LblTJ2},
+                                                               {"LblScoJ1", &p.LblScoJ1},
+                                                               {"LblScoJ2", &p.LblScoJ2},
+                                                               {"lblPoint1", &p.lblPoint1},
+                                                               {"lblPoint2", &p.lblPoint2},
+                                                               {"LblNdeMots", &p.LblNdeMots}};
     std::string labels = "labels:";
     for (const auto& [nom, l] : libelles) labels += std::string(" ") + nom + "=" + Valeur(l->texte);
     hote_.Ecrire(labels);
@@ -280,12 +302,11 @@ class Interprete {
     for (int i = 0; i < kNombreMinuteries; ++i)
       if (hote_.Arme(static_cast<Minuterie>(i)))
         minuteries += std::string(minuteries.empty() ? "" : ",") + NomMinuterie(static_cast<Minuterie>(i));
-    hote_.Ecrire("state: JoueurActif=" + std::to_string(jeu.JoueurActif) + " PosRep=" +
-                 std::to_string(jeu.PosRep) + " DebLigne=" + std::to_string(jeu.DebLigne) +
-                 " PretSaisie=" + f(jeu.PretSaisie) + " JeuSuspendu=" + f(jeu.JeuSuspendu) +
-                 " PartieFinie=" + f(jeu.PartieFinie) + " MotATrouver=" + Valeur(jeu.MotATrouver) +
-                 " lights1=" + allumes(p.rampe1) + " lights2=" + allumes(p.rampe2) +
-                 " timers=" + (minuteries.empty() ? "-" : minuteries));
+    hote_.Ecrire("state: JoueurActif=" + std::to_string(jeu.JoueurActif) + " PosRep=" + std::to_string(jeu.PosRep) +
+                 " DebLigne=" + std::to_string(jeu.DebLigne) + " PretSaisie=" + f(jeu.PretSaisie) +
+                 " JeuSuspendu=" + f(jeu.JeuSuspendu) + " PartieFinie=" + f(jeu.PartieFinie) +
+                 " MotATrouver=" + Valeur(jeu.MotATrouver) + " lights1=" + allumes(p.rampe1) +
+                 " lights2=" + allumes(p.rampe2) + " timers=" + (minuteries.empty() ? "-" : minuteries));
   }
 
   HoteScript hote_;

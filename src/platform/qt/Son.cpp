@@ -16,9 +16,7 @@ Son::~Son() {
   for (QSoundEffect* e : effets_) delete e;
 }
 
-bool Son::AudioDisponible() {
-  return !QMediaDevices::audioOutputs().isEmpty();
-}
+bool Son::AudioDisponible() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
 QString Son::CheminLocal(const std::string& chemin) {
   QString p = QString::fromStdString(Cp1252VersUtf8(chemin));
