@@ -1,9 +1,11 @@
 // The parts of the data tool: folding words to A-Z, the lexicon entries kept, lexicon blocks, the
 // definitions, and the ranking's filters on a small thesaurus.
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <fstream>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "Definitions.h"
 #include "Littre.h"
@@ -723,6 +725,38 @@ TEST(Littre, GraphieDuJour) {
       {"Léger, légers", "Léger, légers"},
   };
   for (const auto& [avant, apres] : cas) EXPECT_EQ(data::GraphieDuJour(avant), apres) << avant;
+}
+
+// Protects the corpus count: tokens of six bytes or more that are keys are counted case-folded (accented
+// capitals and the oe ligature included), a token over 24 bytes never, and a two-byte letter cut between
+// two blocks of the reading (256 KiB) still belongs to its word.
+TEST(Corpus, MotsComptesMemeCoupesEntreDeuxBlocs) {
+  constexpr size_t kBloc = 1 << 18;
+  std::string texte = "Maison maisons, élève ÉLÈVE cœurs anticonstitutionnellement maisonnette";
+  texte.resize(kBloc - 4, ' ');
+  texte += "\xC3\x89L\xC3"; // "ÉLÈ", its È cut by the end of the first block
+  texte += "\x88VE CŒURS";
+  texte.resize(2 * kBloc - 2, ' ');
+  texte += "c\xC5"; // "cœ", its œ cut by the end of the second block
+  texte += "\x93urs.";
+  DossierTemp d;
+  const std::string chemin = d.Fichier("corpus.gz");
+  gzFile f = gzopen(chemin.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(gzwrite(f, texte.data(), static_cast<unsigned>(texte.size())), static_cast<int>(texte.size()));
+  ASSERT_EQ(gzclose(f), Z_OK);
+
+  std::unordered_map<std::string, long> compte{
+      {"maison", 0}, {"maisons", 0}, {"élève", 0}, {"cœurs", 0}, {"anticonstitutionnellement", 0}};
+  std::string err;
+  ASSERT_TRUE(data::CompterCorpus(chemin, compte, err)) << err;
+  EXPECT_EQ(compte["maison"], 1);
+  EXPECT_EQ(compte["maisons"], 1);
+  EXPECT_EQ(compte["élève"], 3);
+  EXPECT_EQ(compte["cœurs"], 3);
+  EXPECT_EQ(compte["anticonstitutionnellement"], 0);
+  EXPECT_FALSE(data::CompterCorpus(d.Fichier("absent.gz"), compte, err));
+  EXPECT_NE(err.find("absent.gz"), std::string::npos) << err;
 }
 
 } // namespace

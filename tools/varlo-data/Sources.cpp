@@ -137,6 +137,97 @@ bool LireIndexDictionnaire(const std::string& chemin, std::set<std::string>& mot
   return true;
 }
 
+namespace {
+
+// Gathers the corpus's tokens a block at a time and counts those that are keys of `compte` (six letters or
+// more). Only the letters French uses are decoded (ASCII, the Latin-1 letters "\xC3.." and the oe ligature
+// "\xC5\x92"/"\xC5\x93"), lower-cased; anything else ends a token. A two-byte letter cut at the end of a block
+// is finished with the next block's first byte.
+class CompteurCorpus {
+ public:
+  explicit CompteurCorpus(std::unordered_map<std::string, long>& compte) : compte_(compte) {}
+
+  void Bloc(const unsigned char* p, const unsigned char* fin) {
+    if (retenu_ != 0 && p < fin) {
+      const unsigned char b0 = retenu_;
+      retenu_ = 0;
+      if (!Paire(b0, *p++)) FinirMot();
+    }
+    while (p < fin) {
+      const unsigned char b = *p;
+      if (b >= 'a' && b <= 'z') {
+        Ajouter(static_cast<char>(b), 0, 1);
+        ++p;
+        continue;
+      }
+      if (b >= 'A' && b <= 'Z') {
+        Ajouter(static_cast<char>(b + 0x20), 0, 1);
+        ++p;
+        continue;
+      }
+      if (b == 0xC3 || b == 0xC5) {
+        if (p + 1 == fin) {
+          retenu_ = b;
+          return;
+        }
+        if (Paire(b, p[1])) {
+          p += 2;
+          continue;
+        }
+      }
+      if (lg_ != 0 || tropLong_) FinirMot();
+      ++p;
+    }
+  }
+
+  void Fin() { FinirMot(); }
+
+ private:
+  static constexpr size_t kMax = 24;
+
+  void FinirMot() {
+    if (!tropLong_ && lg_ >= 6) {
+      cle_.assign(mot_, lg_);
+      auto it = compte_.find(cle_);
+      if (it != compte_.end()) ++it->second;
+    }
+    lg_ = 0;
+    tropLong_ = false;
+  }
+
+  void Ajouter(char a, char b, int n) {
+    if (lg_ + static_cast<size_t>(n) > kMax) {
+      tropLong_ = true;
+      return;
+    }
+    mot_[lg_++] = a;
+    if (n == 2) mot_[lg_++] = b;
+  }
+
+  // Adds the two-byte letter b0 c2, lower-cased, when French uses it; false otherwise.
+  bool Paire(unsigned char b0, unsigned char c2) {
+    if (b0 == 0xC3 && c2 >= 0x80 && c2 <= 0xBF && c2 != 0x97 && c2 != 0xB7) {
+      // Capitals C3 80..9E (but 97, the multiplication sign) lower-case to C3 A0..BE.
+      Ajouter(static_cast<char>(0xC3), static_cast<char>(c2 < 0xA0 && c2 != 0x9F ? c2 + 0x20 : c2), 2);
+      return true;
+    }
+    if (b0 == 0xC5 && (c2 == 0x92 || c2 == 0x93)) {
+      Ajouter(static_cast<char>(0xC5), static_cast<char>(0x93), 2);
+      return true;
+    }
+    return false;
+  }
+
+  std::unordered_map<std::string, long>& compte_;
+  char mot_[kMax];
+  size_t lg_ = 0;
+  bool tropLong_ = false;
+  std::string cle_;
+  unsigned char retenu_ = 0; // first byte of a two-byte letter cut at the end of a block
+};
+
+} // namespace
+
 bool CompterCorpus(const std::string& cheminGz, std::unordered_map<std::string, long>& compte, std::string& erreur) {
   gzFile f = gzopen(cheminGz.c_str(), "rb");
   if (f == nullptr) {
@@ -144,33 +235,9 @@ bool CompterCorpus(const std::string& cheminGz, std::unordered_map<std::string, 
     return false;
   }
   gzbuffer(f, 1 << 17);
-  // The hot loop of the whole build (about 100 MB of text): tokens are gathered in a small array, and
-  // only the letters French uses are decoded (ASCII, the Latin-1 letters "\xC3.." and the oe ligature
-  // "\xC5\x92"/"\xC5\x93"); anything else ends a token.
-  constexpr size_t kMax = 24;
-  char mot[kMax];
-  size_t lg = 0;
-  bool tropLong = false;
-  std::string cle;
-  auto finirMot = [&] {
-    if (!tropLong && lg >= 6) {
-      cle.assign(mot, lg);
-      auto it = compte.find(cle);
-      if (it != compte.end()) ++it->second;
-    }
-    lg = 0;
-    tropLong = false;
-  };
-  auto ajouter = [&](char a, char b, int n) {
-    if (lg + static_cast<size_t>(n) > kMax) {
-      tropLong = true;
-      return;
-    }
-    mot[lg++] = a;
-    if (n == 2) mot[lg++] = b;
-  };
+  // The hot loop of the whole build (about 100 MB of text), read in blocks of 256 KiB.
+  CompteurCorpus compteur(compte);
   std::vector<unsigned char> tampon(1 << 18);
-  unsigned char retenu = 0; // first byte of a two-byte sequence cut at the end of a block
   bool ok = true;
   for (;;) {
     const int lu = gzread(f, tampon.data(), static_cast<unsigned>(tampon.size()));
@@ -179,56 +246,9 @@ bool CompterCorpus(const std::string& cheminGz, std::unordered_map<std::string, 
       break;
     }
     if (lu == 0) break;
-    const unsigned char* p = tampon.data();
-    const unsigned char* fin = p + lu;
-    if (retenu != 0 && p < fin) {
-      const unsigned char c2 = *p++;
-      const unsigned char b0 = retenu;
-      retenu = 0;
-      if (b0 == 0xC3 && c2 >= 0x80 && c2 <= 0xBF && c2 != 0x97 && c2 != 0xB7) {
-        ajouter(static_cast<char>(0xC3), static_cast<char>(c2 < 0xA0 && c2 != 0x9F ? c2 + 0x20 : c2), 2);
-      } else if (b0 == 0xC5 && (c2 == 0x92 || c2 == 0x93)) {
-        ajouter(static_cast<char>(0xC5), static_cast<char>(0x93), 2);
-      } else {
-        finirMot();
-      }
-    }
-    while (p < fin) {
-      const unsigned char b = *p;
-      if (b >= 'a' && b <= 'z') {
-        ajouter(static_cast<char>(b), 0, 1);
-        ++p;
-        continue;
-      }
-      if (b >= 'A' && b <= 'Z') {
-        ajouter(static_cast<char>(b + 0x20), 0, 1);
-        ++p;
-        continue;
-      }
-      if (b == 0xC3 || b == 0xC5) {
-        if (p + 1 == fin) {
-          retenu = b;
-          ++p;
-          break;
-        }
-        const unsigned char c2 = p[1];
-        if (b == 0xC3 && c2 >= 0x80 && c2 <= 0xBF && c2 != 0x97 && c2 != 0xB7) {
-          // Capitals C3 80..9E (but 97, the multiplication sign) lower-case to C3 A0..BE.
-          ajouter(static_cast<char>(0xC3), static_cast<char>(c2 < 0xA0 && c2 != 0x9F ? c2 + 0x20 : c2), 2);
-          p += 2;
-          continue;
-        }
-        if (b == 0xC5 && (c2 == 0x92 || c2 == 0x93)) {
-          ajouter(static_cast<char>(0xC5), static_cast<char>(0x93), 2);
-          p += 2;
-          continue;
-        }
-      }
-      if (lg != 0 || tropLong) finirMot();
-      ++p;
-    }
+    compteur.Bloc(tampon.data(), tampon.data() + lu);
   }
-  finirMot();
+  compteur.Fin();
   gzclose(f);
   if (!ok) erreur = "cannot read the corpus " + cheminGz;
   return ok;
