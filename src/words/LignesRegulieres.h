@@ -35,15 +35,6 @@ inline uint16_t SeauCle(uint64_t cle, int decalage) {
   return static_cast<uint16_t>((cle * kMultiplicateurCle) >> decalage);
 }
 
-// True when [p, p + nombre * (lettres + 2)) holds `nombre` lines of `lettres` letters A-Z each
-// followed by "\r\n". lettres: 1 to 14. Byte by byte: the reference the faster checks are held to.
-bool LignesRegulieres(const char* p, size_t nombre, int lettres);
-
-// Checks the same way `nombre` lines of `lettres` letters (6 to 8) at p and writes the bucket of
-// line i's word, SeauCle(CleMot(...), decalage), to seaux[i]. False when a line is not regular
-// (seaux then unspecified). Reads nothing beyond the lines.
-bool HacherLignes(const char* p, size_t nombre, int lettres, int decalage, uint16_t* seaux);
-
 namespace lignes {
 
 // The check of a line's first 8 bytes against a range [bas, haut] for each byte (haut - bas < 128):
@@ -72,7 +63,7 @@ inline T Charger(const char* p) {
 
 } // namespace lignes
 
-// Checks `nombre` lines of N letters (6 to 8) at p as LignesRegulieres does and gives each line's
+// Checks that `nombre` lines of N letters (6 to 8) at p are each N capitals A-Z and CR LF, and gives each line's
 // bucket in order to placer(i, SeauCle(CleMot(line i), decalage)), all lines included: the answer
 // comes once the run is read. Each line's first 8 bytes are read once, checked and hashed (the word's
 // key is those bytes with what follows the word cleared); the bytes of the line end beyond them are
