@@ -59,7 +59,10 @@ struct Programme {
   std::string CheminJoueur;
   std::string CheminProgramme;
   std::string SautLigne = "\r\n"; // line break inside message texts
-  int16_t TpsRestant = 0;         // seconds of game time left
+  // Seconds of game time left. The setup window writes the game time it chose, the game window counts it
+  // down; it outlives a game window, so a window closed mid-game leaves its seconds to the next one when no
+  // setup window wrote the value again in between. Hence it lives here, beside the settings, not in the engine.
+  int16_t TpsRestant = 0;
   uint8_t ModeRetour = RETOUR_DEMARRAGE;
   Reglages reglages;
 
