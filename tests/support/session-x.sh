@@ -129,6 +129,17 @@ session_x_jeu_construit() { # game folder
   done
 }
 
+# A game in folder DIR whose 6-letter words to find are MAISON (entries 1-1680), FROMAGE (1681-3360) and
+# CHAPEAUX (3361-5040), each "Lieu d habitation", with the lexicon, help page and program of the built game.
+session_x_jeu_trois_mots() { # DIR varlo-data game folder
+  local dossier="$1" donnees="$2" jeu="$3"
+  for _ in $(seq 840); do printf 'MAISON\tLieu d habitation\n'; done > "$dossier/m6.txt"
+  cat "$dossier/m6.txt" "$dossier/m6.txt" "$dossier/m6.txt" "$dossier/m6.txt" "$dossier/m6.txt" "$dossier/m6.txt" > "$dossier/mots.txt"
+  sed -i '1681,$ s/^MAISON/FROMAGE/; 3361,$ s/^FROMAGE/CHAPEAUX/' "$dossier/mots.txt"
+  "$donnees" words --plain "$dossier/mots.txt" --out "$dossier/varlodef.ret" > /dev/null || { echo "FAIL: varlo-data"; return 1; }
+  cp "$jeu"/varlodic.ret "$jeu"/aide.htm "$jeu"/pgvarlo "$dossier"/
+}
+
 # Runs the calling script again inside a private D-Bus session (dbus-run-session), once: the variable named
 # first marks the second run, where this returns at once. Call it with the script and its arguments.
 session_x_bus_prive() { # VARIABLE "$0" "$@"

@@ -70,11 +70,7 @@ done
 [ -n "${orca:-}" ] && session_x_suivre "$orca"
 attendre "Screen reader on." 0 60 || { echo "FAIL: Orca did not start"; exit 1; }
 
-for _ in $(seq 840); do printf 'MAISON\tLieu d habitation\n'; done > "$TRAVAIL/m6.txt"
-cat "$TRAVAIL/m6.txt" "$TRAVAIL/m6.txt" "$TRAVAIL/m6.txt" "$TRAVAIL/m6.txt" "$TRAVAIL/m6.txt" "$TRAVAIL/m6.txt" > "$TRAVAIL/mots.txt"
-sed -i '1681,$ s/^MAISON/FROMAGE/; 3361,$ s/^FROMAGE/CHAPEAUX/' "$TRAVAIL/mots.txt"
-"$DONNEES" words --plain "$TRAVAIL/mots.txt" --out "$TRAVAIL/varlodef.ret" > /dev/null || { echo "FAIL: varlo-data"; exit 1; }
-cp "$JEU"/varlodic.ret "$JEU"/aide.htm "$JEU"/pgvarlo "$TRAVAIL"/
+session_x_jeu_trois_mots "$TRAVAIL" "$DONNEES" "$JEU" || exit 1
 printf 'NomJ1=Aurel\r\nNomJ2=Ninette\r\nMaxPoint=4\r\nNbLet=6\r\nTpsPartie=15\r\nTps=120\r\nCorriger=1\r\nVerifier=0\r\nJeu\xe02=0\r\nSon=0\r\nArdu=1\r\nCouleur=4\r\nQuiDem=1\r\n' > "$TRAVAIL/options.ret"
 (cd "$TRAVAIL" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 exec ./pgvarlo > "$ART/jeu.log" 2>&1) &
 session_x_suivre $!

@@ -1,9 +1,8 @@
 #include "Littre.h"
 
-#include <zlib.h>
-
 #include <set>
 
+#include "Gz.h"
 #include "Texte.h"
 
 namespace varlo::data {
@@ -16,22 +15,9 @@ constexpr std::string_view kReference = ", <span foreground=\"#556B2F\">";
 constexpr std::string_view kFinSpan = "</span>";
 
 bool LireGz(const std::string& chemin, std::string& contenu) {
-  gzFile f = gzopen(chemin.c_str(), "rb");
-  if (f == nullptr) return false;
-  gzbuffer(f, 1 << 17);
-  std::string tampon(1 << 20, '\0');
-  bool ok = true;
-  for (;;) {
-    const int lu = gzread(f, tampon.data(), static_cast<unsigned>(tampon.size()));
-    if (lu < 0) {
-      ok = false;
-      break;
-    }
-    if (lu == 0) break;
-    contenu.append(tampon, 0, static_cast<size_t>(lu));
-  }
-  gzclose(f);
-  return ok;
+  return ParcourirGz(chemin, 1 << 20, [&contenu](const unsigned char* p, size_t n) {
+           contenu.append(reinterpret_cast<const char*>(p), n);
+         }) == LectureGz::Lu;
 }
 
 // The text without the quotations: a citation span with the author and reference spans that follow

@@ -1,9 +1,8 @@
 #include "Sources.h"
 
-#include <zlib.h>
-
 #include <filesystem>
 
+#include "Gz.h"
 #include "Texte.h"
 
 namespace varlo::data {
@@ -229,29 +228,20 @@ class CompteurCorpus {
 } // namespace
 
 bool CompterCorpus(const std::string& cheminGz, std::unordered_map<std::string, long>& compte, std::string& erreur) {
-  gzFile f = gzopen(cheminGz.c_str(), "rb");
-  if (f == nullptr) {
+  // The hot loop of the whole build (about 100 MB of text), read in blocks of 256 KiB.
+  CompteurCorpus compteur(compte);
+  const LectureGz l =
+      ParcourirGz(cheminGz, 1 << 18, [&compteur](const unsigned char* p, size_t n) { compteur.Bloc(p, p + n); });
+  if (l == LectureGz::Absent) {
     erreur = "cannot open the corpus " + cheminGz;
     return false;
   }
-  gzbuffer(f, 1 << 17);
-  // The hot loop of the whole build (about 100 MB of text), read in blocks of 256 KiB.
-  CompteurCorpus compteur(compte);
-  std::vector<unsigned char> tampon(1 << 18);
-  bool ok = true;
-  for (;;) {
-    const int lu = gzread(f, tampon.data(), static_cast<unsigned>(tampon.size()));
-    if (lu < 0) {
-      ok = false;
-      break;
-    }
-    if (lu == 0) break;
-    compteur.Bloc(tampon.data(), tampon.data() + lu);
-  }
   compteur.Fin();
-  gzclose(f);
-  if (!ok) erreur = "cannot read the corpus " + cheminGz;
-  return ok;
+  if (l == LectureGz::Illisible) {
+    erreur = "cannot read the corpus " + cheminGz;
+    return false;
+  }
+  return true;
 }
 
 bool LireMotsExclus(const std::string& chemin, std::set<std::string>& mots, std::string& erreur) {
