@@ -193,5 +193,43 @@ TEST(RevueDesSens, LesLignesProposeesDonnentCeQueLaRevueMontre) {
   EXPECT_EQ(construit[entrant].first, 5) << entrant;
 }
 
+// varlo-data senses numbers a word's senses as the editor's file and the build read them: for each line
+// of the editor's file that names an article and a sense ("AVENIR 2:1"), the listing has that number with
+// the text the built game file gives the word. Without its dictionary it says which file it cannot read.
+TEST(RevueDesSens, LaListeDesSensPorteLesNumerosQueLaConstructionLit) {
+  std::string err;
+  data::Sections sections;
+  ASSERT_TRUE(data::LireMotsATrouver(LireOctets(DossierJeu() + "/varlodef.ret"), kCleChiffre, sections, err)) << err;
+  std::map<std::string, std::string> definitions;
+  for (const auto& section : sections)
+    for (const auto& e : section) definitions[e.mot] = e.definition;
+
+  std::istringstream usuels(LireOctets(std::string(VARLO_TEST_DATA_SOURCES) + "/sens-usuels.txt"));
+  std::string ligne, mot, jeton;
+  size_t vus = 0;
+  while (std::getline(usuels, ligne)) {
+    std::istringstream champs(ligne);
+    if (!(champs >> mot >> jeton) || mot.starts_with("#") || jeton.find(':') == std::string::npos) continue;
+    std::string out;
+    ASSERT_EQ(LancerOutil({"senses", "--word", mot}, out, err), 0) << mot << ": " << err;
+    // "  2:1  text", "  2:1 [fig]  text" or "  2:1  (default) text".
+    const std::string debut = "\n  " + jeton + " ";
+    const size_t p = ("\n" + out).find(debut);
+    ASSERT_NE(p, std::string::npos) << mot << " lists no sense " << jeton << ":\n" << out;
+    const size_t fin = out.find('\n', p);
+    const std::string ligneSens = out.substr(p, fin == std::string::npos ? std::string::npos : fin - p);
+    ++vus;
+    const auto d = definitions.find(mot);
+    if (d == definitions.end()) continue; // kept out of the game file by another rule
+    EXPECT_TRUE(ligneSens.ends_with("  " + d->second) || ligneSens.find(") " + d->second) != std::string::npos)
+        << mot << " " << jeton << ": the listing says \"" << ligneSens << "\", the game file \"" << d->second << "\"";
+  }
+  EXPECT_GT(vus, 5u);
+
+  std::string out;
+  EXPECT_EQ(LancerOutil({"senses", "--word", "AVENIR", "--corpus", "/nonexistent/XMLittre.dict.dz"}, out, err), 1);
+  EXPECT_NE(err.find("cannot read the dictionary index /nonexistent/XMLittre.idx"), std::string::npos) << err;
+}
+
 } // namespace
 } // namespace varlo::test
